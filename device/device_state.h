@@ -1,0 +1,37 @@
+// What the device worker, the main window and the two pages share. One object per run,
+// owned by the application and handed to whoever needs it.
+#pragma once
+
+#include <atomic>
+#include <string>
+
+#include "device/auto_reset_event.h"
+#include "device/blocks.h"
+#include "platform/receiver/receiver_port.h"
+
+namespace zx {
+
+struct DeviceState {
+    // Written by the worker (open, close); read by the transport on either thread.
+    std::atomic<DeviceHandleValue> DeviceHandle{kInvalidHandle};
+    // Worker only.
+    std::string DevicePath;
+    const std::string DeviceIdPattern = "VID_054C&PID_0268";
+
+    std::atomic<bool> DeviceMissing{false};
+    std::atomic<bool> ReportReadingAllowed{false};
+    std::atomic<bool> StopRequested{false};
+    std::atomic<bool> DeviceConnected{false};
+    std::atomic<bool> OldFirmware{false};
+    std::atomic<bool> PcLabelsStale{false};
+
+    // Touched on the interface thread only; the worker hands its loads over to it.
+    PcBlockBytes PcBlock{};
+    PcBlockBytes PcBlockSaved{};
+    Ps3BlockBytes Ps3BlockSaved{};
+
+    AutoResetEvent DeviceArrivedEvent;
+    AutoResetEvent WorkerFinishedEvent;
+};
+
+}  // namespace zx

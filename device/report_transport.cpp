@@ -1,0 +1,168 @@
+#include "device/report_transport.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zx {
+
+const char* const CommErrorText =
+    "An error occurred during communicate with the device,  \r\nre-plug in the device and re-start the "
+    "software, if you still have the same error, please contact our technical support.";
+
+namespace {
+constexpr uint16_t kStatusReport = 0x03BA;
+constexpr uint16_t kOutputReport = 0x0201;
+constexpr uint16_t kEnableReport = 0x03F4;
+constexpr uint16_t kMemoryReport = 0x03EE;
+constexpr uint8_t kStatusReady = 0xAA;
+constexpr uint8_t kStatusBusy = 0xBB;
+constexpr uint16_t kOutputReportLength = 48;
+constexpr std::array<uint8_t, 4> kEnableData{0x42, 0x0C, 0x00, 0x00};
+constexpr std::array<uint8_t, 4> kQuiesceData{0x42, 0x0B, 0x00, 0x00};
+
+void PutLe16(uint8_t* out, uint16_t v) {
+    out[0] = static_cast<uint8_t>(v & 0xFF);
+    out[1] = static_cast<uint8_t>(v >> 8);
+}
+}  // namespace
+
+void ReportRequest::EncodeTo(uint8_t* out) const {
+    PutLe16(out, value);
+    PutLe16(out + 2, index);
+    PutLe16(out + 4, length);
+    std::memcpy(out + 6, data.data(), data.size());
+}
+
+ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes)
+    : port_(port), state_(state), boxes_(boxes) {}
+
+bool ReportTransport::ShouldRepeat(Retry retry, uint32_t error) const {
+    switch (retry) {
+        case Retry::None:
+            return false;
+        case Retry::RuleA:
+            return !((error >= 1 && error <= 6) || error == err::kDevNotExist);
+        case Retry::RuleB:
+            return !(error == 1 || error == 2);
+    }
+    return false;
+}
+
+template <typename Fill>
+Result ReportTransport::Run(const Exchange& exchange, Fill fill) {
+    std::lock_guard<std::recursive_mutex> lock(busy_);
+    for (int attempt = 1;; ++attempt) {
+        request_.value = exchange.value;
+        request_.index = exchange.index;
+        request_.length = exchange.length;
+        fill();
+        request_.EncodeTo(in_.data());
+        const uint32_t code = exchange.direction == Direction::Read ? kGetReportIoctl : kSetReportIoctl;
+        const bool ok = port_.Control(state_.DeviceHandle.load(), code, in_.data(), kControlBufferSize, out_.data(),
+                                      kControlBufferSize, &count_);
+        if (!ok) {
+            const uint32_t error = port_.LastError();
+            if (error != 0) {
+                const bool giveUp = attempt >= kMaxAttempts || state_.DeviceMissing.load() ||
+                                    state_.StopRequested.load();
+                if (ShouldRepeat(exchange.retry, error) && !giveUp) continue;
+                return error;
+            }
+        }
+        if (exchange.compareCount && count_ != exchange.length) return kResultWrongCount;
+        return kResultOk;
+    }
+}
+
+Result ReportTransport::Run(const Exchange& exchange) {
+    return Run(exchange, [] {});
+}
+
+Result ReportTransport::ProbeStatus(bool& ready) {
+    std::lock_guard<std::recursive_mutex> lock(busy_);
+    const Result r = Run({kStatusReport, 0, 1, Direction::Read, Retry::RuleA, false});
+    if (r != kResultOk) return r;
+    if (out_[0] == kStatusReady) {
+        ready = true;
+    } else if (out_[0] == kStatusBusy) {
+        ready = false;
+    } else {
+        return kResultWrongCount;
+    }
+    return kResultOk;
+}
+
+Result ReportTransport::SendOutputReport() {
+    return Run({kOutputReport, 0, kOutputReportLength, Direction::Write, Retry::None, false},
+               [this] { std::fill_n(request_.data.begin(), kOutputReportLength, 0); });
+}
+
+Result ReportTransport::EnableDevice() {
+    return Run({kEnableReport, 0, 4, Direction::Write, Retry::None, false},
+               [this] { std::copy(kEnableData.begin(), kEnableData.end(), request_.data.begin()); });
+}
+
+Result ReportTransport::QuiesceDevice() {
+    return Run({kEnableReport, 0, 4, Direction::Write, Retry::RuleA, false},
+               [this] { std::copy(kQuiesceData.begin(), kQuiesceData.end(), request_.data.begin()); });
+}
+
+Result ReportTransport::ReadDeviceInfo(DeviceInfoBytes& info) {
+    return ReadMemory(mem::kDeviceInfo, static_cast<uint16_t>(info.size()), info.data());
+}
+
+Result ReportTransport::ReadMemory(uint16_t offset, uint16_t length, uint8_t* bytes) {
+    if (length > kReportDataSize) return kResultWrongCount;
+    std::lock_guard<std::recursive_mutex> lock(busy_);
+    const Result r = Run({kMemoryReport, offset, length, Direction::Read, Retry::None, true});
+    if (r == kResultOk) std::memcpy(bytes, out_.data(), length);
+    return r;
+}
+
+Result ReportTransport::WriteMemory(uint16_t offset, uint16_t length, const uint8_t* bytes) {
+    if (length > kReportDataSize) return kResultWrongCount;
+    return Run({kMemoryReport, offset, length, Direction::Write, Retry::None, true},
+               [&] { std::memcpy(request_.data.data(), bytes, length); });
+}
+
+Result ReportTransport::ReadPcBlock(PcBlockBytes& block) {
+    std::lock_guard<std::recursive_mutex> lock(busy_);
+    const Result r =
+        Run({kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Read, Retry::RuleB, true});
+    if (r == kResultOk) std::memcpy(block.data(), out_.data(), kPcBlockSize);
+    return r;
+}
+
+Result ReportTransport::WritePcBlock() {
+    return Run(
+        {kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Write, Retry::RuleA, true},
+        [this] { std::memcpy(request_.data.data(), state_.PcBlock.data(), kPcBlockSize); });
+}
+
+Result ReportTransport::ReadPs3Block(Ps3BlockBytes& block) {
+    const Result r = ReadMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), block.data());
+    if (r != kResultOk) boxes_.ShowOk(CommErrorText);
+    return r;
+}
+
+Result ReportTransport::WritePs3BlockVerified(const Ps3BlockBytes& block) {
+    // Write and read-back go as one operation; the message is shown after the lock is let go,
+    // so a box waiting for the user never holds up the other thread's requests.
+    Result written;
+    Result readResult = kResultOk;
+    Ps3BlockBytes readBack{};
+    {
+        std::lock_guard<std::recursive_mutex> lock(busy_);
+        written = WriteMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), block.data());
+        if (written == kResultOk)
+            readResult = ReadMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), readBack.data());
+    }
+    const Result r = written != kResultOk ? written
+                     : readResult != kResultOk ? readResult
+                     : readBack != block ? kResultMismatch
+                                         : kResultOk;
+    if (r != kResultOk) boxes_.ShowOk(CommErrorText);
+    return r;
+}
+
+}  // namespace zx

@@ -1,0 +1,91 @@
+// Every request to the receiver except the input-report stream: one 70-byte record handed to
+// the driver in a 512-byte buffer, judged by its count, retried by the operation's rule.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "device/blocks.h"
+#include "device/device_state.h"
+#include "platform/receiver/receiver_port.h"
+#include "platform/ui/message_boxes.h"
+
+namespace zx {
+
+// Result codes of every device operation; any other value is the platform's last-error number.
+using Result = uint32_t;
+constexpr Result kResultOk = 0;
+constexpr Result kResultWrongCount = 1;  // count differs, or the status reply is unrecognised
+constexpr Result kResultMismatch = 2;    // read-back after a verified write differs
+
+constexpr std::size_t kReportRequestSize = 70;
+constexpr std::size_t kReportDataSize = 64;
+
+// Rules A and B repeat at once on most errors; they give up after this many attempts, or when
+// the device is known to be gone or the program is stopping.
+constexpr int kMaxAttempts = 64;
+
+extern const char* const CommErrorText;
+
+// The record that goes to the driver, little-endian, without gaps.
+struct ReportRequest {
+    uint16_t value = 0;   // report type (2 output, 3 feature) << 8 | report id
+    uint16_t index = 0;   // memory offset for report 0xEE, else 0
+    uint16_t length = 0;  // data bytes sent or expected back, at most 64
+    std::array<uint8_t, kReportDataSize> data{};
+
+    void EncodeTo(uint8_t* out) const;  // writes kReportRequestSize bytes
+};
+
+class ReportTransport {
+public:
+    ReportTransport(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes);
+
+    Result ProbeStatus(bool& ready);
+    Result SendOutputReport();
+    Result EnableDevice();
+    Result QuiesceDevice();
+    Result ReadDeviceInfo(DeviceInfoBytes& info);
+    Result ReadMemory(uint16_t offset, uint16_t length, uint8_t* bytes);
+    Result WriteMemory(uint16_t offset, uint16_t length, const uint8_t* bytes);
+    Result ReadPcBlock(PcBlockBytes& block);
+    Result WritePcBlock();
+    Result ReadPs3Block(Ps3BlockBytes& block);
+    Result WritePs3BlockVerified(const Ps3BlockBytes& block);
+
+    // The record as it stands after the last request (tests look at what was left in `data`).
+    const ReportRequest& LastRequest() const { return request_; }
+
+private:
+    enum class Retry { None, RuleA, RuleB };
+    enum class Direction { Read, Write };
+    struct Exchange {
+        uint16_t value;
+        uint16_t index;
+        uint16_t length;
+        Direction direction;
+        Retry retry;
+        bool compareCount;
+    };
+    // One operation: the exchange, repeated by its rule; on success the reply is in out_.
+    // `fill` copies the data to send, taken afresh at every attempt.
+    template <typename Fill>
+    Result Run(const Exchange& exchange, Fill fill);
+    Result Run(const Exchange& exchange);
+    bool ShouldRepeat(Retry retry, uint32_t error) const;
+
+    ReceiverPort& port_;
+    DeviceState& state_;
+    MessageBoxes& boxes_;
+
+    // One set serves every request; the lock keeps two operations from overlapping.
+    std::recursive_mutex busy_;
+    ReportRequest request_;
+    std::array<uint8_t, kControlBufferSize> in_{};
+    std::array<uint8_t, kControlBufferSize> out_{};
+    uint32_t count_ = 0;
+};
+
+}  // namespace zx

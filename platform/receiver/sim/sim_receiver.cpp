@@ -1,0 +1,512 @@
+#include "platform/receiver/sim/sim_receiver.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <vector>
+
+namespace zx {
+
+namespace {
+
+thread_local uint32_t tLastError = 0;
+
+constexpr uint16_t kStatusReport = 0x03BA;
+constexpr uint16_t kEnableReport = 0x03F4;
+constexpr uint16_t kMemoryReport = 0x03EE;
+constexpr uint16_t kOutputReport = 0x0201;
+constexpr std::size_t kRecordSize = 70;
+constexpr std::size_t kMaxMemoryLength = 64;
+constexpr std::size_t kPadByte = 28;
+
+constexpr uint8_t kDefaultPcKeys[32] = {0x33, 0x32, 0xA0, 0x20, 0x41, 0x46, 0x54, 0x45, 0x41, 0x44, 0x57,
+                                        0x53, 0x52, 0x52, 0x34, 0x31, 0x48, 0x4B, 0x4F, 0x43, 0x42, 0x41,
+                                        0x4E, 0x52, 0x52, 0x47, 0x5A, 0x43, 0x4C, 0x58, 0x51, 0x46};
+
+uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+std::string Hex(const uint8_t* data, std::size_t length) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string s;
+    s.reserve(length * 2);
+    for (std::size_t i = 0; i < length; ++i) {
+        s += digits[data[i] >> 4];
+        s += digits[data[i] & 0xF];
+    }
+    return s;
+}
+
+// Texts of our own for the error numbers the simulator produces.
+struct ErrorTextEntry {
+    uint32_t error;
+    const char* text;
+};
+constexpr ErrorTextEntry kErrorTexts[] = {
+    {err::kInvalidFunction, "Incorrect function."},
+    {err::kFileNotFound, "The device was not found."},
+    {err::kPathNotFound, "The path was not found."},
+    {err::kTooManyOpenFiles, "Too many files are open."},
+    {err::kAccessDenied, "Access is denied."},
+    {err::kInvalidHandle, "The handle is invalid."},
+    {err::kNotEnoughMemory, "Not enough memory is available."},
+    {err::kInvalidData, "The data is invalid."},
+    {err::kGenFailure, "The device is not working."},
+    {err::kDevNotExist, "The device does not exist."},
+    {err::kInsufficientBuffer, "The buffer is too small."},
+    {err::kNoMoreItems, "There are no more items."},
+    {err::kDeviceNotConnected, "The device is not connected."},
+};
+
+}  // namespace
+
+SimMemory SimReceiver::FactoryImage() {
+    SimMemory m{};
+    // Device information: firmware tag at bytes 8 to 11.
+    const char tag[4] = {'S', '2', '.', '0'};
+    std::memcpy(m.data() + 8, tag, 4);
+    std::memcpy(m.data() + 0x3E, kDefaultPcKeys, sizeof kDefaultPcKeys);
+    m[0x7F] = 3;
+    for (uint8_t k = 0; k < 14; ++k) m[0x80 + k] = k;
+    m[0x8E] = 20;
+    return m;
+}
+
+SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
+    plugged_ = options_.plugged;
+    memory_ = FactoryImage();
+    if (options_.statePath.empty()) return;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(options_.statePath, ec);
+    if (!ec && size == kSimMemorySize) {
+        std::ifstream in(options_.statePath, std::ios::binary);
+        SimMemory loaded{};
+        if (in.read(reinterpret_cast<char*>(loaded.data()), kSimMemorySize)) {
+            memory_ = loaded;
+            return;
+        }
+    }
+    if (!ec) {
+        std::cerr << "Simulated receiver: " << options_.statePath << " is not a 256-byte memory image; "
+                  << "replacing it with the factory image.\n";
+    }
+    Persist();
+}
+
+SimReceiver::~SimReceiver() = default;
+
+// --- Enumeration ---
+
+bool SimReceiver::OpenDeviceSet() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = enumFailures_.find(SimEnumStep::DeviceSet); it != enumFailures_.end()) {
+        tLastError = it->second;
+        return false;
+    }
+    setOpen_ = true;
+    return true;
+}
+
+bool SimReceiver::EnumDevice(uint32_t index) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!setOpen_ || !plugged_ || index != 0) {
+        tLastError = err::kNoMoreItems;
+        return false;
+    }
+    return true;
+}
+
+bool SimReceiver::GetHardwareIds(uint32_t index, uint8_t* buffer, uint32_t bufferSize, uint32_t* requiredSize,
+                                 uint32_t* returnedSize) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = enumFailures_.find(SimEnumStep::HardwareIds); it != enumFailures_.end()) {
+        tLastError = it->second;
+        return false;
+    }
+    if (!setOpen_ || !plugged_ || index != 0) {
+        tLastError = err::kNoMoreItems;
+        return false;
+    }
+    std::string list = kHardwareId;
+    list += '\0';
+    list += kCompatibleId;
+    list += '\0';
+    list += '\0';
+    const auto need = static_cast<uint32_t>(list.size());
+    if (requiredSize) *requiredSize = need;
+    if (!buffer || bufferSize < need) {
+        tLastError = err::kInsufficientBuffer;
+        return false;
+    }
+    std::memcpy(buffer, list.data(), need);
+    if (returnedSize) *returnedSize = need;
+    return true;
+}
+
+bool SimReceiver::EnumInterface(uint32_t deviceIndex, uint32_t memberIndex) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (auto it = enumFailures_.find(SimEnumStep::Interface); it != enumFailures_.end()) {
+        tLastError = it->second;
+        return false;
+    }
+    if (!setOpen_ || !plugged_ || deviceIndex != 0 || memberIndex != 0) {
+        tLastError = err::kNoMoreItems;
+        return false;
+    }
+    return true;
+}
+
+bool SimReceiver::GetInterfaceDetail(uint32_t deviceIndex, uint8_t* buffer, uint32_t bufferSize,
+                                     uint32_t* requiredSize) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string path = kInterfacePath;
+    const auto need = static_cast<uint32_t>(kInterfaceDetailPathOffset + path.size() + 1);
+    if (requiredSize) *requiredSize = need;
+    if (auto it = enumFailures_.find(SimEnumStep::InterfaceDetail); it != enumFailures_.end()) {
+        tLastError = it->second;
+        return false;
+    }
+    if (!setOpen_ || !plugged_ || deviceIndex != 0) {
+        tLastError = err::kNoMoreItems;
+        return false;
+    }
+    if (!buffer || bufferSize < need) {
+        tLastError = err::kInsufficientBuffer;
+        return false;
+    }
+    uint32_t sizeField = 0;
+    std::memcpy(&sizeField, buffer, sizeof sizeField);
+    if (sizeField != kInterfaceDetailFixedSize) {
+        tLastError = err::kInvalidFunction;
+        return false;
+    }
+    std::memcpy(buffer + kInterfaceDetailPathOffset, path.c_str(), path.size() + 1);
+    return true;
+}
+
+void SimReceiver::CloseDeviceSet() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    setOpen_ = false;
+}
+
+// --- The opened receiver ---
+
+DeviceHandleValue SimReceiver::Open(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!plugged_ || path != kInterfacePath) {
+        tLastError = err::kFileNotFound;
+        return kInvalidHandle;
+    }
+    const DeviceHandleValue h = nextHandle_++;
+    handles_[h] = OpenHandle{plugGeneration_, interruptSerial_};
+    return h;
+}
+
+bool SimReceiver::HandleValid(DeviceHandleValue handle, uint32_t& error) const {
+    const auto it = handles_.find(handle);
+    if (it == handles_.end()) {
+        error = err::kInvalidHandle;
+        return false;
+    }
+    if (!plugged_ || it->second.generation != plugGeneration_) {
+        error = err::kDeviceNotConnected;
+        return false;
+    }
+    return true;
+}
+
+bool SimReceiver::Control(DeviceHandleValue handle, uint32_t code, const uint8_t* in, uint32_t inSize, uint8_t* out,
+                          uint32_t outSize, uint32_t* returnedCount) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool isGet = code == kGetReportIoctl;
+    const uint16_t value = inSize >= kRecordSize ? Le16(in) : 0;
+    const uint16_t index = inSize >= kRecordSize ? Le16(in + 2) : 0;
+    const uint16_t length = inSize >= kRecordSize ? Le16(in + 4) : 0;
+    uint32_t error = 0;
+    uint32_t count = 0;
+    bool ok = HandleValid(handle, error);
+    if (ok && failCount_ > 0) {
+        --failCount_;
+        error = failError_;
+        ok = false;
+    }
+    if (ok && code != kGetReportIoctl && code != kSetReportIoctl) {
+        error = err::kInvalidFunction;
+        ok = false;
+    }
+    if (ok && (inSize < kRecordSize || !out || outSize < kMaxMemoryLength)) {
+        error = err::kInvalidFunction;
+        ok = false;
+    }
+    if (ok) ok = isGet ? HandleGet(in, out, outSize, count, error) : HandleSet(in, count, error);
+    if (ok && shortenNext_ && count > 0) {
+        shortenNext_ = false;
+        --count;
+    }
+    if (returnedCount) *returnedCount = ok ? count : 0;
+    const uint8_t* data = isGet ? out : in + 6;
+    Trace(isGet ? "GET" : "SET", value, index, length, data, ok ? count : 0, ok ? 0 : error, ok ? count : 0);
+    if (!ok) tLastError = error;
+    return ok;
+}
+
+bool SimReceiver::HandleGet(const uint8_t* record, uint8_t* out, uint32_t, uint32_t& count, uint32_t& error) {
+    const uint16_t value = Le16(record);
+    const uint16_t index = Le16(record + 2);
+    const uint16_t length = Le16(record + 4);
+    if (value == kStatusReport) {
+        out[0] = statusReply_;
+        count = 1;
+        return true;
+    }
+    if (value == kMemoryReport && length <= kMaxMemoryLength && index + length <= kSimMemorySize) {
+        std::memcpy(out, memory_.data() + index, length);
+        count = length;
+        return true;
+    }
+    error = err::kGenFailure;
+    return false;
+}
+
+bool SimReceiver::HandleSet(const uint8_t* record, uint32_t& count, uint32_t& error) {
+    const uint16_t value = Le16(record);
+    const uint16_t index = Le16(record + 2);
+    const uint16_t length = Le16(record + 4);
+    const uint8_t* data = record + 6;
+    if (value == kEnableReport && length == 4 && data[0] == 0x42 && (data[1] == 0x0C || data[1] == 0x0B)) {
+        const bool enable = data[1] == 0x0C;
+        if (enable && !enabled_) nextReport_ = std::chrono::steady_clock::now() + options_.reportInterval;
+        enabled_ = enable;
+        count = length;
+        changed_.notify_all();
+        return true;
+    }
+    if (value == kOutputReport && length == 48) {
+        count = length;
+        return true;
+    }
+    if (value == kMemoryReport && length <= kMaxMemoryLength && index + length <= kSimMemorySize) {
+        std::memcpy(memory_.data() + index, data, length);
+        if (corruptNextWrite_ && length > 0) {
+            corruptNextWrite_ = false;
+            memory_[index + length - 1] ^= 0x5A;
+        }
+        count = length;
+        Persist();
+        return true;
+    }
+    error = err::kGenFailure;
+    return false;
+}
+
+uint8_t SimReceiver::NextPadSample() {
+    if (padQuality_) return *padQuality_;
+    // A slow wave over about four seconds of reports, so the gauge visibly moves.
+    const double phase = static_cast<double>(reportSerial_ % 500) / 500.0 * 2.0 * 3.14159265358979;
+    return static_cast<uint8_t>(110.0 + 90.0 * std::sin(phase));
+}
+
+bool SimReceiver::ReadReport(DeviceHandleValue handle, uint8_t* buffer, uint32_t size, uint32_t* readCount) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    uint32_t error = 0;
+    if (!HandleValid(handle, error)) {
+        tLastError = error;
+        return false;
+    }
+    const uint64_t interruptAtStart = handles_[handle].interruptSerial;
+    const uint64_t generation = plugGeneration_;
+    for (;;) {
+        const auto it = handles_.find(handle);
+        if (it == handles_.end()) {
+            tLastError = err::kInvalidHandle;
+            return false;
+        }
+        if (!plugged_ || plugGeneration_ != generation || it->second.interruptSerial != interruptAtStart) {
+            tLastError = err::kDeviceNotConnected;
+            return false;
+        }
+        if (!enabled_) {
+            changed_.wait(lock);
+            continue;
+        }
+        const auto due = nextReport_;
+        if (std::chrono::steady_clock::now() < due) {
+            changed_.wait_until(lock, due);
+            continue;
+        }
+        nextReport_ = std::max(due + options_.reportInterval, std::chrono::steady_clock::now());
+        ++reportSerial_;
+        std::vector<uint8_t> report(kInputReportSize, 0);
+        report[0] = 0x01;
+        report[kPadByte] = NextPadSample();
+        const uint32_t n = std::min<uint32_t>(size, kInputReportSize);
+        std::memcpy(buffer, report.data(), n);
+        if (readCount) *readCount = n;
+        return true;
+    }
+}
+
+void SimReceiver::InterruptReads(DeviceHandleValue handle) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        const auto it = handles_.find(handle);
+        if (it != handles_.end()) it->second.interruptSerial++;
+    }
+    changed_.notify_all();
+}
+
+bool SimReceiver::Close(DeviceHandleValue handle) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (handles_.erase(handle) == 0) {
+            tLastError = err::kInvalidHandle;
+            return false;
+        }
+    }
+    changed_.notify_all();
+    return true;
+}
+
+uint32_t SimReceiver::LastError() const { return tLastError; }
+void SimReceiver::SetLastError(uint32_t error) { tLastError = error; }
+
+std::string SimReceiver::ErrorText(uint32_t error) const {
+    for (const auto& e : kErrorTexts)
+        if (e.error == error) return e.text;
+    return {};
+}
+
+void SimReceiver::SetDeviceChangeListener(DeviceChangeListener listener) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    listener_ = std::move(listener);
+}
+
+// --- Plug and unplug ---
+
+void SimReceiver::Plug() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (plugged_) return;
+        plugged_ = true;
+        enabled_ = false;
+    }
+    changed_.notify_all();
+    Notify(DeviceChange::Arrival);
+}
+
+void SimReceiver::Unplug() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!plugged_) return;
+        plugged_ = false;
+        enabled_ = false;
+        ++plugGeneration_;
+    }
+    changed_.notify_all();
+    Notify(DeviceChange::Removal);
+}
+
+bool SimReceiver::IsPlugged() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return plugged_;
+}
+
+void SimReceiver::Notify(DeviceChange change) {
+    DeviceChangeListener listener;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        listener = listener_;
+    }
+    if (listener) listener(change, kInterfacePath);
+}
+
+// --- Fault injection and inspection ---
+
+void SimReceiver::SetPadQuality(std::optional<uint8_t> value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    padQuality_ = value;
+}
+
+void SimReceiver::FailNextCalls(int count, uint32_t error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    failCount_ = count;
+    failError_ = error;
+}
+
+void SimReceiver::ShortenNextReply() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    shortenNext_ = true;
+}
+
+void SimReceiver::CorruptNextWrite() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    corruptNextWrite_ = true;
+}
+
+void SimReceiver::SetStatusReply(uint8_t reply) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    statusReply_ = reply;
+}
+
+void SimReceiver::FailEnumeration(SimEnumStep step, uint32_t error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (error == 0)
+        enumFailures_.erase(step);
+    else
+        enumFailures_[step] = error;
+}
+
+SimMemory SimReceiver::Memory() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return memory_;
+}
+
+void SimReceiver::WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::size_t length) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (offset >= kSimMemorySize) return;
+    length = std::min<std::size_t>(length, kSimMemorySize - offset);
+    std::memcpy(memory_.data() + offset, bytes, length);
+    Persist();
+}
+
+bool SimReceiver::StreamEnabled() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return enabled_;
+}
+
+int SimReceiver::OpenHandleCount() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return static_cast<int>(handles_.size());
+}
+
+// --- Persistence and trace ---
+
+void SimReceiver::Persist() {
+    if (options_.statePath.empty()) return;
+    // Written beside the image and renamed over it, so a crash never leaves half an image.
+    const std::string temp = options_.statePath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(memory_.data()), kSimMemorySize);
+        out.flush();
+        if (!out) {
+            std::cerr << "Simulated receiver: cannot write " << temp << "\n";
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, options_.statePath, ec);
+    if (ec) std::cerr << "Simulated receiver: cannot replace " << options_.statePath << ": " << ec.message() << "\n";
+}
+
+void SimReceiver::Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
+                        std::size_t dataLength, uint32_t result, uint32_t count) {
+    if (options_.tracePath.empty()) return;
+    char head[96];
+    std::snprintf(head, sizeof head, "%s value=%04X index=%04X length=%u data=", kind, value, index, length);
+    std::ofstream out(options_.tracePath, std::ios::app);
+    out << head << Hex(data, dataLength) << " result=" << result << " count=" << count << "\n";
+}
+
+}  // namespace zx

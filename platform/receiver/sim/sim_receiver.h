@@ -1,0 +1,127 @@
+// The simulated receiver: a stand-in for the dongle and its driver on every platform. It keeps
+// 256 bytes of memory (optionally in a file, so settings survive a restart), answers the
+// feature and output reports as the receiver does, streams input reports while enabled,
+// can be unplugged and plugged, records every control call in a trace, and can be told to fail.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdio>
+#include <mutex>
+#include <optional>
+#include <map>
+#include <string>
+
+#include "platform/receiver/receiver_port.h"
+
+namespace zx {
+
+constexpr std::size_t kSimMemorySize = 256;
+using SimMemory = std::array<uint8_t, kSimMemorySize>;
+
+struct SimOptions {
+    std::string statePath;  // memory image; empty keeps the memory in this object only
+    std::string tracePath;  // one line per control call appended; empty for none
+    bool plugged = true;
+    std::chrono::microseconds reportInterval{8000};
+};
+
+// The enumeration steps that can be told to fail.
+enum class SimEnumStep { DeviceSet, HardwareIds, Interface, InterfaceDetail };
+
+class SimReceiver : public ReceiverPort {
+public:
+    static constexpr const char* kInterfacePath =
+        "\\\\?\\usb#vid_054c&pid_0268#sim0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
+    static constexpr const char* kHardwareId = "USB\\VID_054C&PID_0268&REV_0100";
+    static constexpr const char* kCompatibleId = "USB\\VID_054C&PID_0268";
+
+    explicit SimReceiver(SimOptions options = {});
+    ~SimReceiver() override;
+    SimReceiver(const SimReceiver&) = delete;
+    SimReceiver& operator=(const SimReceiver&) = delete;
+
+    static SimMemory FactoryImage();
+
+    // ReceiverPort.
+    bool OpenDeviceSet() override;
+    bool EnumDevice(uint32_t index) override;
+    bool GetHardwareIds(uint32_t index, uint8_t* buffer, uint32_t bufferSize, uint32_t* requiredSize,
+                        uint32_t* returnedSize) override;
+    bool EnumInterface(uint32_t deviceIndex, uint32_t memberIndex) override;
+    bool GetInterfaceDetail(uint32_t deviceIndex, uint8_t* buffer, uint32_t bufferSize,
+                            uint32_t* requiredSize) override;
+    void CloseDeviceSet() override;
+    DeviceHandleValue Open(const std::string& path) override;
+    bool Control(DeviceHandleValue handle, uint32_t code, const uint8_t* in, uint32_t inSize, uint8_t* out,
+                 uint32_t outSize, uint32_t* returnedCount) override;
+    bool ReadReport(DeviceHandleValue handle, uint8_t* buffer, uint32_t size, uint32_t* readCount) override;
+    void InterruptReads(DeviceHandleValue handle) override;
+    bool Close(DeviceHandleValue handle) override;
+    uint32_t LastError() const override;
+    void SetLastError(uint32_t error) override;
+    std::string ErrorText(uint32_t error) const override;
+    void SetDeviceChangeListener(DeviceChangeListener listener) override;
+
+    // Plug and unplug; each sends its notification with kInterfacePath as the name.
+    void Plug();
+    void Unplug();
+    bool IsPlugged() const;
+
+    // Pad-quality byte (byte 28 of each input report): a fixed value, or nothing for the slow wave.
+    void SetPadQuality(std::optional<uint8_t> value);
+
+    // Fault injection.
+    void FailNextCalls(int count, uint32_t error);  // the next `count` control calls fail with `error`
+    void ShortenNextReply();                        // the next successful reply reports one byte less
+    void CorruptNextWrite();                        // the next memory write stores its last byte altered
+    void SetStatusReply(uint8_t reply);             // 0xAA ready (default), 0xBB busy, anything else unknown
+    void FailEnumeration(SimEnumStep step, uint32_t error);  // that step fails until cleared with error 0
+
+    // Inspection and set-up for tests and the control channel.
+    SimMemory Memory() const;
+    void WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::size_t length);
+    bool StreamEnabled() const;
+    int OpenHandleCount() const;
+
+private:
+    // All below guarded by mutex_.
+    bool HandleValid(DeviceHandleValue handle, uint32_t& error) const;
+    bool HandleGet(const uint8_t* record, uint8_t* out, uint32_t outSize, uint32_t& count, uint32_t& error);
+    bool HandleSet(const uint8_t* record, uint32_t& count, uint32_t& error);
+    void Persist();
+    void Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
+               std::size_t dataLength, uint32_t result, uint32_t count);
+    uint8_t NextPadSample();
+    void Notify(DeviceChange change);
+
+    SimOptions options_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    SimMemory memory_{};
+    bool plugged_ = true;
+    bool enabled_ = false;
+    uint64_t plugGeneration_ = 0;  // handles opened in an earlier plug-in are stale
+    struct OpenHandle {
+        uint64_t generation;
+        uint64_t interruptSerial;
+    };
+    std::map<DeviceHandleValue, OpenHandle> handles_;
+    DeviceHandleValue nextHandle_ = 0x100;
+    uint64_t interruptSerial_ = 0;
+    std::chrono::steady_clock::time_point nextReport_{};
+    uint32_t reportSerial_ = 0;
+    std::optional<uint8_t> padQuality_;
+    int failCount_ = 0;
+    uint32_t failError_ = 0;
+    bool shortenNext_ = false;
+    bool corruptNextWrite_ = false;
+    uint8_t statusReply_ = 0xAA;
+    std::map<SimEnumStep, uint32_t> enumFailures_;
+    bool setOpen_ = false;
+    DeviceChangeListener listener_;
+};
+
+}  // namespace zx

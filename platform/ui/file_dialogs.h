@@ -1,0 +1,23 @@
+// The platform's standard open and save dialogs.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace zx {
+
+struct FileDialogOptions {
+    std::string filterName;     // e.g. "Zephyrix configuration files(*.map)"
+    std::string filterPattern;  // e.g. "*.map"
+    bool overwritePrompt = true;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> AskOpenPath(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::string> AskSavePath(const FileDialogOptions& options) = 0;
+};
+
+}  // namespace zx

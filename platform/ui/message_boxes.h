@@ -1,0 +1,22 @@
+// Modal message boxes, titled with the executable's name. The Qt backend shows them on the
+// interface thread even when asked from the device worker, and waits for the answer.
+#pragma once
+
+#include <string>
+
+namespace zx {
+
+enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Exclamation icon, OK button. "\r\n" in the text is a line break.
+    virtual void ShowOk(const std::string& text) = 0;
+    // Question icon; Yes, No and Cancel.
+    virtual BoxAnswer AskYesNoCancel(const std::string& text) = 0;
+    // Question icon; Yes and No (replacing an existing file).
+    virtual BoxAnswer AskYesNo(const std::string& text) = 0;
+};
+
+}  // namespace zx

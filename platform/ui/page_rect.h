@@ -1,0 +1,22 @@
+// A rectangle in page pixels: holds (x, y) when left <= x < right and top <= y < bottom.
+#pragma once
+
+namespace zx {
+
+struct PageRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+
+    constexpr bool Contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
+    constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
+    constexpr int Width() const { return right - left; }
+    constexpr int Height() const { return bottom - top; }
+    constexpr bool operator==(const PageRect& o) const {
+        return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+    }
+    constexpr bool operator!=(const PageRect& o) const { return !(*this == o); }
+};
+
+}  // namespace zx

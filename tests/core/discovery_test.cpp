@@ -1,0 +1,161 @@
+#include "device/discovery.h"
+
+#include <gtest/gtest.h>
+
+#include "support/recording_boxes.h"
+#include "support/scripted_port.h"
+
+namespace zx {
+namespace {
+
+using testing::IdList;
+using testing::RecordingBoxes;
+using testing::ScriptedDevice;
+using testing::ScriptedPort;
+
+constexpr const char* kPattern = "VID_054C&PID_0268";
+
+TEST(HardwareIds, MatchInUpperCaseOnAnyTextOfTheList) {
+    struct Case {
+        std::string list;
+        bool match;
+    };
+    const Case cases[] = {
+        {IdList({"USB\\VID_054C&PID_0268&REV_0100", "USB\\VID_054C&PID_0268"}), true},
+        {IdList({"USB\\VID_1234&PID_0001", "USB\\VID_054C&PID_0268"}), true},
+        {IdList({"usb\\vid_054c&pid_0268"}), true},
+        {IdList({"USB\\VID_054C&PID_0269"}), false},
+        {IdList({}), false},
+        // The empty text ends the list: what follows it is not looked at.
+        {std::string("USB\\X\0\0USB\\VID_054C&PID_0268\0\0", 31), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HardwareIdsMatch(reinterpret_cast<const uint8_t*>(c.list.data()), c.list.size(), kPattern), c.match)
+            << c.list;
+    }
+}
+
+TEST(HardwareIds, NeverWalkPastTheReturnedSize) {
+    // No closing NUL at all: the walk stops at the size it was given.
+    const std::string list = "USB\\VID_054C&PID_0268";
+    EXPECT_TRUE(HardwareIdsMatch(reinterpret_cast<const uint8_t*>(list.data()), list.size(), kPattern));
+    EXPECT_FALSE(HardwareIdsMatch(reinterpret_cast<const uint8_t*>(list.data()), 10, kPattern));
+}
+
+class DiscoveryTest : public ::testing::Test {
+protected:
+    ScriptedPort port;
+    DeviceState state;
+    RecordingBoxes boxes;
+    DeviceDiscovery discovery{port, state, boxes};
+};
+
+TEST_F(DiscoveryTest, TakesTheFirstMatchingDeviceAndItsPath) {
+    port.devices = {
+        ScriptedDevice{std::nullopt, "\\\\?\\none", 0, 0, 0},  // no hardware-ID property: passed over silently
+        ScriptedDevice{IdList({"USB\\VID_1111&PID_2222"}), "\\\\?\\other", 0, 0, 0},
+        ScriptedDevice{IdList({"USB\\ROOT", "usb\\vid_054c&pid_0268"}), "\\\\?\\first", 0, 0, 0},
+        ScriptedDevice{IdList({"USB\\VID_054C&PID_0268"}), "\\\\?\\second", 0, 0, 0},
+    };
+    EXPECT_TRUE(discovery.FindDevice(kPattern));
+    EXPECT_EQ(state.DevicePath, "\\\\?\\first");
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(port.setsOpened, 1);
+    EXPECT_EQ(port.setsClosed, 1);
+    // The detail buffer starts at the fixed size and grows to what the call asks for.
+    ASSERT_EQ(port.allocations.size(), 2u);
+    EXPECT_EQ(port.allocations[0], 6u);
+    EXPECT_EQ(port.allocations[1], 4u + std::string("\\\\?\\first").size() + 1);
+}
+
+TEST_F(DiscoveryTest, EachFailingStepIsNamedInItsMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPort&)> setUp;
+        bool found;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"device set", [](ScriptedPort& p) { p.deviceSetError = 5; }, false,
+         {"GetClassDevs(All Present Devices) FAILURE: denied\n"}},
+        {"hardware ID", [](ScriptedPort& p) { p.devices[0].hardwareIdError = 31; }, false,
+         {"GetDeviceRegistryProperty FAILURE: device stalled\n"}},
+        {"interface", [](ScriptedPort& p) { p.devices[0].interfaceError = 5; }, true,
+         {"SetupDiEnumDeviceInterfaces FAILURE: denied\n"}},
+        {"detail", [](ScriptedPort& p) { p.devices[0].detailError = 31; }, true,
+         {"SetupDiGetDeviceInterfaceDetail FAILURE: device stalled\n"}},
+        {"allocation", [](ScriptedPort& p) { p.allocationFails = true; }, true,
+         {"Couldn't allocate 6 bytes for device interface detail buffer\n FAILURE: no memory\n"}},
+        {"error without text", [](ScriptedPort& p) { p.devices[0].hardwareIdError = 9999; }, false, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedPort p;
+        p.devices = {ScriptedDevice{IdList({"USB\\VID_054C&PID_0268"}), "\\\\?\\new", 0, 0, 0},
+                     ScriptedDevice{IdList({"USB\\VID_054C&PID_0268"}), "\\\\?\\later", 0, 0, 0}};
+        c.setUp(p);
+        DeviceState s;
+        s.DevicePath = "\\\\?\\previous";
+        RecordingBoxes b;
+        DeviceDiscovery d(p, s, b);
+        EXPECT_EQ(d.FindDevice(kPattern), c.found) << c.name;
+        EXPECT_EQ(b.Shown(), c.shown) << c.name;
+        // A failure never takes another device's path, nor forgets the previous one.
+        EXPECT_EQ(s.DevicePath, "\\\\?\\previous") << c.name;
+    }
+}
+
+TEST_F(DiscoveryTest, ReportApiFailureKeepsTheLastError) {
+    port.SetLastError(5);
+    discovery.ReportApiFailure("Step");
+    EXPECT_EQ(port.LastError(), 5u);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Step FAILURE: denied\n"});
+}
+
+TEST_F(DiscoveryTest, OpenWithoutAReceiverSetsDeviceMissingSilently) {
+    port.devices = {ScriptedDevice{IdList({"USB\\VID_1111&PID_2222"}), "\\\\?\\other", 0, 0, 0}};
+    discovery.OpenDevice();
+    EXPECT_EQ(state.DeviceHandle.load(), kInvalidHandle);
+    EXPECT_TRUE(state.DeviceMissing);
+    EXPECT_FALSE(state.ReportReadingAllowed);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(port.opened.empty());
+}
+
+TEST_F(DiscoveryTest, AnUnreadablePathOpensThePreviousOne) {
+    port.devices = {ScriptedDevice{IdList({"USB\\VID_054C&PID_0268"}), "\\\\?\\new", 0, 0, 31}};
+    discovery.OpenDevice();  // DevicePath still empty: the open fails
+    EXPECT_EQ(port.opened, std::vector<std::string>{""});
+    EXPECT_TRUE(state.DeviceMissing);
+    EXPECT_EQ(state.DeviceHandle.load(), kInvalidHandle);
+
+    port.devices[0].detailError = 0;
+    state.ReportReadingAllowed = false;
+    discovery.OpenDevice();
+    EXPECT_EQ(state.DevicePath, "\\\\?\\new");
+    EXPECT_NE(state.DeviceHandle.load(), kInvalidHandle);
+    EXPECT_FALSE(state.DeviceMissing);
+    EXPECT_TRUE(state.ReportReadingAllowed);
+
+    port.devices[0].detailError = 31;
+    port.devices[0].path = "\\\\?\\moved";
+    discovery.OpenDevice();
+    EXPECT_EQ(port.opened.back(), "\\\\?\\new");
+}
+
+TEST(DeviceState, StartsWithEverythingClear) {
+    DeviceState s;
+    EXPECT_EQ(s.DeviceHandle.load(), kInvalidHandle);
+    EXPECT_TRUE(s.DevicePath.empty());
+    EXPECT_EQ(s.DeviceIdPattern, "VID_054C&PID_0268");
+    for (const auto* flag : {&s.DeviceMissing, &s.ReportReadingAllowed, &s.StopRequested, &s.DeviceConnected,
+                             &s.OldFirmware, &s.PcLabelsStale})
+        EXPECT_FALSE(flag->load());
+    EXPECT_EQ(s.PcBlock, PcBlockBytes{});
+    EXPECT_EQ(s.PcBlockSaved, PcBlockBytes{});
+    EXPECT_EQ(s.Ps3BlockSaved, Ps3BlockBytes{});
+    EXPECT_FALSE(s.DeviceArrivedEvent.IsSignalled());
+    EXPECT_FALSE(s.WorkerFinishedEvent.IsSignalled());
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,273 @@
+#include "platform/receiver/sim/sim_receiver.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <future>
+#include <thread>
+#include <sstream>
+
+#include "device/discovery.h"
+#include "device/report_transport.h"
+#include "support/recording_boxes.h"
+#include "support/temp_dir.h"
+
+namespace zx {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::RecordingBoxes;
+using testing::TempDir;
+
+std::vector<std::string> Lines(const std::string& path) {
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// The simulator behind the real discovery and transport, as the product uses it.
+struct Rig {
+    explicit Rig(SimOptions options = {}) : sim(options) {}
+    void Open() { discovery.OpenDevice(); }
+
+    SimReceiver sim;
+    DeviceState state;
+    RecordingBoxes boxes;
+    DeviceDiscovery discovery{sim, state, boxes};
+    ReportTransport transport{sim, state, boxes};
+};
+
+TEST(SimReceiver, FactoryImage) {
+    const SimMemory m = SimReceiver::FactoryImage();
+    EXPECT_EQ(std::string(m.begin() + 8, m.begin() + 12), "S2.0");
+    EXPECT_EQ(m[0x3E], 0x33);
+    EXPECT_EQ(m[0x3E + 31], 0x46);
+    for (int i = 32; i < 64; ++i) EXPECT_EQ(m[0x3E + i], 0) << i;
+    EXPECT_EQ(m[0x7F], 3);
+    for (int k = 0; k < 14; ++k) EXPECT_EQ(m[0x80 + k], k);
+    EXPECT_EQ(m[0x8E], 20);
+    EXPECT_EQ(m[0x8F], 0);
+    EXPECT_EQ(m[0xFF], 0);
+}
+
+TEST(SimReceiver, IsFoundOpenedAndAnswersTheCatalogue) {
+    Rig rig;
+    rig.Open();
+    EXPECT_EQ(rig.state.DevicePath, SimReceiver::kInterfacePath);
+    ASSERT_NE(rig.state.DeviceHandle.load(), kInvalidHandle);
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+
+    bool ready = false;
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), kResultOk);
+    EXPECT_TRUE(ready);
+    EXPECT_EQ(rig.transport.SendOutputReport(), kResultOk);
+    EXPECT_FALSE(rig.sim.StreamEnabled());
+    EXPECT_EQ(rig.transport.EnableDevice(), kResultOk);
+    EXPECT_TRUE(rig.sim.StreamEnabled());
+    EXPECT_EQ(rig.transport.QuiesceDevice(), kResultOk);
+    EXPECT_FALSE(rig.sim.StreamEnabled());
+
+    DeviceInfoBytes info{};
+    EXPECT_EQ(rig.transport.ReadDeviceInfo(info), kResultOk);
+    EXPECT_EQ(std::string(info.begin() + 8, info.begin() + 12), "S2.0");
+
+    // Memory round trip through the whole window.
+    rig.state.PcBlock.fill(0x61);
+    EXPECT_EQ(rig.transport.WritePcBlock(), kResultOk);
+    PcBlockBytes back{};
+    EXPECT_EQ(rig.transport.ReadPcBlock(back), kResultOk);
+    EXPECT_EQ(back, rig.state.PcBlock);
+    const uint8_t tail[2] = {0x12, 0x34};
+    EXPECT_EQ(rig.transport.WriteMemory(0xFE, 2, tail), kResultOk);
+    EXPECT_EQ(rig.sim.Memory()[0xFF], 0x34);
+    // Past the end of memory, or another report: the receiver stalls.
+    uint8_t sink[4];
+    EXPECT_EQ(rig.transport.ReadMemory(0xFE, 4, sink), err::kGenFailure);
+    const std::array<uint8_t, 14> block{};
+    EXPECT_EQ(rig.transport.WritePs3BlockVerified(block), kResultOk);
+}
+
+TEST(SimReceiver, UnknownRequestsAndControlCodesFail) {
+    Rig rig;
+    rig.Open();
+    const DeviceHandleValue h = rig.state.DeviceHandle;
+    std::array<uint8_t, 512> in{}, out{};
+    uint32_t count = 0;
+    in[0] = 0x99;
+    in[1] = 0x03;  // feature report 0x99
+    EXPECT_FALSE(rig.sim.Control(h, kGetReportIoctl, in.data(), 512, out.data(), 512, &count));
+    EXPECT_EQ(rig.sim.LastError(), err::kGenFailure);
+    EXPECT_FALSE(rig.sim.Control(h, 0x220000, in.data(), 512, out.data(), 512, &count));
+    EXPECT_EQ(rig.sim.LastError(), err::kInvalidFunction);
+}
+
+TEST(SimReceiver, HandlesAcrossUnplugAndClose) {
+    Rig rig;
+    std::vector<std::pair<DeviceChange, std::string>> notes;
+    rig.sim.SetDeviceChangeListener([&](DeviceChange c, const std::string& n) { notes.emplace_back(c, n); });
+    rig.Open();
+    const DeviceHandleValue before = rig.state.DeviceHandle;
+    bool ready = false;
+
+    rig.sim.Unplug();
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), err::kDeviceNotConnected);
+    EXPECT_EQ(rig.sim.Open(SimReceiver::kInterfacePath), kInvalidHandle);
+    EXPECT_EQ(rig.sim.LastError(), err::kFileNotFound);
+    EXPECT_FALSE(rig.discovery.FindDevice(rig.state.DeviceIdPattern));
+
+    rig.sim.Plug();
+    // A handle from before the unplug stays dead; a new open works.
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), err::kDeviceNotConnected);
+    rig.Open();
+    EXPECT_NE(rig.state.DeviceHandle.load(), before);
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), kResultOk);
+
+    EXPECT_TRUE(rig.sim.Close(rig.state.DeviceHandle));
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), err::kInvalidHandle);
+    EXPECT_FALSE(rig.sim.Close(rig.state.DeviceHandle));
+    EXPECT_EQ(rig.sim.LastError(), err::kInvalidHandle);
+
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0].first, DeviceChange::Removal);
+    EXPECT_EQ(notes[1].first, DeviceChange::Arrival);
+    EXPECT_EQ(notes[1].second, SimReceiver::kInterfacePath);
+}
+
+TEST(SimReceiver, StreamsReportsOnlyWhileEnabledAndEndsReadsOnUnplugOrInterrupt) {
+    SimOptions options;
+    options.reportInterval = 1ms;
+    Rig rig(options);
+    rig.Open();
+    rig.sim.SetPadQuality(150);
+    const DeviceHandleValue h = rig.state.DeviceHandle;
+    std::array<uint8_t, kInputReportSize> report{};
+    uint32_t got = 0;
+
+    // Not enabled: the read waits until something ends it.
+    // Last-error numbers belong to the calling thread, so the reader reports its own.
+    auto waiting = std::async(std::launch::async, [&] {
+        return rig.sim.ReadReport(h, report.data(), 49, &got) ? 0u : rig.sim.LastError();
+    });
+    EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
+    rig.sim.InterruptReads(h);
+    EXPECT_EQ(waiting.get(), err::kDeviceNotConnected);
+
+    ASSERT_EQ(rig.transport.EnableDevice(), kResultOk);
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(rig.sim.ReadReport(h, report.data(), 49, &got));
+        EXPECT_EQ(got, 49u);
+        EXPECT_EQ(report[28], 150);
+    }
+
+    auto pending = std::async(std::launch::async, [&] {
+        std::array<uint8_t, kInputReportSize> r{};
+        uint32_t n = 0;
+        bool ok = true;
+        while (ok) ok = rig.sim.ReadReport(h, r.data(), 49, &n);
+        return rig.sim.LastError();
+    });
+    std::this_thread::sleep_for(5ms);
+    rig.sim.Unplug();
+    EXPECT_EQ(pending.get(), err::kDeviceNotConnected);
+}
+
+TEST(SimReceiver, FaultInjection) {
+    Rig rig;
+    rig.Open();
+    bool ready = true;
+
+    rig.sim.SetStatusReply(0xBB);
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), kResultOk);
+    EXPECT_FALSE(ready);
+    rig.sim.SetStatusReply(0x00);
+    EXPECT_EQ(rig.transport.ProbeStatus(ready), kResultWrongCount);
+
+    rig.sim.FailNextCalls(2, err::kAccessDenied);
+    EXPECT_EQ(rig.transport.EnableDevice(), err::kAccessDenied);
+    EXPECT_EQ(rig.transport.EnableDevice(), err::kAccessDenied);
+    EXPECT_EQ(rig.transport.EnableDevice(), kResultOk);
+
+    rig.sim.ShortenNextReply();
+    uint8_t byte = 0;
+    EXPECT_EQ(rig.transport.ReadMemory(0x7F, 1, &byte), kResultWrongCount);
+    EXPECT_EQ(byte, 0);
+
+    Ps3BlockBytes block{};
+    for (uint8_t k = 0; k < 14; ++k) block[k] = static_cast<uint8_t>(13 - k);
+    rig.sim.CorruptNextWrite();
+    EXPECT_EQ(rig.transport.WritePs3BlockVerified(block), kResultMismatch);
+    EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{CommErrorText});
+    EXPECT_EQ(rig.transport.WritePs3BlockVerified(block), kResultOk);
+}
+
+TEST(SimReceiver, EnumerationStepsFailOnRequest) {
+    struct Case {
+        SimEnumStep step;
+        bool found;
+        const char* message;
+    };
+    const Case cases[] = {
+        {SimEnumStep::DeviceSet, false, "GetClassDevs(All Present Devices) FAILURE: Access is denied.\n"},
+        {SimEnumStep::HardwareIds, false, "GetDeviceRegistryProperty FAILURE: Access is denied.\n"},
+        {SimEnumStep::Interface, true, "SetupDiEnumDeviceInterfaces FAILURE: Access is denied.\n"},
+        {SimEnumStep::InterfaceDetail, true, "SetupDiGetDeviceInterfaceDetail FAILURE: Access is denied.\n"},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.sim.FailEnumeration(c.step, err::kAccessDenied);
+        EXPECT_EQ(rig.discovery.FindDevice(rig.state.DeviceIdPattern), c.found) << c.message;
+        EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{c.message});
+        rig.sim.FailEnumeration(c.step, 0);
+        EXPECT_TRUE(rig.discovery.FindDevice(rig.state.DeviceIdPattern));
+    }
+}
+
+TEST(SimReceiver, MemoryPersistsAcrossInstances) {
+    TempDir dir;
+    SimOptions options;
+    options.statePath = dir.File("receiver.bin");
+    {
+        Rig rig(options);
+        EXPECT_EQ(std::filesystem::file_size(options.statePath), 256u);
+        rig.Open();
+        const uint8_t high = 4;
+        ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
+    }
+    SimReceiver again(options);
+    EXPECT_EQ(again.Memory()[0x7F], 4);
+    EXPECT_FALSE(std::filesystem::exists(options.statePath + ".tmp"));
+
+    // A damaged image is replaced by the factory one.
+    std::ofstream(options.statePath, std::ios::binary | std::ios::trunc) << "short";
+    ::testing::internal::CaptureStderr();
+    SimReceiver repaired(options);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("256-byte"), std::string::npos);
+    EXPECT_EQ(repaired.Memory(), SimReceiver::FactoryImage());
+    EXPECT_EQ(std::filesystem::file_size(options.statePath), 256u);
+}
+
+TEST(SimReceiver, TracesEveryControlCall) {
+    TempDir dir;
+    SimOptions options;
+    options.tracePath = dir.File("trace.txt");
+    Rig rig(options);
+    rig.Open();
+    ASSERT_EQ(rig.transport.EnableDevice(), kResultOk);
+    uint8_t two[2];
+    ASSERT_EQ(rig.transport.ReadMemory(0x7F, 2, two), kResultOk);
+    rig.sim.FailNextCalls(1, err::kAccessDenied);
+    EXPECT_EQ(rig.transport.QuiesceDevice(), err::kAccessDenied);
+    rig.sim.ShortenNextReply();
+    EXPECT_EQ(rig.transport.ReadMemory(0x7F, 2, two), kResultWrongCount);
+    EXPECT_EQ(Lines(options.tracePath),
+              (std::vector<std::string>{
+                  "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4",
+                  "GET value=03EE index=007F length=2 data=0300 result=0 count=2",
+                  "SET value=03F4 index=0000 length=4 data= result=5 count=0",
+                  "GET value=03EE index=007F length=2 data=03 result=0 count=1",
+              }));
+}
+
+}  // namespace
+}  // namespace zx

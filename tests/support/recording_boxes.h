@@ -1,0 +1,75 @@
+// Message boxes and file dialogs that record what they were asked and answer as the test says.
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_boxes.h"
+
+namespace zx::testing {
+
+class RecordingBoxes : public MessageBoxes {
+public:
+    void ShowOk(const std::string& text) override {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shown_.push_back(text);
+    }
+    BoxAnswer AskYesNoCancel(const std::string& text) override { return Ask(text); }
+    BoxAnswer AskYesNo(const std::string& text) override { return Ask(text); }
+
+    // Answers for the next questions, in order; an unscripted question is answered Cancel.
+    void QueueAnswer(BoxAnswer answer) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        answers_.push_back(answer);
+    }
+    std::vector<std::string> Shown() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return shown_;
+    }
+    std::vector<std::string> Asked() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return asked_;
+    }
+    void Clear() {
+        std::lock_guard<std::mutex> lock(mutex_);
+        shown_.clear();
+        asked_.clear();
+    }
+
+private:
+    BoxAnswer Ask(const std::string& text) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        asked_.push_back(text);
+        if (answers_.empty()) return BoxAnswer::Cancel;
+        const BoxAnswer a = answers_.front();
+        answers_.pop_front();
+        return a;
+    }
+
+    mutable std::mutex mutex_;
+    std::vector<std::string> shown_;
+    std::vector<std::string> asked_;
+    std::deque<BoxAnswer> answers_;
+};
+
+class ScriptedFileDialogs : public FileDialogs {
+public:
+    std::optional<std::string> nextOpen;  // nothing = the user cancels
+    std::optional<std::string> nextSave;
+    std::vector<FileDialogOptions> seen;
+
+    std::optional<std::string> AskOpenPath(const FileDialogOptions& options) override {
+        seen.push_back(options);
+        return nextOpen;
+    }
+    std::optional<std::string> AskSavePath(const FileDialogOptions& options) override {
+        seen.push_back(options);
+        return nextSave;
+    }
+};
+
+}  // namespace zx::testing
