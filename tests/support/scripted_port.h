@@ -118,7 +118,7 @@ public:
             r = replies.front();
             replies.pop_front();
         }
-        std::memcpy(out, r.reply.data(), r.reply.size());
+        if (!r.reply.empty()) std::memcpy(out, r.reply.data(), r.reply.size());
         const uint32_t recordLength = static_cast<uint32_t>(in[4] | (in[5] << 8));
         *count = r.count ? *r.count
                          : (code == kSetReportIoctl ? recordLength : static_cast<uint32_t>(r.reply.size()));

@@ -226,6 +226,13 @@ bool SimReceiver::Control(DeviceHandleValue handle, uint32_t code, const uint8_t
     uint32_t error = 0;
     uint32_t count = 0;
     bool ok = HandleValid(handle, error);
+    for (auto& f : targetedFailures_) {
+        if (ok && f.count > 0 && f.value == value && f.index == index) {
+            --f.count;
+            error = f.error;
+            ok = false;
+        }
+    }
     if (ok && failCount_ > 0) {
         --failCount_;
         error = failError_;
@@ -432,6 +439,11 @@ void SimReceiver::FailNextCalls(int count, uint32_t error) {
     std::lock_guard<std::mutex> lock(mutex_);
     failCount_ = count;
     failError_ = error;
+}
+
+void SimReceiver::FailRequest(uint16_t value, uint16_t index, int count, uint32_t error) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    targetedFailures_.push_back({value, index, count, error});
 }
 
 void SimReceiver::ShortenNextReply() {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/receiver/receiver_port.h"
 
@@ -77,6 +78,8 @@ public:
     void FailNextCalls(int count, uint32_t error);  // the next `count` control calls fail with `error`
     void ShortenNextReply();                        // the next successful reply reports one byte less
     void CorruptNextWrite();                        // the next memory write stores its last byte altered
+    // The next `count` control calls whose record carries this value and index fail with `error`.
+    void FailRequest(uint16_t value, uint16_t index, int count, uint32_t error);
     void SetStatusReply(uint8_t reply);             // 0xAA ready (default), 0xBB busy, anything else unknown
     void FailEnumeration(SimEnumStep step, uint32_t error);  // that step fails until cleared with error 0
 
@@ -116,6 +119,13 @@ private:
     std::optional<uint8_t> padQuality_;
     int failCount_ = 0;
     uint32_t failError_ = 0;
+    struct TargetedFailure {
+        uint16_t value;
+        uint16_t index;
+        int count;
+        uint32_t error;
+    };
+    std::vector<TargetedFailure> targetedFailures_;
     bool shortenNext_ = false;
     bool corruptNextWrite_ = false;
     uint8_t statusReply_ = 0xAA;

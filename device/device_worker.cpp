@@ -1,0 +1,152 @@
+#include "device/device_worker.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zx {
+
+const char* const ReplugText = "Please Re-plug in your Zephyrix.\r\n";
+
+namespace {
+// Firmware tags of receivers that do not keep PS3 settings.
+constexpr const char* kOldFirmwareTags[] = {"S1.1", "S1.0"};
+constexpr std::size_t kFirmwareTagOffset = 8;
+constexpr std::size_t kFirmwareTagLength = 4;
+constexpr auto kInterruptRetry = std::chrono::milliseconds(20);
+}  // namespace
+
+DeviceWorker::DeviceWorker(ReceiverPort& port, DeviceState& state, ReportTransport& transport,
+                           MessageBoxes& boxes, UiDispatcher& ui, WorkerPages& pages, WorkerTiming timing)
+    : port_(port),
+      state_(state),
+      transport_(transport),
+      boxes_(boxes),
+      ui_(ui),
+      pages_(pages),
+      discovery_(port, state, boxes),
+      timing_(timing) {}
+
+DeviceWorker::~DeviceWorker() { Stop(); }
+
+void DeviceWorker::Start() {
+    if (thread_.joinable()) return;
+    finished_ = false;
+    thread_ = std::thread([this] { Run(); });
+}
+
+bool DeviceWorker::Stop() {
+    state_.StopRequested = true;
+    pauseWake_.notify_all();
+    if (!thread_.joinable()) return false;
+    const bool signalled = state_.WorkerFinishedEvent.Wait(timing_.stopWait);
+    // A read waiting for a report would keep the worker forever; end it, and any read the
+    // worker manages to start before it sees the flag.
+    while (!finished_) {
+        const DeviceHandleValue handle = state_.DeviceHandle.load();
+        if (handle != kInvalidHandle) port_.InterruptReads(handle);
+        std::unique_lock<std::mutex> lock(pauseMutex_);
+        pauseWake_.wait_for(lock, kInterruptRetry, [this] { return finished_.load(); });
+    }
+    thread_.join();
+    return signalled;
+}
+
+void DeviceWorker::Pause(std::chrono::milliseconds timeout) {
+    std::unique_lock<std::mutex> lock(pauseMutex_);
+    pauseWake_.wait_for(lock, timeout, [this] { return state_.StopRequested.load(); });
+}
+
+bool DeviceWorker::WaitForArrival() {
+    // The event is waited on in short slices so that a stop is noticed at once.
+    const auto deadline = std::chrono::steady_clock::now() + timing_.arrivalWait;
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        if (state_.DeviceArrivedEvent.Wait(std::min(left, timing_.idleWait))) return true;
+        if (state_.StopRequested) return false;
+    }
+}
+
+void DeviceWorker::Run() {
+    ready_ = false;
+    discovery_.OpenDevice();
+    while (!state_.StopRequested) {
+        if (state_.DeviceHandle.load() == kInvalidHandle) {
+            if (!WaitForArrival()) continue;
+            discovery_.OpenDevice();
+            if (state_.DeviceHandle.load() == kInvalidHandle) {
+                boxes_.ShowOk(ReplugText);
+                continue;
+            }
+        }
+        if (!ConnectSequence()) {
+            CloseDevice();
+            continue;
+        }
+        ReportLoop();
+        CloseDevice();
+        if (state_.StopRequested) break;
+        state_.DeviceConnected = false;
+    }
+    state_.WorkerFinishedEvent.Signal();
+    {
+        std::lock_guard<std::mutex> lock(pauseMutex_);
+        finished_ = true;
+    }
+    pauseWake_.notify_all();
+}
+
+bool DeviceWorker::ConnectSequence() {
+    (void)transport_.ProbeStatus(ready_);  // only `ready` counts
+    if (ready_) {
+        Result r = transport_.SendOutputReport();
+        if (r == kResultOk) r = transport_.EnableDevice();
+        if (r != kResultOk && state_.DeviceMissing) return false;
+    }
+
+    DeviceInfoBytes info{};
+    if (transport_.ReadDeviceInfo(info) != kResultOk) return false;
+    const char* tag = reinterpret_cast<const char*>(info.data() + kFirmwareTagOffset);
+    for (const char* old : kOldFirmwareTags)
+        if (std::memcmp(tag, old, kFirmwareTagLength) == 0) state_.OldFirmware = true;
+
+    PcBlockBytes block{};
+    if (transport_.ReadPcBlock(block) != kResultOk) return false;
+    if (!ui_.Invoke([&] { pages_.TakePcBlock(block); })) return false;
+
+    if (!state_.OldFirmware && pages_.LoadPs3FromDevice(ui_) != kResultOk) return false;
+
+    return ui_.Invoke([&] {
+        state_.PcBlockSaved = state_.PcBlock;
+        state_.DeviceConnected = true;
+        state_.PcLabelsStale = true;
+        // A hidden PC page catches up on its next paint.
+        if (pages_.PcPageVisible()) pages_.RefreshPcLabels();
+    });
+}
+
+void DeviceWorker::ReportLoop() {
+    std::array<uint8_t, kInputReportSize> report{};
+    while (!state_.StopRequested && !state_.DeviceMissing) {
+        if (!state_.ReportReadingAllowed || !ready_) {
+            Pause(timing_.idleWait);
+            continue;
+        }
+        uint32_t got = 0;
+        if (!port_.ReadReport(state_.DeviceHandle.load(), report.data(), kInputReportSize, &got)) break;
+        if (const auto value = sampler_.AddReport(report.data())) {
+            PadQualityValue = *value;
+            const int v = *value;
+            ui_.Post([this, v] { pages_.ShowPadQuality(v); });
+        }
+    }
+}
+
+void DeviceWorker::CloseDevice() {
+    const DeviceHandleValue handle = state_.DeviceHandle.load();
+    if (handle == kInvalidHandle) return;
+    if (!port_.Close(handle)) (void)port_.LastError();  // read and dropped
+    state_.DeviceHandle = kInvalidHandle;
+}
+
+}  // namespace zx

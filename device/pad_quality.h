@@ -1,0 +1,35 @@
+// The pad-quality meter: byte 28 of ten input reports averaged, the eleventh report closing the round.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zx {
+
+constexpr std::size_t kPadQualityByte = 28;
+
+// -50 at average 0, 0 at 32 and 33, 100 at 150, 188 at 255; integer divisions truncate toward zero.
+int PadQualityFromAverage(uint32_t average);
+// "%03d": at least three places, zero-filled, a minus sign taking one of them.
+std::string PadQualityText(int value);
+
+class PadQualitySampler {
+public:
+    // Feeds one 49-byte report; returns the new meter value on the eleventh report of a round.
+    std::optional<int> AddReport(const uint8_t* report);
+
+private:
+    uint8_t counter_ = 0;
+    uint32_t sum_ = 0;
+};
+
+// A page's meter as the worker feeds it.
+struct PadQualityMeter {
+    int MeterValue = 0;
+    std::string MeterText;
+    // Takes a new value; true when it differs, and only then does the page repaint its meter.
+    bool Update(int value);
+};
+
+}  // namespace zx

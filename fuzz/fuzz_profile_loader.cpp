@@ -1,0 +1,101 @@
+// Feeds arbitrary file contents to Load Profile through the real file system and checks that
+// only an exactly-64-byte file is taken, byte for byte, and that anything else changes nothing.
+// Each input is also loaded cut or padded to 64 bytes, so the accepting path sees fuzzed bytes
+// from the first run on.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "device/device_state.h"
+#include "pc/pc_block.h"
+#include "pc/profile_file.h"
+#include "platform/fs/std_file_system.h"
+
+namespace {
+
+class FixedDialogs : public zx::FileDialogs {
+public:
+    explicit FixedDialogs(std::string path) : path_(std::move(path)) {}
+    std::optional<std::string> AskOpenPath(const zx::FileDialogOptions&) override { return path_; }
+    std::optional<std::string> AskSavePath(const zx::FileDialogOptions&) override { return std::nullopt; }
+
+private:
+    std::string path_;
+};
+
+class RecordingBoxes : public zx::MessageBoxes {
+public:
+    std::vector<std::string> shown;
+    void ShowOk(const std::string& text) override { shown.push_back(text); }
+    // Loading a profile never asks anything.
+    zx::BoxAnswer AskYesNoCancel(const std::string&) override { std::abort(); }
+    zx::BoxAnswer AskYesNo(const std::string&) override { std::abort(); }
+};
+
+const std::string& ProfilePath() {
+    static const std::string path =
+        (std::filesystem::temp_directory_path() / ("fuzz_profile_loader_" + std::to_string(::getpid()) + ".map"))
+            .string();
+    static const bool cleanup = std::atexit([] { std::remove(ProfilePath().c_str()); }) == 0;
+    (void)cleanup;
+    return path;
+}
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+void LoadAndCheck(const uint8_t* data, std::size_t size) {
+    const std::string& path = ProfilePath();
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        Check(static_cast<bool>(out));
+    }
+
+    zx::DeviceState state;
+    zx::SetInitialPcState(state);
+    zx::AssignPcSlot(state, 15, 0x41, 0xA2);
+    const zx::PcBlockBytes before = state.PcBlock;
+    const zx::PcBlockBytes savedBefore = state.PcBlockSaved;
+
+    zx::StdFileSystem files;
+    FixedDialogs dialogs(path);
+    RecordingBoxes boxes;
+    int refreshes = 0;
+    const zx::ProfileOutcome outcome = zx::LoadProfile(state, files, dialogs, boxes, [&] { ++refreshes; });
+
+    if (size == zx::kPcBlockSize) {
+        Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty() && refreshes == 1);
+        Check(std::equal(state.PcBlock.begin(), state.PcBlock.end(), data));
+        Check(state.PcBlockSaved == before);
+        for (int s = 0; s < zx::kPcSlotCount; ++s) {
+            const std::string text = zx::PcSlotLabelText(state, s);
+            Check(!text.empty() || zx::MainKeyOf(state.PcBlock, s) == 0x88);
+        }
+    } else {
+        Check(outcome == zx::ProfileOutcome::Failed && refreshes == 0);
+        Check(boxes.shown == std::vector<std::string>{zx::ProfileCorruptText});
+        Check(state.PcBlock == before && state.PcBlockSaved == savedBefore);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    LoadAndCheck(data, size);
+    if (size != zx::kPcBlockSize) {
+        zx::PcBlockBytes fitted{};
+        std::copy_n(data, std::min(size, fitted.size()), fitted.begin());
+        LoadAndCheck(fitted.data(), fitted.size());
+    }
+    return 0;
+}

@@ -1,0 +1,49 @@
+// Profile files: exactly the 64 bytes of the PC block, kept on disk as *.map and brought back.
+// Neither command talks to the receiver; a loaded profile reaches it with the next SAVE.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "device/blocks.h"
+#include "device/device_state.h"
+#include "platform/fs/file_system.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_boxes.h"
+
+namespace zx {
+
+extern const char* const ProfileOpenErrorText;    // "Error occurred in OpenFile()."
+extern const char* const ProfileCorruptText;      // "Corrupted File!"
+extern const char* const ProfileReadErrorText;    // "Error occurred in ReadFile"
+extern const char* const ProfileCreateErrorText;  // "Error occurred in CreateFile."
+extern const char* const ProfileWriteErrorText;   // "Error occurred in WriteFile."
+
+// Both dialogs: one "*.map" filter, overwrite prompt on.
+FileDialogOptions ProfileDialogOptions();
+
+// The name a chosen save path is written under: ".map" appended unless it already ends in
+// ".map" or ".MAP" (exactly those spellings).
+std::string ProfileSavePath(const std::string& chosen);
+
+// The question asked before replacing a file whose name the dialog never saw.
+std::string ProfileReplaceQuestion(const std::string& path);
+
+enum class ProfileOutcome {
+    Done,       // loaded or written
+    Cancelled,  // the user cancelled a dialog or declined to replace a file; nothing shown
+    Failed,     // a message was shown; the block and any earlier file are as they were
+};
+
+// Load Profile: asks for a file, checks its length before reading it, takes its 64 bytes as
+// PcBlock (PcBlockSaved keeps the block as it was) and then calls refreshLabels.
+ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
+                           const std::function<void()>& refreshLabels);
+
+// Save As Profile: asks for a name and writes PcBlock under it. The bytes go to a temporary
+// file beside the target that replaces it only once all 64 are written and flushed, so a
+// failure never leaves a half-written profile. PcBlock and PcBlockSaved are not touched.
+ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
+                           MessageBoxes& boxes);
+
+}  // namespace zx

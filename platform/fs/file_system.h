@@ -1,0 +1,47 @@
+// Files as the program's commands see them. The product uses StdFileSystem (std_file_system.h);
+// tests wrap it to make single steps fail.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace zx {
+
+// A regular file open for reading; closed when destroyed.
+class ReadableFile {
+public:
+    virtual ~ReadableFile() = default;
+    // The length as the file system records it, known without reading.
+    virtual uint64_t Size() const = 0;
+    // Reads up to `size` bytes; returns how many arrived (fewer at the end or on an error).
+    virtual std::size_t Read(uint8_t* buffer, std::size_t size) = 0;
+};
+
+// A newly created file open for writing. Destroying it without Commit closes it as it stands.
+class WritableFile {
+public:
+    virtual ~WritableFile() = default;
+    // False unless all `size` bytes were taken.
+    virtual bool Write(const uint8_t* buffer, std::size_t size) = 0;
+    // Flushes to the storage and closes; false when any of it failed.
+    virtual bool Commit() = 0;
+};
+
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+    // Opens a regular file for reading, letting others read and write it meanwhile. Null when
+    // it cannot be opened or is not a regular file (directory, pipe, device).
+    virtual std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) = 0;
+    // Creates a file that must not exist yet. Null when it exists or cannot be created.
+    virtual std::unique_ptr<WritableFile> CreateNew(const std::string& path) = 0;
+    // Whether anything exists under that name.
+    virtual bool Exists(const std::string& path) = 0;
+    // Moves `from` to `to`, replacing a file there in one step.
+    virtual bool ReplaceWith(const std::string& from, const std::string& to) = 0;
+    virtual bool Remove(const std::string& path) = 0;
+};
+
+}  // namespace zx

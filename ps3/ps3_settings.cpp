@@ -1,0 +1,169 @@
+#include "ps3/ps3_settings.h"
+
+#include <algorithm>
+
+namespace zx {
+
+const char* const Ps3FailureText = "Failed to access the PS3 settings in your Zephyrix!";
+const char* const Ps3IncompleteText = "Button mapping hasn't Completed!";
+const char* const Ps3SavedText = "The new PS3 settings have been saved in your Zephyrix sucessfully!";
+
+namespace {
+constexpr bool FiringTableMatchesItsSteps() {
+    for (int i = 0; i < kFiringStepCount; ++i)
+        if (FiringPeriods[i] != 100 / (i + 2) || FiringIndexOfPeriod(FiringPeriods[i]) != i) return false;
+    return true;
+}
+static_assert(FiringTableMatchesItsSteps(), "each firing byte is 100 / (step + 2) and reads back as its step");
+
+bool ValidPosition(int position) { return position >= 0 && position < static_cast<int>(kPs3PositionCount); }
+}  // namespace
+
+Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+    Ps3DeviceRead read;
+    Ps3BlockBytes block{};
+    // ReadPs3Block is the 14-byte read that already shows CommErrorText on failure.
+    read.result = transport.ReadPs3Block(block);
+    if (read.result != kResultOk) {
+        boxes.ShowOk(Ps3FailureText);
+        return read;
+    }
+    read.block = block;
+
+    uint8_t byte = 0;
+    read.result = transport.ReadMemory(mem::kSensitivity, 1, &byte);
+    if (read.result != kResultOk) {
+        boxes.ShowOk(Ps3FailureText);
+        return read;
+    }
+    read.sensitivity = byte;
+
+    read.result = transport.ReadMemory(mem::kFiringPeriod, 1, &byte);
+    if (read.result != kResultOk) {
+        boxes.ShowOk(Ps3FailureText);
+        return read;
+    }
+    read.firingPeriod = byte;
+    return read;
+}
+
+int PositionAt(int x, int y) {
+    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+        if (PositionRects[p].Contains(x, y)) return static_cast<int>(p);
+    return -1;
+}
+
+Ps3Settings::Ps3Settings(DeviceState& state) : state_(state) { state_.Ps3BlockSaved.fill(kPs3NoButton); }
+
+bool Ps3Settings::Ps3HasChanges() const {
+    return Ps3Block != state_.Ps3BlockSaved || Sensitivity != SensitivitySaved || FiringPeriod != FiringPeriodSaved;
+}
+
+bool Ps3Settings::Ps3MappingComplete() const {
+    return std::find(Ps3Block.begin(), Ps3Block.end(), kPs3NoButton) == Ps3Block.end();
+}
+
+void Ps3Settings::SetFiringIndex(int32_t index) {
+    if (index < 0 || index >= kFiringStepCount) return;
+    FiringIndex = index;
+    FiringPeriod = FiringPeriods[index];
+}
+
+void Ps3Settings::PlaceIcons() {
+    // Position order, so a button named twice ends on the higher position.
+    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+        if (IsPs3ButtonCode(Ps3Block[p])) IconRects[Ps3Block[p]] = PositionRects[p];
+}
+
+Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read) {
+    if (!read.block) return read.result;
+    Ps3Block = *read.block;
+    state_.Ps3BlockSaved = *read.block;
+    if (read.sensitivity) {
+        SensitivitySaved = *read.sensitivity;
+        Sensitivity = SensitivitySaved;
+        if (read.firingPeriod) {
+            FiringPeriodSaved = *read.firingPeriod;
+            FiringPeriod = FiringPeriodSaved;
+            FiringIndex = FiringIndexOfPeriod(FiringPeriod);
+        }
+    }
+    PlaceIcons();
+    return read.result;
+}
+
+Result Ps3Settings::LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+    return ApplyPs3Read(ReadPs3Settings(transport, boxes));
+}
+
+void Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+    if (!Ps3MappingComplete()) {
+        boxes.ShowOk(Ps3IncompleteText);
+        return;
+    }
+    state_.ReportReadingAllowed = false;
+    // Only hushes the input-report stream; the writes below report their own failures.
+    (void)transport.QuiesceDevice();
+
+    if (Ps3Block != state_.Ps3BlockSaved) {
+        if (transport.WritePs3BlockVerified(Ps3Block) != kResultOk) {
+            boxes.ShowOk(Ps3FailureText);
+            return;
+        }
+        state_.Ps3BlockSaved = Ps3Block;
+    }
+    if (Sensitivity != SensitivitySaved) {
+        if (transport.WriteMemory(mem::kSensitivity, 1, &Sensitivity) != kResultOk) {
+            boxes.ShowOk(Ps3FailureText);
+            return;
+        }
+        SensitivitySaved = Sensitivity;
+    }
+    if (FiringPeriod != FiringPeriodSaved) {
+        if (transport.WriteMemory(mem::kFiringPeriod, 1, &FiringPeriod) != kResultOk) {
+            boxes.ShowOk(Ps3FailureText);
+            return;
+        }
+        FiringPeriodSaved = FiringPeriod;
+    }
+    boxes.ShowOk(Ps3SavedText);
+}
+
+int Ps3Settings::IconAt(int x, int y) const {
+    for (std::size_t code = 0; code < kPs3ButtonCount; ++code)
+        if (IconRects[code].Contains(x, y)) return static_cast<int>(code);
+    return -1;
+}
+
+void Ps3Settings::PickUpIcon(int code) {
+    if (!IsPs3ButtonCode(code)) return;
+    std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);
+}
+
+void Ps3Settings::MoveIconTo(int code, int x, int y) {
+    if (!IsPs3ButtonCode(code)) return;
+    PageRect& r = IconRects[code];
+    const int width = r.Width();
+    const int height = r.Height();
+    r = {x - 12, y - 12, x - 12 + width, y - 12 + height};
+}
+
+void Ps3Settings::SendIconHome(int code) {
+    if (IsPs3ButtonCode(code)) IconRects[code] = HomeRects[code];
+}
+
+int Ps3Settings::DropIcon(int code, int position) {
+    if (!IsPs3ButtonCode(code) || !ValidPosition(position)) return -1;
+    int displaced = -1;
+    const uint8_t standing = Ps3Block[position];
+    // A byte the device held that names no button has no icon to send back.
+    if (IsPs3ButtonCode(standing) && standing != code) {
+        displaced = standing;
+        SendIconHome(displaced);
+    }
+    Ps3Block[position] = static_cast<uint8_t>(code);
+    IconRects[code] = PositionRects[position];
+    return displaced;
+}
+
+}  // namespace zx

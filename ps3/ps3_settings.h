@@ -1,0 +1,130 @@
+// The PS3 settings of the receiver: which PS3 button each key position sends, the mouse
+// sensitivity and the firing speed, as the PS3 page edits them, with their load and save.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "device/blocks.h"
+#include "device/device_state.h"
+#include "device/report_transport.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/page_rect.h"
+#include "ps3/ps3_layout.h"
+
+namespace zx {
+
+// PS3 button codes 0 to 13: L3, L1, L2, Left, Down, Up, Right, R1, R2, Square, Cross, Triangle,
+// Circle, R3. A code is also its icon's number.
+constexpr uint8_t kPs3NoButton = 0xFF;
+constexpr bool IsPs3ButtonCode(int value) { return value >= 0 && value < static_cast<int>(kPs3ButtonCount); }
+
+// Each key position sends its own-numbered button.
+constexpr Ps3BlockBytes FactoryPs3Block{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+
+constexpr uint8_t kSensitivityLow = 2;
+constexpr uint8_t kSensitivityMid = 3;
+constexpr uint8_t kSensitivityHigh = 4;
+constexpr uint8_t kFactorySensitivity = kSensitivityMid;
+
+// Firing-period byte by FiringIndex (the scale's step from the bottom): 100 / (index + 2),
+// the period in hundredths of a second at index + 2 shots per second.
+constexpr int kFiringStepCount = 9;
+constexpr std::array<uint8_t, kFiringStepCount> FiringPeriods{50, 33, 25, 20, 16, 14, 12, 11, 10};
+constexpr int32_t kFactoryFiringIndex = 3;  // 5 per second
+constexpr uint8_t kFactoryFiringPeriod = FiringPeriods[kFactoryFiringIndex];
+
+// The step a firing byte from the device lights: 100 / period - 2, the byte read as signed and
+// the division truncating. A period of 0 lights none (-1). Values outside 0 to 8 light none.
+constexpr int32_t FiringIndexOfPeriod(uint8_t period) {
+    const int32_t signedPeriod = static_cast<int8_t>(period);
+    if (signedPeriod == 0) return -1;
+    return 100 / signedPeriod - 2;
+}
+
+// Messages of the load and save.
+extern const char* const Ps3FailureText;     // a PS3 settings exchange failed
+extern const char* const Ps3IncompleteText;  // "Button mapping hasn't Completed!"
+extern const char* const Ps3SavedText;       // the save went through
+
+// What the device said during a load, in request order: the mapping block, then the
+// sensitivity, then the firing byte. Each is present only when its read and every read before
+// it succeeded; `result` is the first failure's code, or 0.
+struct Ps3DeviceRead {
+    Result result = kResultOk;
+    std::optional<Ps3BlockBytes> block;
+    std::optional<uint8_t> sensitivity;
+    std::optional<uint8_t> firingPeriod;
+};
+
+// The device half of a load. Touches no page data, so it runs on the worker's thread as well as
+// on the interface thread. Shows the load's messages: CommErrorText and then Ps3FailureText
+// when the block read fails, Ps3FailureText alone when a one-byte read fails. `boxes` should be
+// the ones `transport` shows its own messages with, so that they come in order.
+Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
+
+// First key position, in position order, whose rectangle holds the point; -1 for none.
+int PositionAt(int x, int y);
+
+// The PS3 page's settings model. Lives on the interface thread; the worker's loads reach it
+// through ApplyPs3Read, called there.
+class Ps3Settings {
+public:
+    // Marks the program-wide saved block as never loaded (fourteen 0xFF), so that a page that
+    // never saw a device counts as changed.
+    explicit Ps3Settings(DeviceState& state);
+    Ps3Settings(const Ps3Settings&) = delete;
+    Ps3Settings& operator=(const Ps3Settings&) = delete;
+
+    Ps3BlockBytes Ps3Block = FactoryPs3Block;
+    uint8_t Sensitivity = kFactorySensitivity;
+    uint8_t SensitivitySaved = kFactorySensitivity;
+    uint8_t FiringPeriod = kFactoryFiringPeriod;
+    uint8_t FiringPeriodSaved = kFactoryFiringPeriod;
+    int32_t FiringIndex = kFactoryFiringIndex;  // -1 and below: no step lit
+    // Where each icon, by code, is drawn and hit.
+    Ps3RectTable IconRects = HomeRects;
+
+    const Ps3BlockBytes& Ps3BlockSaved() const { return state_.Ps3BlockSaved; }
+
+    bool Ps3HasChanges() const;
+    // Every key position has a button; a save refuses anything less.
+    bool Ps3MappingComplete() const;
+    // Sets FiringIndex (0 to 8) and its FiringPeriod together; other steps change nothing.
+    void SetFiringIndex(int32_t index);
+    // Moves each icon named by the block onto its key position, in position order; bytes that
+    // are no button code move nothing.
+    void PlaceIcons();
+
+    // The interface-thread half of a load: takes over what was read, exactly as far as the reads
+    // went. Once the mapping block is taken over the icons follow it, even if a one-byte read
+    // failed afterwards, so the page never shows other than what a save would write. Returns
+    // the read's result. The page repaints itself whole after every load, failed or not.
+    Result ApplyPs3Read(const Ps3DeviceRead& read);
+    // Reload on the interface thread: ReadPs3Settings, then ApplyPs3Read.
+    Result LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
+
+    // Writes what differs from the saved copies and reports with a message (through `boxes`, the
+    // same the transport shows CommErrorText with). Leaves ReportReadingAllowed clear and sends no
+    // EnableDevice; the Save command does both.
+    void SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes);
+
+    // Drag-and-drop on the model; the page does the repainting around them.
+    // First icon, in code order, whose rectangle holds the point; -1 for none.
+    int IconAt(int x, int y) const;
+    // Takes the button off every key position that holds it.
+    void PickUpIcon(int code);
+    // Puts the icon's top-left corner 12 pixels up and left of the pointer, keeping its size.
+    void MoveIconTo(int code, int x, int y);
+    void SendIconHome(int code);
+    // Drops the icon on the key position: a button standing there goes back to the palette
+    // (returned, else -1), the position sends `code`, and the icon sits on the position. A
+    // byte there that is no button code is simply replaced.
+    int DropIcon(int code, int position);
+
+private:
+    DeviceState& state_;
+};
+
+}  // namespace zx

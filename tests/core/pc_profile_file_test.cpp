@@ -1,0 +1,390 @@
+#include "pc/profile_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <set>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
+#include "pc/key_names.h"
+#include "pc/pc_block.h"
+#include "platform/fs/std_file_system.h"
+#include "support/recording_boxes.h"
+
+namespace zx {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RecordingBoxes;
+using testing::ScriptedFileDialogs;
+using Bytes = std::vector<uint8_t>;
+
+// The real file system with single steps that can be made to fail, and a count of what was read.
+class FaultyFileSystem : public FileSystem {
+public:
+    bool failWrite = false;       // the write after a successful create takes a few bytes, then fails
+    bool failCommit = false;
+    bool failReplace = false;
+    std::optional<std::size_t> readsShortBy;
+    std::size_t bytesRead = 0;
+
+    std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) override {
+        auto file = real_.OpenForReading(path);
+        if (!file) return nullptr;
+        return std::make_unique<CountingFile>(std::move(file), *this);
+    }
+    std::unique_ptr<WritableFile> CreateNew(const std::string& path) override {
+        auto file = real_.CreateNew(path);
+        if (!file) return nullptr;
+        return std::make_unique<FailingFile>(std::move(file), *this);
+    }
+    bool Exists(const std::string& path) override { return real_.Exists(path); }
+    bool ReplaceWith(const std::string& from, const std::string& to) override {
+        return !failReplace && real_.ReplaceWith(from, to);
+    }
+    bool Remove(const std::string& path) override { return real_.Remove(path); }
+
+private:
+    class CountingFile : public ReadableFile {
+    public:
+        CountingFile(std::unique_ptr<ReadableFile> f, FaultyFileSystem& owner) : f_(std::move(f)), owner_(owner) {}
+        uint64_t Size() const override { return f_->Size(); }
+        std::size_t Read(uint8_t* buffer, std::size_t size) override {
+            if (owner_.readsShortBy) size -= std::min(size, *owner_.readsShortBy);
+            const std::size_t n = f_->Read(buffer, size);
+            owner_.bytesRead += n;
+            return n;
+        }
+
+    private:
+        std::unique_ptr<ReadableFile> f_;
+        FaultyFileSystem& owner_;
+    };
+    class FailingFile : public WritableFile {
+    public:
+        FailingFile(std::unique_ptr<WritableFile> f, FaultyFileSystem& owner) : f_(std::move(f)), owner_(owner) {}
+        bool Write(const uint8_t* buffer, std::size_t size) override {
+            if (owner_.failWrite) {
+                f_->Write(buffer, std::min<std::size_t>(size, 10));
+                return false;
+            }
+            return f_->Write(buffer, size);
+        }
+        bool Commit() override { return f_->Commit() && !owner_.failCommit; }
+
+    private:
+        std::unique_ptr<WritableFile> f_;
+        FaultyFileSystem& owner_;
+    };
+
+    StdFileSystem real_;
+};
+
+class ProfileFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device random;
+        for (int tries = 0; tries < 100 && dir.empty(); ++tries) {
+            const fs::path candidate = fs::temp_directory_path() / ("zx_profile_" + std::to_string(random()));
+            if (fs::create_directory(candidate)) dir = candidate;
+        }
+        ASSERT_FALSE(dir.empty());
+        SetInitialPcState(state);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    std::string PathOf(const std::string& name) const { return (dir / name).string(); }
+    void WriteFile(const std::string& name, const Bytes& bytes) const {
+        std::ofstream out(dir / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes ReadFile(const std::string& name) const {
+        std::ifstream in(dir / name, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    std::set<std::string> Names() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+        return names;
+    }
+    ProfileOutcome Load(const std::string& name) {
+        dialogs.nextOpen = PathOf(name);
+        return LoadProfile(state, files, dialogs, boxes, [this] { ++refreshes; });
+    }
+    ProfileOutcome Save(const std::string& name) {
+        dialogs.nextSave = PathOf(name);
+        return SaveProfile(state, files, dialogs, boxes);
+    }
+
+    fs::path dir;
+    DeviceState state;
+    FaultyFileSystem files;
+    ScriptedFileDialogs dialogs;
+    RecordingBoxes boxes;
+    int refreshes = 0;
+};
+
+Bytes AsBytes(const PcBlockBytes& b) { return Bytes(b.begin(), b.end()); }
+
+Bytes Pattern(std::size_t size) {
+    Bytes b(size);
+    for (std::size_t i = 0; i < size; ++i) b[i] = static_cast<uint8_t>(0x91 + 7 * i);
+    return b;
+}
+
+TEST_F(ProfileFile, BothDialogsShowTheMapFilterAndPromptBeforeReplacing) {
+    Load("none.map");
+    Save("keys.map");
+    ASSERT_EQ(dialogs.seen.size(), 2u);
+    for (const auto& o : dialogs.seen) {
+        EXPECT_EQ(o.filterName, "Zephyrix configuration files(*.map)");
+        EXPECT_EQ(o.filterPattern, "*.map");
+        EXPECT_TRUE(o.overwritePrompt);
+    }
+}
+
+TEST_F(ProfileFile, CancelledDialogsDoNothing) {
+    const PcBlockBytes block = state.PcBlock, saved = state.PcBlockSaved;
+    EXPECT_EQ(LoadProfile(state, files, dialogs, boxes, [this] { ++refreshes; }), ProfileOutcome::Cancelled);
+    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Cancelled);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(Names().empty());
+    EXPECT_EQ(refreshes, 0);
+    EXPECT_EQ(state.PcBlock, block);
+    EXPECT_EQ(state.PcBlockSaved, saved);
+}
+
+TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
+    struct Case {
+        std::size_t size;
+        const char* message;  // nullptr: loads
+    };
+    const Case cases[] = {{0, "Corrupted File!"}, {63, "Corrupted File!"}, {64, nullptr}, {65, "Corrupted File!"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        SetInitialPcState(state);
+        boxes.Clear();
+        refreshes = 0;
+        files.bytesRead = 0;
+        const PcBlockBytes before = state.PcBlock, savedBefore = state.PcBlockSaved;
+        WriteFile("p.map", Pattern(c.size));
+
+        const ProfileOutcome outcome = Load("p.map");
+
+        if (c.message) {
+            EXPECT_EQ(outcome, ProfileOutcome::Failed);
+            EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
+            EXPECT_EQ(files.bytesRead, 0u);
+            EXPECT_EQ(state.PcBlock, before);
+            EXPECT_EQ(state.PcBlockSaved, savedBefore);
+            EXPECT_EQ(refreshes, 0);
+        } else {
+            EXPECT_EQ(outcome, ProfileOutcome::Done);
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(AsBytes(state.PcBlock), Pattern(64));
+            EXPECT_EQ(state.PcBlockSaved, before);
+            EXPECT_EQ(refreshes, 1);
+        }
+    }
+}
+
+TEST_F(ProfileFile, HugeFileIsRejectedWithoutReadingIt) {
+    WriteFile("huge.map", {});
+    fs::resize_file(dir / "huge.map", uint64_t{8} << 30);  // sparse: costs no disk
+    const PcBlockBytes before = state.PcBlock;
+    EXPECT_EQ(Load("huge.map"), ProfileOutcome::Failed);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Corrupted File!"});
+    EXPECT_EQ(files.bytesRead, 0u);
+    EXPECT_EQ(state.PcBlock, before);
+}
+
+TEST_F(ProfileFile, WhatCannotBeOpenedAsAFileIsAnOpenError) {
+    fs::create_directory(dir / "folder.map");
+    std::vector<std::string> names = {"missing.map", "folder.map"};
+#ifndef _WIN32
+    // A pipe would block a plain open until someone writes to it.
+    ASSERT_EQ(mkfifo(PathOf("pipe.map").c_str(), 0600), 0);
+    names.push_back("pipe.map");
+#endif
+    for (const auto& name : names) {
+        SCOPED_TRACE(name);
+        boxes.Clear();
+        const PcBlockBytes before = state.PcBlock, savedBefore = state.PcBlockSaved;
+        EXPECT_EQ(Load(name), ProfileOutcome::Failed);
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in OpenFile()."});
+        EXPECT_EQ(state.PcBlock, before);
+        EXPECT_EQ(state.PcBlockSaved, savedBefore);
+        EXPECT_EQ(refreshes, 0);
+    }
+}
+
+TEST_F(ProfileFile, ShortReadIsAReadError) {
+    WriteFile("p.map", Pattern(64));
+    files.readsShortBy = 1;
+    const PcBlockBytes before = state.PcBlock;
+    EXPECT_EQ(Load("p.map"), ProfileOutcome::Failed);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in ReadFile"});
+    EXPECT_EQ(state.PcBlock, before);
+    EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(ProfileFile, ZeroProfileLeavesEveryLabelUnassigned) {
+    WriteFile("zero.map", Bytes(64, 0));
+    ASSERT_EQ(Load("zero.map"), ProfileOutcome::Done);
+    for (int s = 0; s < kPcSlotCount; ++s) {
+        if (PcSlotHasLabel(s)) {
+            EXPECT_EQ(PcSlotLabelText(state, s), "???") << s;
+        }
+    }
+}
+
+TEST_F(ProfileFile, LoadingTheCurrentBlockChangesNoLabelAndClearsTheChange) {
+    LoadPcBlockFromDevice(state, DefaultPcBlock());
+    AssignPcSlot(state, 15, 0x41, 0xA2);
+    ASSERT_TRUE(PcSettingsChanged(state));
+    WriteFile("same.map", AsBytes(state.PcBlock));
+    ASSERT_EQ(Load("same.map"), ProfileOutcome::Done);
+    EXPECT_FALSE(PcSettingsChanged(state));
+    for (int s = 0; s < kPcSlotCount; ++s) EXPECT_FALSE(PcSlotChanged(state, s)) << s;
+}
+
+TEST(ProfileNaming, MapIsAppendedUnlessTheNameEndsInExactlyMapOrMAP) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"keys", "keys.map"},         {"keys.map", "keys.map"}, {"KEYS.MAP", "KEYS.MAP"},
+        {"keys.Map", "keys.Map.map"}, {"map", "map.map"},       {".map", ".map"},
+        {"", ".map"},
+    };
+    for (const auto& [chosen, written] : cases) EXPECT_EQ(ProfileSavePath(chosen), written) << chosen;
+}
+
+TEST_F(ProfileFile, SaveWritesUnderTheAppendedNameAndNothingElse) {
+    for (const char* chosen : {"keys", "keys.map", "KEYS.MAP", "keys.Map"}) {
+        SCOPED_TRACE(chosen);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        ASSERT_EQ(Save(chosen), ProfileOutcome::Done);
+        const std::string written = ProfileSavePath(chosen);
+        EXPECT_EQ(Names(), std::set<std::string>{written});
+        EXPECT_EQ(ReadFile(written), AsBytes(state.PcBlock));
+    }
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(boxes.Asked().empty());
+}
+
+TEST_F(ProfileFile, SaveRightAfterStartWritesTheDefaultsAndCountsAsNoDeviceSave) {
+    const PcBlockBytes saved = state.PcBlockSaved;
+    ASSERT_TRUE(PcSettingsChanged(state));
+    ASSERT_EQ(Save("start"), ProfileOutcome::Done);
+    Bytes expected(DefaultPcKeys.begin(), DefaultPcKeys.end());
+    expected.resize(64, 0);
+    EXPECT_EQ(ReadFile("start.map"), expected);
+    EXPECT_EQ(state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(state.PcBlockSaved, saved);
+    EXPECT_TRUE(PcSettingsChanged(state));
+}
+
+TEST_F(ProfileFile, SavedProfileLoadsBack) {
+    LoadPcBlockFromDevice(state, {});
+    for (int s = 0; s < kPcSlotCount; ++s) AssignPcSlot(state, s, static_cast<uint8_t>(0x41 + s), 0xA0);
+    const PcBlockBytes written = state.PcBlock;
+    ASSERT_EQ(Save("round"), ProfileOutcome::Done);
+    ResetPcBlock(state);
+    ASSERT_EQ(Load("round.map"), ProfileOutcome::Done);
+    EXPECT_EQ(state.PcBlock, written);
+}
+
+TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
+    const Bytes old = Pattern(64);
+    WriteFile("keys.map", old);
+    const std::string question = PathOf("keys.map") + " already exists.\r\nDo you want to replace it?";
+
+    boxes.QueueAnswer(BoxAnswer::No);
+    EXPECT_EQ(Save("keys"), ProfileOutcome::Cancelled);
+    EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
+    EXPECT_EQ(ReadFile("keys.map"), old);
+    EXPECT_EQ(Names(), std::set<std::string>{"keys.map"});
+
+    boxes.Clear();
+    boxes.QueueAnswer(BoxAnswer::Yes);
+    EXPECT_EQ(Save("keys"), ProfileOutcome::Done);
+    EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ProfileFile, NameTheDialogSawIsReplacedWithoutAFurtherQuestion) {
+    WriteFile("keys.map", Pattern(64));
+    EXPECT_EQ(Save("keys.map"), ProfileOutcome::Done);
+    EXPECT_TRUE(boxes.Asked().empty());
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+}
+
+TEST_F(ProfileFile, FailureAfterCreationKeepsTheEarlierFileAndLeavesNoTemporary) {
+    struct Case {
+        const char* failure;
+        bool FaultyFileSystem::*flag;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"write", &FaultyFileSystem::failWrite, "Error occurred in WriteFile."},
+        {"flush", &FaultyFileSystem::failCommit, "Error occurred in WriteFile."},
+        {"replace", &FaultyFileSystem::failReplace, "Error occurred in CreateFile."},
+    };
+    for (const auto& c : cases) {
+        for (bool earlier : {true, false}) {
+            SCOPED_TRACE(std::string(c.failure) + (earlier ? " over an earlier file" : " of a new file"));
+            fs::remove_all(dir);
+            fs::create_directory(dir);
+            boxes.Clear();
+            if (earlier) WriteFile("keys.map", Pattern(64));
+            files.*(c.flag) = true;
+
+            EXPECT_EQ(Save("keys.map"), ProfileOutcome::Failed);
+
+            files.*(c.flag) = false;
+            EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
+            if (earlier) {
+                EXPECT_EQ(Names(), std::set<std::string>{"keys.map"});
+                EXPECT_EQ(ReadFile("keys.map"), Pattern(64));
+            } else {
+                EXPECT_TRUE(Names().empty());
+            }
+        }
+    }
+}
+
+TEST_F(ProfileFile, SaveWhereNothingCanBeCreatedIsACreateError) {
+    dialogs.nextSave = (dir / "no such folder" / "keys").string();
+    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Failed);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
+    EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(ProfileFile, SaveOverAFolderOfThatNameIsACreateError) {
+    fs::create_directory(dir / "keys.map");
+    EXPECT_EQ(Save("keys.map"), ProfileOutcome::Failed);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
+    EXPECT_EQ(Names(), std::set<std::string>{"keys.map"});
+    EXPECT_TRUE(fs::is_directory(dir / "keys.map"));
+}
+
+TEST_F(ProfileFile, LeftoverTemporaryNamesAreNeverOverwritten) {
+    const Bytes foreign = Pattern(5);
+    WriteFile("keys.map.0.tmp", foreign);
+    ASSERT_EQ(Save("keys"), ProfileOutcome::Done);
+    EXPECT_EQ(ReadFile("keys.map.0.tmp"), foreign);
+    EXPECT_EQ(Names(), (std::set<std::string>{"keys.map", "keys.map.0.tmp"}));
+}
+
+}  // namespace
+}  // namespace zx

@@ -1,0 +1,180 @@
+#include "ps3/ps3_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/recording_boxes.h"
+#include "support/scripted_port.h"
+
+namespace zx {
+namespace {
+
+using testing::ControlReply;
+using testing::RecordingBoxes;
+using testing::ScriptedPort;
+using Messages = std::vector<std::string>;
+
+const Ps3BlockBytes kExampleBlock{0x07, 0x08, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x09, 0x0A, 0x0B, 0x0C, 0x0D};
+
+ControlReply Reply(std::vector<uint8_t> bytes) { return ControlReply{true, 0, std::move(bytes), {}}; }
+ControlReply Failure() { return ControlReply{false, err::kGenFailure, {}, {}}; }
+
+// A receiver whose answers are scripted call by call, for failures at an exact request.
+struct World {
+    DeviceState state;
+    ScriptedPort port;
+    RecordingBoxes boxes;
+    ReportTransport transport{port, state, boxes};
+    Ps3Settings model{state};
+
+    World() { state.DeviceHandle = 42; }
+    // The model as a good load of factory settings leaves it.
+    void LoadedFactory() {
+        ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod}),
+                  kResultOk);
+    }
+    uint16_t CallIndex(std::size_t i) const {
+        return static_cast<uint16_t>(port.calls[i].in[2] | (port.calls[i].in[3] << 8));
+    }
+};
+
+TEST(Ps3Settings, PageThatNeverLoadedKeepsIconsHomeAndCountsAsChanged) {
+    DeviceState state;
+    Ps3Settings model(state);
+    EXPECT_EQ(model.IconRects, HomeRects);
+    EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
+    for (uint8_t saved : model.Ps3BlockSaved()) EXPECT_EQ(saved, kPs3NoButton);
+    EXPECT_TRUE(model.Ps3HasChanges());
+}
+
+TEST(Ps3Settings, FiringByteGivesItsStep) {
+    const struct {
+        uint8_t byte;
+        int32_t index;
+    } cases[] = {
+        // The nine steps from the bottom of the scale.
+        {50, 0}, {33, 1}, {25, 2}, {20, 3}, {16, 4}, {14, 5}, {12, 6}, {11, 7}, {10, 8},
+        // Bytes the scale never writes.
+        {15, 4}, {60, -1}, {5, 18}, {0, -1}, {0xF0, -8}, {101, -2},
+    };
+    for (int i = 0; i < kFiringStepCount; ++i) EXPECT_EQ(cases[i].byte, FiringPeriods[i]) << "step " << i;
+    for (const auto& c : cases) EXPECT_EQ(FiringIndexOfPeriod(c.byte), c.index) << "byte " << int(c.byte);
+}
+
+TEST(Ps3Settings, ChangesAreTheThreeBytesAndNotTheStep) {
+    DeviceState state;
+    Ps3Settings model(state);
+    ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, 3, 15}), kResultOk);
+    EXPECT_FALSE(model.Ps3HasChanges());
+    model.FiringIndex = 7;  // the lit step alone is no change
+    EXPECT_FALSE(model.Ps3HasChanges());
+    model.SetFiringIndex(4);  // the same step as 15 shows, but it stores 16
+    EXPECT_TRUE(model.Ps3HasChanges());
+}
+
+// Which reads a load took over, for a failure at each of its three requests.
+TEST(Ps3Load, FailureTakesOverExactlyWhatWasReadBeforeIt) {
+    const struct {
+        std::vector<ControlReply> replies;
+        Messages shown;
+        bool blockTaken;
+        bool sensitivityTaken;
+    } cases[] = {
+        {{Failure()}, {CommErrorText, Ps3FailureText}, false, false},
+        {{Reply({kExampleBlock.begin(), kExampleBlock.end()}), Failure()}, {Ps3FailureText}, true, false},
+        {{Reply({kExampleBlock.begin(), kExampleBlock.end()}), Reply({4}), Failure()}, {Ps3FailureText}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replies.size());
+        World w;
+        w.port.replies.assign(c.replies.begin(), c.replies.end());
+
+        const Ps3DeviceRead read = ReadPs3Settings(w.transport, w.boxes);
+        EXPECT_EQ(read.result, err::kGenFailure);
+        EXPECT_EQ(w.boxes.Shown(), c.shown);
+        EXPECT_EQ(w.port.calls.size(), c.replies.size());  // nothing asked after the failure
+        // The device step alone leaves the page's model alone.
+        EXPECT_EQ(w.model.Ps3Block, FactoryPs3Block);
+
+        EXPECT_EQ(w.model.ApplyPs3Read(read), err::kGenFailure);
+        EXPECT_EQ(w.model.Ps3Block, c.blockTaken ? kExampleBlock : FactoryPs3Block);
+        EXPECT_EQ(w.model.Ps3BlockSaved()[0], c.blockTaken ? 0x07 : 0xFF);
+        if (c.blockTaken) {
+            // The icons show what a save would write, even though the load stopped.
+            for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+                EXPECT_EQ(w.model.IconRects[kExampleBlock[p]], PositionRects[p]) << "position " << p;
+        } else {
+            EXPECT_EQ(w.model.IconRects, HomeRects);
+        }
+        EXPECT_EQ(w.model.Sensitivity, c.sensitivityTaken ? kSensitivityHigh : kFactorySensitivity);
+        EXPECT_EQ(w.model.SensitivitySaved, w.model.Sensitivity);
+        // The firing byte is the last read, so a failed load never takes it over.
+        EXPECT_EQ(w.model.FiringPeriod, kFactoryFiringPeriod);
+        EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
+        EXPECT_EQ(w.model.FiringIndex, kFactoryFiringIndex);
+    }
+}
+
+TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
+    // A save with everything changed asks: quiesce, block write, block read-back, sensitivity, firing.
+    const std::vector<uint8_t> readBack(kExampleBlock.begin(), kExampleBlock.end());
+    const struct {
+        std::vector<ControlReply> replies;
+        bool sensitivitySaved;
+    } cases[] = {
+        {{Reply({}), Reply({}), Reply(readBack), Failure()}, false},
+        {{Reply({}), Reply({}), Reply(readBack), Reply({}), Failure()}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.replies.size());
+        World w;
+        w.LoadedFactory();
+        w.model.Ps3Block = kExampleBlock;
+        w.model.Sensitivity = kSensitivityLow;
+        w.model.SetFiringIndex(8);
+        w.port.replies.assign(c.replies.begin(), c.replies.end());
+
+        w.model.SavePs3Settings(w.transport, w.boxes);
+        EXPECT_EQ(w.boxes.Shown(), Messages{Ps3FailureText});
+        ASSERT_EQ(w.port.calls.size(), c.replies.size());
+        EXPECT_EQ(w.CallIndex(c.replies.size() - 1), c.sensitivitySaved ? mem::kFiringPeriod : mem::kSensitivity);
+        EXPECT_EQ(w.model.Ps3BlockSaved(), kExampleBlock);
+        EXPECT_EQ(w.model.SensitivitySaved, c.sensitivitySaved ? kSensitivityLow : kFactorySensitivity);
+        EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
+        EXPECT_TRUE(w.model.Ps3HasChanges());
+    }
+}
+
+TEST(Ps3Drag, DropOnOccupiedPositionSendsItsButtonHomeAndLeavesTheOriginEmpty) {
+    DeviceState state;
+    Ps3Settings model(state);
+    model.PlaceIcons();
+    model.PickUpIcon(7);
+    EXPECT_EQ(model.DropIcon(7, 9), 9);
+    const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 0xFF, 8, 7, 10, 11, 12, 13};
+    EXPECT_EQ(model.Ps3Block, expected);
+    EXPECT_EQ(model.IconRects[7], PositionRects[9]);
+    EXPECT_EQ(model.IconRects[9], HomeRects[9]);
+    EXPECT_FALSE(model.Ps3MappingComplete());
+}
+
+TEST(Ps3Drag, CarriedIconHangsOffThePointerAndTheLowerCodeWinsAnOverlap) {
+    DeviceState state;
+    Ps3Settings model(state);
+    const PageRect& r1 = HomeRects[7];
+    EXPECT_EQ(model.IconAt(r1.left, r1.top), 7);
+    EXPECT_EQ(model.IconAt(r1.right, r1.top), -1);  // the right edge is outside
+
+    model.MoveIconTo(12, 300, 200);
+    EXPECT_EQ(model.IconRects[12], (PageRect{288, 188, 318, 218}));
+    model.MoveIconTo(4, 305, 205);
+    EXPECT_EQ(model.IconAt(300, 200), 4);
+
+    EXPECT_EQ(PositionAt(PositionRects[13].left, PositionRects[13].bottom - 1), 13);
+    EXPECT_EQ(PositionAt(0, 0), -1);
+}
+
+}  // namespace
+}  // namespace zx
