@@ -73,4 +73,91 @@ constexpr bool AllSeparate30By30() {
 }  // namespace layout_check
 static_assert(layout_check::AllSeparate30By30(), "key positions and palette places are 30x30 and apart");
 
+// The rest of the PS3 page: scales, commands, meter, hint line and its skin images. These names
+// recur on the PC page, hence their own namespace; the key positions and the palette are visible
+// here too so that the whole page reads as ps3::.
+namespace ps3 {
+
+using zx::HomeRects;
+using zx::PositionRects;
+
+// Sensitivity scale by step: step i stands for the Sensitivity value i + 2 (Low, Mid, High).
+constexpr std::array<PageRect, 3> SensitivityRects{{
+    {508, 226, 530, 250},  // Low
+    {508, 172, 530, 196},  // Mid
+    {508, 116, 530, 140},  // High
+}};
+
+// Firing-speed scale by FiringIndex, from the bottom: i + 2 times per second. Neighbours overlap
+// by two rows in four places; the hit test settles those.
+constexpr std::array<PageRect, 9> FiringRects{{
+    {602, 236, 622, 252},  // 2
+    {602, 222, 622, 238},  // 3
+    {602, 206, 622, 222},  // 4
+    {602, 192, 622, 208},  // 5
+    {602, 176, 622, 192},  // 6
+    {602, 162, 622, 178},  // 7
+    {602, 146, 622, 162},  // 8
+    {602, 132, 622, 148},  // 9
+    {602, 116, 622, 132},  // 10
+}};
+
+// A press in here is a command press, never an icon press. (The template control it comes from
+// sits 1 pixel further right and up.)
+constexpr PageRect CommandArea{491, 479, 775, 575};
+
+// Commands by index: Reset, Reload, Default, SAVE, EXIT.
+constexpr int kCommandCount = 5;
+constexpr std::array<PageRect, kCommandCount> CommandRects{{
+    {498, 488, 578, 512},  // Reset
+    {590, 486, 670, 510},  // Reload
+    {680, 486, 760, 510},  // Default
+    {602, 548, 682, 572},  // SAVE
+    {694, 548, 774, 572},  // EXIT
+}};
+
+constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
+constexpr PageRect MeterRect{706, 118, 788, 248};     // repainted on each meter change
+constexpr PageRect MeterTextBox{742, 174, 784, 198};  // the meter number
+constexpr PageRect HintBox{198, 542, 578, 598};
+// The left four fifths of the page, repainted whenever the key-position highlight changes; a
+// highlight image must keep inside it.
+constexpr PageRect HighlightArea{0, 0, 640, 600};
+
+// PNG numbers of the page's image table, in slot order. The highlights go by key position, the
+// icons by PS3 button code, the knobs by Sensitivity - 2, the lit steps by FiringIndex and the
+// raised command buttons by command index. All but the icons are full-page layers.
+constexpr int kHighlightSlot = 0;
+constexpr int kBackgroundSlot = 14;
+constexpr int kIconSlot = 15;
+constexpr int kKnobSlot = 29;
+constexpr int kStepSlot = 32;
+constexpr int kCommandSlot = 41;
+constexpr int kImageCount = 46;
+
+constexpr std::array<int, kImageCount> Ps3Images{
+    180, 178, 179, 191, 189, 188, 190, 181, 182, 184, 185, 186, 187, 183,  // highlights
+    192,                                                                   // background
+    195, 193, 194, 199, 200, 201, 202, 196, 197, 205, 204, 206, 203, 198,  // icons
+    209, 208, 207,                                                         // knobs
+    1100, 1099, 1098, 210, 211, 212, 213, 214, 215,                        // lit steps
+    218, 216, 217, 220, 219,                                               // raised commands
+};
+
+namespace layout_check {
+constexpr bool Inside(const PageRect& inner, const PageRect& outer) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.top <= inner.top &&
+           inner.bottom <= outer.bottom;
+}
+constexpr bool CommandsInsideArea() {
+    for (const PageRect& r : CommandRects)
+        if (!Inside(r, CommandArea)) return false;
+    return true;
+}
+}  // namespace layout_check
+static_assert(layout_check::CommandsInsideArea(), "a command button outside CommandArea is never pressed");
+static_assert(kCommandSlot + kCommandCount == kImageCount, "image slots run out with the command buttons");
+
+}  // namespace ps3
+
 }  // namespace zx

@@ -1,5 +1,5 @@
 # Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing.
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev)
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
 
 ensure_packages() {
   local missing=()

@@ -1,0 +1,49 @@
+// Where the PC page's command buttons, hint line and pad-quality meter lie, in page pixels, and
+// the skin images the page draws. The label rectangles are in PcSlots (pc_block.h). The page's
+// hit tests and the skin artwork read the same tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/ui/page_rect.h"
+
+namespace zx::pc {
+
+// Commands by index: SAVE, RESET, EXIT, Load Profile, Save As Profile.
+constexpr int kCommandCount = 5;
+
+constexpr std::array<PageRect, kCommandCount> CommandRects{{
+    {510, 546, 592, 576},  // 1003 SAVE
+    {602, 546, 684, 576},  // 1004 RESET
+    {696, 546, 778, 576},  // 2    EXIT
+    {10, 498, 134, 534},   // 1010 Load Profile
+    {144, 498, 268, 534},  // 149  Save As Profile
+}};
+
+constexpr PageRect HintRect{172, 542, 500, 590};         // 1005
+constexpr PageRect GaugeRect{284, 108, 302, 236};        // 1028, the meter bar
+constexpr PageRect MeterNumberRect{316, 162, 362, 178};  // 1026, the meter number
+constexpr PageRect MeterRect{282, 108, 364, 238};        // 1065, repainted on each meter change
+
+// PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
+// their resting look, slot 5 the background.
+constexpr int kImageCount = 6;
+constexpr int kBackgroundSlot = 5;
+constexpr std::array<int, kImageCount> PcImages{171, 173, 175, 174, 172, 221};
+
+// Natural sizes of the button images; each is stretched into its CommandRects entry.
+struct ImageSize {
+    int width;
+    int height;
+};
+constexpr std::array<ImageSize, kCommandCount> CommandImageSizes{{
+    {82, 28}, {82, 28}, {82, 28}, {123, 35}, {123, 35}}};
+
+// The label highlight: bitmap 143, one flat light grey, copied from its top-left corner into
+// the selected label's rectangle.
+constexpr int kSelectionHighlightBitmap = 143;
+constexpr ImageSize SelectionHighlightSize{100, 27};
+constexpr uint8_t kSelectionHighlightGrey = 200;  // red, green and blue alike
+
+}  // namespace zx::pc

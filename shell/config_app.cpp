@@ -1,0 +1,94 @@
+#include "shell/config_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <cstdio>
+#include <memory>
+
+#include "device/report_transport.h"
+#include "platform/fs/std_file_system.h"
+#include "platform/receiver/sim/sim_control.h"
+#include "platform/receiver/sim/sim_receiver.h"
+#include "platform/ui/qt/qt_file_dialogs.h"
+#include "platform/ui/qt/qt_message_boxes.h"
+#include "platform/ui/qt/qt_ui_dispatcher.h"
+#include "shell/main_dlg.h"
+#include "shell/single_instance.h"
+
+#ifdef ZX_HAVE_SKIN
+#include "resources/skin/skin_resources.h"
+#endif
+
+namespace zx {
+
+namespace {
+
+// The simulated receiver stands in for the dongle here; its memory image keeps the settings
+// between runs as the receiver's own memory would.
+std::unique_ptr<SimReceiver> MakeSimulatedReceiver(SimEnvironment& env) {
+    const QString dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(dataDir);
+    env = ReadSimEnvironment((dataDir + QStringLiteral("/receiver.bin")).toStdString());
+    if (!env.problems.empty()) std::fputs(env.problems.c_str(), stderr);
+    std::fprintf(stderr, "Zephyrix_Config: using the simulated receiver; memory image %s\n",
+                 env.options.statePath.c_str());
+    auto sim = std::make_unique<SimReceiver>(env.options);
+    if (env.pad) sim->SetPadQuality(env.pad);
+    return sim;
+}
+
+}  // namespace
+
+int CBtnConfigApp::InitInstance(int& argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
+    if (FindRunningInstance()) return 0;
+#ifdef ZX_HAVE_SKIN
+    InitSkinResources();
+#endif
+
+    DeviceState state;
+    QtUiDispatcher ui;
+    QtMessageBoxes boxes(ui);
+    QtFileDialogs dialogs;
+    StdFileSystem files;
+    SimEnvironment env;
+    std::unique_ptr<SimReceiver> sim = MakeSimulatedReceiver(env);
+    ReceiverPort& port = *sim;
+    ReportTransport transport(port, state, boxes);
+    ShellContext context{state, port, transport, boxes, dialogs, files, ui, SkinSource{}};
+
+    SimControlPipe control;
+    if (!env.controlPath.empty()) {
+        std::string error;
+        const bool opened = control.Open(
+            env.controlPath,
+            [&ui, &sim](const std::string& line) {
+                ui.Post([&sim, line] {
+                    std::string why;
+                    if (!ApplySimCommand(*sim, line, why)) std::fprintf(stderr, "Zephyrix_Config: %s\n", why.c_str());
+                });
+            },
+            error);
+        if (!opened) std::fprintf(stderr, "Zephyrix_Config: control pipe not available: %s\n", error.c_str());
+    }
+
+    int result = 0;
+    {
+        CMainDlg main(context);
+        QObject::connect(&main, &CMainDlg::ended, &app, [&](int r) {
+            result = r;
+            QApplication::quit();
+        });
+        main.OnInitDialog();
+        main.show();
+        QApplication::exec();
+        control.Close();
+    }
+    (void)result;  // the main window's result is not used
+    return 0;
+}
+
+}  // namespace zx

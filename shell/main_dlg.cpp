@@ -1,0 +1,118 @@
+#include "shell/main_dlg.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+
+#include "device/device_change.h"
+#include "pc/page/pc_page.h"
+#include "ps3/page/ps3_page.h"
+#include "shell/shell_layout.h"
+
+namespace zx {
+
+const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
+
+CMainDlg::CMainDlg(ShellContext& context) : QWidget(nullptr), context_(context) {
+    // No minimise or maximise box, and not resizable.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromLatin1(MainWindowCaption));
+    setFixedSize(kPageWidth, kPageHeight);
+    worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
+                                             context.ui, static_cast<WorkerPages&>(*this));
+    ps3Page_ = std::make_unique<CKeydefDlg>(*this, context, this);
+    pcPage_ = std::make_unique<CBtnConfigDlg>(*this, context, this);
+    PageTable = {pcPage_.get(), ps3Page_.get()};
+    connect(&marker_, &InstanceMarker::showRequested, this, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+}
+
+CMainDlg::~CMainDlg() {
+    // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
+    // stopped for real, so nothing outlives the window.
+    pcPage_.reset();
+    ps3Page_.reset();
+    StopWorker();
+}
+
+void CMainDlg::OnInitDialog() {
+    setWindowIcon(QIcon(context_.skin.prefix + QStringLiteral("icon153.png")));
+    context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
+        // Notifications may come from any thread; the window reacts on its own.
+        context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });
+    });
+    ps3Page_->OnInitDialog();
+    pcPage_->OnInitDialog();
+    for (SkinPage* page : {static_cast<SkinPage*>(ps3Page_.get()), static_cast<SkinPage*>(pcPage_.get())}) {
+        page->setGeometry(0, 0, kPageWidth, kPageHeight);
+        page->raise();
+        page->show();
+    }
+    worker_->Start();
+    pcPage_->show();
+    ps3Page_->hide();
+    if (!marker_.Set()) {
+        // Another instance took the name between our check and now; this one still works.
+    }
+}
+
+void CMainDlg::ShowPcPage() {
+    ps3Page_->hide();
+    pcPage_->show();
+    pcPage_->RepaintNow();
+}
+
+void CMainDlg::ShowPs3Page() {
+    ps3Page_->show();
+    pcPage_->hide();
+    ps3Page_->RepaintNow();
+}
+
+void CMainDlg::EndDialog(int result) {
+    if (ended_) return;
+    ended_ = true;
+    result_ = result;
+    hide();
+    emit ended(result);
+}
+
+void CMainDlg::OnDeviceChange(DeviceChange change, const std::string& interfaceName) {
+    HandleDeviceChange(context_.state, change, interfaceName);
+}
+
+void CMainDlg::StopWorker() {
+    context_.port.SetDeviceChangeListener(nullptr);
+    context_.ui.Shutdown();
+    if (worker_) worker_->Stop();
+}
+
+void CMainDlg::closeEvent(QCloseEvent* event) {
+    // The window's own close button ends the program without the save question.
+    event->accept();
+    EndDialog(static_cast<int>(BoxAnswer::Cancel));
+}
+
+void CMainDlg::paintEvent(QPaintEvent*) { PageTable[CurrentPage]->update(); }
+
+zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
+    const Ps3DeviceRead read = ReadPs3Settings(context_.transport, context_.boxes);
+    zx::Result result = read.result;
+    if (!ui.Invoke([&] { result = ps3Page_->ApplyDeviceLoad(read); })) return read.result ? read.result : 1;
+    return result;
+}
+
+void CMainDlg::TakePcBlock(const PcBlockBytes& block) { context_.state.PcBlock = block; }
+
+bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
+
+void CMainDlg::RefreshPcLabels() { pcPage_->RefreshLabels(); }
+
+void CMainDlg::ShowPadQuality(int value) {
+    SkinPage* target = PcPageVisible() ? static_cast<SkinPage*>(pcPage_.get()) : ps3Page_.get();
+    target->ShowPadQuality(value);
+}
+
+}  // namespace zx

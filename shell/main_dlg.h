@@ -1,0 +1,79 @@
+// The program's one window: a fixed 800 x 600 frame holding the two pages, listening for the
+// receiver's arrival and removal, running the device worker.
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+#include "device/device_worker.h"
+#include "shell/shell_context.h"
+#include "shell/single_instance.h"
+
+namespace zx {
+
+class CBtnConfigDlg;
+class CKeydefDlg;
+class SkinPage;
+
+extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
+
+class CMainDlg : public QWidget, private WorkerPages {
+    Q_OBJECT
+public:
+    explicit CMainDlg(ShellContext& context);
+    ~CMainDlg() override;
+
+    // Initialisation in its order: icon, device notifications, the PS3 page then the PC page,
+    // placing them, the worker, the PC page shown, the instance marker.
+    void OnInitDialog();
+
+    CBtnConfigDlg& PcPage() { return *pcPage_; }
+    CKeydefDlg& Ps3Page() { return *ps3Page_; }
+    DeviceWorker& Worker() { return *worker_; }
+
+    // Page switching, as the pages' tab releases ask for it.
+    void ShowPcPage();
+    void ShowPs3Page();
+
+    // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
+    void EndDialog(int result);
+    int Result() const { return result_; }
+
+    // The reaction to arrival and removal notifications; names not of the receiver change nothing.
+    void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
+
+    // Stops the worker for real: the dispatcher refuses new work, a waiting read is interrupted,
+    // the thread is joined.
+    void StopWorker();
+
+    static constexpr int CurrentPage = 0;  // PageTable index the main window repaints
+
+signals:
+    void ended(int result);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // WorkerPages: how the worker reaches the pages.
+    zx::Result LoadPs3FromDevice(UiDispatcher& ui) override;
+    void TakePcBlock(const PcBlockBytes& block) override;
+    bool PcPageVisible() override;
+    void RefreshPcLabels() override;
+    void ShowPadQuality(int value) override;
+
+    ShellContext& context_;
+    // Declared before the pages so that it outlives them: the PC page's teardown stops it.
+    std::unique_ptr<DeviceWorker> worker_;
+    std::unique_ptr<CKeydefDlg> ps3Page_;
+    std::unique_ptr<CBtnConfigDlg> pcPage_;
+    std::array<SkinPage*, 2> PageTable{};
+    InstanceMarker marker_;
+    int result_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace zx

@@ -1,0 +1,27 @@
+// The services the main window and its pages work with. The application fills it with the real
+// backends; widget tests fill it with the simulated receiver and recording fakes.
+#pragma once
+
+#include "device/device_state.h"
+#include "device/report_transport.h"
+#include "platform/fs/file_system.h"
+#include "platform/receiver/receiver_port.h"
+#include "platform/ui/file_dialogs.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/qt/qt_ui_dispatcher.h"
+#include "shell/skin.h"
+
+namespace zx {
+
+struct ShellContext {
+    DeviceState& state;
+    ReceiverPort& port;
+    ReportTransport& transport;
+    MessageBoxes& boxes;
+    FileDialogs& dialogs;
+    FileSystem& files;
+    QtUiDispatcher& ui;
+    SkinSource skin;
+};
+
+}  // namespace zx

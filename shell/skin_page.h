@@ -1,0 +1,51 @@
+// What both pages share: a back buffer of the page's size that every paint composes into, copied
+// to the screen in one draw limited to the invalid region; the background is never erased.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <vector>
+
+#include "device/pad_quality.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/page_rect.h"
+#include "shell/skin.h"
+
+namespace zx {
+
+class SkinPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinPage(QWidget* parent);
+
+    // Loads the images in list order; at the first failure the loader has spoken and the rest
+    // of the page's set-up must not run.
+    bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
+    const QImage& BackBuffer() const { return backBuffer_; }
+    const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
+
+    // A new meter value from the worker; repaints only the meter, and only when the value changed.
+    void ShowPadQuality(int value);
+    const PadQualityMeter& Meter() const { return meter_; }
+
+    // Repaints a page area now (the window system's UpdateWindow after an invalidation).
+    void RepaintNow(const PageRect& area);
+    void RepaintNow();
+
+protected:
+    void CreateBackBuffer();
+    void paintEvent(QPaintEvent* event) override;
+    // Draws the page into the back buffer; the painter is clipped to the invalid region.
+    virtual void Compose(QPainter& painter) = 0;
+    virtual PageRect MeterArea() const = 0;
+    // Text drawn straight onto the skin, as the transparent controls of the page would.
+    void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
+                  const QColor& color = Qt::white);
+
+    std::vector<SkinImage> images_;
+    QImage backBuffer_;
+    PadQualityMeter meter_;
+};
+
+}  // namespace zx

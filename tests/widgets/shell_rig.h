@@ -1,0 +1,65 @@
+// The shell as the program builds it, with the simulated receiver and recording message boxes
+// and file dialogs in place of the platform's.
+#pragma once
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+
+#include <memory>
+
+#include "pc/page/pc_page.h"
+#include "platform/fs/std_file_system.h"
+#include "platform/receiver/sim/sim_receiver.h"
+#include "ps3/page/ps3_page.h"
+#include "shell/main_dlg.h"
+#include "support/recording_boxes.h"
+#include "support/temp_dir.h"
+
+namespace zx::testing {
+
+struct ShellRig {
+    explicit ShellRig(bool plugged = true, SkinSource skin = {}) : sim(Options(plugged)) {
+        context = std::make_unique<ShellContext>(
+            ShellContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
+        sim.SetPadQuality(150);
+        main = std::make_unique<CMainDlg>(*context);
+    }
+    ~ShellRig() { main.reset(); }
+
+    SimOptions Options(bool plugged) {
+        SimOptions o;
+        o.plugged = plugged;
+        o.reportInterval = std::chrono::milliseconds(1);
+        o.tracePath = dir.File("trace.txt");
+        o.statePath = dir.File("receiver.bin");
+        return o;
+    }
+    // Runs the main window's initialisation and shows it, as start-up does.
+    void Start() {
+        main->OnInitDialog();
+        main->show();
+        QApplication::processEvents();
+    }
+    bool WaitConnected(int ms = 5000) {
+        return QTest::qWaitFor([&] { return state.DeviceConnected.load(); }, ms);
+    }
+
+    TempDir dir;
+    DeviceState state;
+    RecordingBoxes boxes;
+    ScriptedFileDialogs dialogs;
+    StdFileSystem files;
+    SimReceiver sim;
+    ReportTransport transport{sim, state, boxes};
+    QtUiDispatcher ui;
+    std::unique_ptr<ShellContext> context;
+    std::unique_ptr<CMainDlg> main;
+};
+
+// A left click's halves at a page point, as the window system delivers them.
+inline void Press(QWidget* page, int x, int y) { QTest::mousePress(page, Qt::LeftButton, {}, QPoint(x, y)); }
+inline void Release(QWidget* page, int x, int y) { QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(x, y)); }
+inline void MoveTo(QWidget* page, int x, int y) { QTest::mouseMove(page, QPoint(x, y)); }
+
+}  // namespace zx::testing

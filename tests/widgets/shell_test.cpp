@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QSignalSpy>
+
+#include "shell/shell_layout.h"
+#include "shell/single_instance.h"
+#include "shell_rig.h"
+
+namespace zx {
+namespace {
+
+using testing::Release;
+using testing::ShellRig;
+
+TEST(MainWindow, IsAFixed800By600FrameShowingThePcPageFirst) {
+    ShellRig rig;
+    rig.Start();
+    EXPECT_EQ(rig.main->size(), QSize(800, 600));
+    EXPECT_EQ(rig.main->minimumSize(), rig.main->maximumSize());
+    EXPECT_FALSE(rig.main->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(rig.main->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_EQ(rig.main->windowTitle(), "Zephyrix Pro Setup Utility");
+    EXPECT_TRUE(rig.main->PcPage().isVisible());
+    EXPECT_FALSE(rig.main->Ps3Page().isVisible());
+    EXPECT_EQ(rig.main->PcPage().geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(rig.main->Ps3Page().geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+}
+
+TEST(MainWindow, EachPageSwitchesOnAReleaseOverTheOtherPagesTab) {
+    ShellRig rig;
+    rig.Start();
+    auto* pc = &rig.main->PcPage();
+    auto* ps3 = &rig.main->Ps3Page();
+    Release(pc, 100, 30);  // its own tab: nothing
+    EXPECT_TRUE(pc->isVisible());
+    Release(pc, 222, 22);  // the PS3 tab's corner
+    EXPECT_TRUE(ps3->isVisible());
+    EXPECT_FALSE(pc->isVisible());
+    Release(ps3, 194, 30);  // just right of the PC tab
+    EXPECT_TRUE(ps3->isVisible());
+    Release(ps3, 300, 30);  // its own tab
+    EXPECT_TRUE(ps3->isVisible());
+    Release(ps3, 0, 22);
+    EXPECT_TRUE(pc->isVisible());
+    EXPECT_FALSE(ps3->isVisible());
+}
+
+TEST(MainWindow, TheCloseButtonEndsWithoutAQuestion) {
+    ShellRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    rig.state.PcBlock[0] = 0x99;  // an unsaved change
+    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    rig.main->close();
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_TRUE(rig.boxes.Asked().empty());
+}
+
+TEST(MainWindow, ConnectsToAReceiverPresentAtStartAndFeedsTheVisibleGauge) {
+    ShellRig rig;
+    const uint8_t key = 0x5A;  // Z on Dpad Up
+    rig.sim.WriteMemoryDirect(mem::kPcBlock + 15, &key, 1);
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PcPage().LabelText(15) == "Z"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PcPage().Meter().MeterText == "100"; }));
+    EXPECT_EQ(rig.main->Ps3Page().Meter().MeterValue, 0);
+    rig.main->StopWorker();
+    EXPECT_FALSE(rig.main->Worker().Running());
+}
+
+TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
+    ShellRig rig(false);
+    rig.Start();
+    struct Case {
+        const char* name;
+        DeviceChange change;
+        bool ours;
+    };
+    const Case cases[] = {
+        {"\\\\?\\usb#vid_054c&pid_0268#x#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", DeviceChange::Removal, true},
+        {"\\\\?\\usb#vid_1234&pid_5678#y#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", DeviceChange::Arrival, false},
+        {"\\\\?\\USB#VID_054C&PID_0268#X#{A5DCBF10-6530-11D2-901F-00C04FB951ED}", DeviceChange::Arrival, true},
+        {"\\\\?\\usb#vid_1234&pid_5678#y#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", DeviceChange::Removal, false},
+        {"\\\\?\\STORAGE#Volume#1", DeviceChange::Arrival, false},
+    };
+    for (const Case& c : cases) {
+        const bool missingBefore = rig.state.DeviceMissing, allowedBefore = rig.state.ReportReadingAllowed;
+        rig.main->OnDeviceChange(c.change, c.name);
+        if (!c.ours) {
+            EXPECT_EQ(rig.state.DeviceMissing.load(), missingBefore) << c.name;
+            EXPECT_EQ(rig.state.ReportReadingAllowed.load(), allowedBefore) << c.name;
+        } else if (c.change == DeviceChange::Removal) {
+            EXPECT_TRUE(rig.state.DeviceMissing) << c.name;
+            EXPECT_FALSE(rig.state.ReportReadingAllowed) << c.name;
+        } else {
+            EXPECT_TRUE(rig.state.ReportReadingAllowed) << c.name;
+        }
+        // Only the receiver's arrival wakes the worker, which finds nothing to open and asks
+        // for a re-plug.
+        const std::size_t expected = c.ours && c.change == DeviceChange::Arrival ? 1 : 0;
+        QTest::qWait(expected ? 0 : 100);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rig.boxes.Shown().size() == expected; }, 3000)) << c.name;
+        rig.boxes.Clear();
+    }
+    // The simulator's own plug reaches the window and the worker connects.
+    rig.sim.Plug();
+    EXPECT_TRUE(rig.WaitConnected());
+}
+
+TEST(Skin, GaugeMarkerAndColoursOnTheBackBuffer) {
+    // A 128-pixel bar: the split truncates to row 193, the marker's lower edge to its own row.
+    const PageRect bar{284, 108, 302, 236};
+    const QRgb white = qRgb(255, 255, 255), green = qRgb(0, 150, 0), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
+    struct Case {
+        int value;
+        int markerBottom;  // first row below the 2-pixel white marker
+    };
+    const Case cases[] = {{-50, 236}, {0, 194}, {10, 185}, {100, 108}, {188, 33}};
+    for (const Case& c : cases) {
+        QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            DrawPadQualityGauge(painter, bar, c.value);
+        }
+        for (int x : {284, 301}) {
+            EXPECT_EQ(image.pixel(x, c.markerBottom - 1), white) << c.value;
+            EXPECT_EQ(image.pixel(x, c.markerBottom - 2), white) << c.value;
+            EXPECT_NE(image.pixel(x, c.markerBottom), white) << c.value;
+            EXPECT_NE(image.pixel(x, c.markerBottom - 3), white) << c.value;
+        }
+        EXPECT_EQ(image.pixel(302, 150), black) << "right edge excluded";
+        EXPECT_EQ(image.pixel(283, 150), black);
+        EXPECT_EQ(image.pixel(290, 236), black) << "bottom edge excluded";
+        EXPECT_EQ(image.pixel(290, 150), green) << c.value;
+        EXPECT_EQ(image.pixel(290, 215), red) << c.value;
+        if (c.value == 100) {
+            EXPECT_EQ(image.pixel(290, 108), green);
+            EXPECT_EQ(image.pixel(290, 192), green);
+            EXPECT_EQ(image.pixel(290, 193), red);
+            EXPECT_EQ(image.pixel(290, 235), red);
+        }
+    }
+}
+
+TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
+    testing::TempDir dir;
+    // A copy of the embedded images without one that the PS3 page needs half-way through its list.
+    for (int n : ps3::Ps3Images)
+        if (n != 199) QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
+    for (int n : pc::PcImages)
+        QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
+    SkinSource source{QString::fromStdString(dir.Path().string()) + "/"};
+    ShellRig rig(true, source);
+    rig.Start();
+    EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{"Error at Finding PNG!"});
+    EXPECT_FALSE(rig.main->Ps3Page().SetUp());
+    EXPECT_TRUE(rig.main->Ps3Page().BackBuffer().isNull());
+    EXPECT_TRUE(rig.main->PcPage().SetUp());
+}
+
+TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
+    testing::TempDir dir;
+    QFile bad(QString::fromStdString(dir.File("171.png")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a png");
+    bad.close();
+    testing::RecordingBoxes boxes;
+    const auto image = LoadSkinImage(171, boxes, SkinSource{QString::fromStdString(dir.Path().string()) + "/"});
+    ASSERT_TRUE(image.has_value());
+    EXPECT_TRUE(image->image.isNull());
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST(Skin, FullPageLayersKeepOnlyTheirVisiblePart) {
+    testing::RecordingBoxes boxes;
+    const auto knob = LoadSkinImage(208, boxes);  // the Mid knob: a small part of the page
+    ASSERT_TRUE(knob.has_value());
+    EXPECT_EQ(knob->natural, QSize(800, 600));
+    EXPECT_LT(knob->image.width() * knob->image.height(), 800 * 600 / 20);
+    const auto background = LoadSkinImage(192, boxes);
+    ASSERT_TRUE(background.has_value());
+    EXPECT_EQ(background->image.size(), QSize(800, 600));
+    EXPECT_EQ(background->image.format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(SingleInstance, ASecondStartBringsTheFirstForward) {
+    const QString name = QStringLiteral("zephyrix-test-%1").arg(QCoreApplication::applicationPid());
+    EXPECT_FALSE(FindRunningInstance(name, 200));
+    InstanceMarker marker;
+    QSignalSpy shown(&marker, &InstanceMarker::showRequested);
+    ASSERT_TRUE(marker.Set(name));
+    InstanceMarker second;
+    EXPECT_FALSE(second.Set(name));
+    EXPECT_TRUE(FindRunningInstance(name, 1000));
+    EXPECT_TRUE(shown.wait(2000));
+}
+
+}  // namespace
+}  // namespace zx
