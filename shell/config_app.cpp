@@ -14,6 +14,8 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
+#include "pc/pc_layout.h"
+#include "ps3/ps3_layout.h"
 #include "shell/main_dlg.h"
 #include "shell/single_instance.h"
 
@@ -45,9 +47,19 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
     if (FindRunningInstance()) return 0;
+    return RunMainWindow();
+}
+
+int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started) {
 #ifdef ZX_HAVE_SKIN
     InitSkinResources();
 #endif
+
+    // The PC page's images first: its first paint waits for them; the PS3 page's follow.
+    SkinSource skin;
+    std::vector<int> images(pc::PcImages.begin(), pc::PcImages.end());
+    images.insert(images.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
+    skin.Prefetch(images);
 
     DeviceState state;
     QtUiDispatcher ui;
@@ -58,7 +70,7 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     std::unique_ptr<SimReceiver> sim = MakeSimulatedReceiver(env);
     ReceiverPort& port = *sim;
     ReportTransport transport(port, state, boxes);
-    ShellContext context{state, port, transport, boxes, dialogs, files, ui, SkinSource{}};
+    ShellContext context{state, port, transport, boxes, dialogs, files, ui, skin};
 
     SimControlPipe control;
     if (!env.controlPath.empty()) {
@@ -66,6 +78,7 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
         const bool opened = control.Open(
             env.controlPath,
             [&ui, &sim](const std::string& line) {
+                // Commands act on the interface thread, where the window hears plug and unplug.
                 ui.Post([&sim, line] {
                     std::string why;
                     if (!ApplySimCommand(*sim, line, why)) std::fprintf(stderr, "Zephyrix_Config: %s\n", why.c_str());
@@ -78,12 +91,13 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     int result = 0;
     {
         CMainDlg main(context);
-        QObject::connect(&main, &CMainDlg::ended, &app, [&](int r) {
+        QObject::connect(&main, &CMainDlg::ended, qApp, [&](int r) {
             result = r;
             QApplication::quit();
         });
         main.OnInitDialog();
         main.show();
+        if (started) started(main);
         QApplication::exec();
         control.Close();
     }

@@ -39,7 +39,7 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::OnInitDialog() {
-    setWindowIcon(QIcon(context_.skin.prefix + QStringLiteral("icon153.png")));
+    setWindowIcon(QIcon(context_.skin.Prefix() + QStringLiteral("icon153.png")));
     context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
         // Notifications may come from any thread; the window reacts on its own.
         context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });

@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QPainter>
 
+#include <map>
+#include <mutex>
+#include <thread>
+
 namespace zx {
 
 const char* const PngMissingText = "Error at Finding PNG!";
@@ -33,24 +37,126 @@ QRect VisibleBounds(const QImage& image) {
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+struct SkinImage::State {
+    QByteArray data;
+    std::once_flag decoded;
+    QImage image;
+    QPoint offset;
+    QSize natural;
+    // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
+    // 30 x 30 places), so it is smoothed once instead of at every paint. Interface thread only.
+    QImage scaled;
+};
+
+SkinImage::SkinImage(QByteArray data) : state_(std::make_shared<State>()) { state_->data = std::move(data); }
+
+void SkinImage::Decode() const {
+    if (!state_) return;
+    State& s = *state_;
+    std::call_once(s.decoded, [&s] {
+        QImage decoded;
+        const bool ok = decoded.loadFromData(s.data, "PNG");
+        s.data.clear();
+        if (!ok) return;  // draws nothing, says nothing
+        s.natural = decoded.size();
+        // Opaque pictures stay opaque, so drawing them is a plain copy rather than a blend.
+        if (!decoded.hasAlphaChannel()) {
+            s.image = decoded.convertToFormat(QImage::Format_RGB32);
+            return;
+        }
+        decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        {
+            const QRect bounds = VisibleBounds(decoded);
+            if (bounds.isEmpty()) return;
+            if (bounds.size() != decoded.size()) {
+                s.offset = bounds.topLeft();
+                decoded = decoded.copy(bounds);
+            }
+        }
+        s.image = std::move(decoded);
+    });
+}
+
+const QImage& SkinImage::Pixels() const {
+    static const QImage none;
+    if (!state_) return none;
+    Decode();
+    return state_->image;
+}
+
+QPoint SkinImage::Offset() const {
+    Decode();
+    return state_ ? state_->offset : QPoint();
+}
+
+QSize SkinImage::Natural() const {
+    Decode();
+    return state_ ? state_->natural : QSize();
+}
+
+bool OutsideClip(const QPainter& painter, const QRect& area) {
+    return painter.hasClipping() && !painter.clipBoundingRect().intersects(area);
+}
+
 void SkinImage::Draw(QPainter& painter, const QRect& target) const {
-    if (image.isNull() || natural.isEmpty()) return;
+    const QImage& image = Pixels();
+    if (image.isNull() || state_->natural.isEmpty()) return;
+    const QSize natural = state_->natural;
+    const QPoint offset = state_->offset;
     if (target.size() == natural) {
-        painter.drawImage(target.topLeft() + offset, image);
+        const QRect placed(target.topLeft() + offset, image.size());
+        if (OutsideClip(painter, placed)) return;
+        painter.drawImage(placed.topLeft(), image);
         return;
     }
-    // Scaled draws are rare (icons into their boxes); only they pay for smoothing.
-    const double sx = double(target.width()) / natural.width();
-    const double sy = double(target.height()) / natural.height();
-    const QRectF dest(target.left() + offset.x() * sx, target.top() + offset.y() * sy, image.width() * sx,
-                      image.height() * sy);
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(dest, image);
-    painter.restore();
+    if (OutsideClip(painter, target)) return;
+    if (state_->scaled.size() != target.size()) {
+        // Only whole pictures (no cropped layer) are drawn scaled; smooth them once.
+        QImage whole(natural, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter p(&whole);
+            p.drawImage(offset, image);
+        }
+        state_->scaled = whole.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    painter.drawImage(target.topLeft(), state_->scaled);
+}
+
+struct SkinSource::Cache {
+    std::map<int, SkinImage> images;
+    std::thread decoder;
+    ~Cache() {
+        if (decoder.joinable()) decoder.join();
+    }
+};
+
+SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
+
+void SkinSource::Prefetch(const std::vector<int>& numbers) {
+    if (cache_) return;
+    auto cache = std::make_shared<Cache>();
+    std::vector<SkinImage> order;
+    for (int number : numbers) {
+        QFile file(PathOf(number));
+        if (cache->images.count(number) || !file.open(QIODevice::ReadOnly)) continue;
+        order.push_back(cache->images.emplace(number, SkinImage(file.readAll())).first->second);
+    }
+    cache->decoder = std::thread([order = std::move(order)] {
+        for (const SkinImage& image : order) image.Decode();
+    });
+    cache_ = std::move(cache);
+}
+
+std::optional<SkinImage> SkinSource::Prefetched(int number) const {
+    if (!cache_) return std::nullopt;
+    const auto it = cache_->images.find(number);
+    if (it == cache_->images.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source) {
+    if (auto prefetched = source.Prefetched(number)) return prefetched;
     QFile file(source.PathOf(number));
     if (!file.exists()) {
         boxes.ShowOk(PngMissingText);
@@ -60,24 +166,12 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
         boxes.ShowOk(PngLoadText);
         return std::nullopt;
     }
-    SkinImage skin;
-    QImage decoded;
-    if (!decoded.loadFromData(file.readAll(), "PNG")) return skin;  // draws nothing, says nothing
-    skin.natural = decoded.size();
-    decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (decoded.hasAlphaChannel()) {
-        const QRect bounds = VisibleBounds(decoded);
-        if (bounds.isEmpty()) return skin;
-        if (bounds.size() != decoded.size()) {
-            skin.offset = bounds.topLeft();
-            decoded = decoded.copy(bounds);
-        }
-    }
-    skin.image = decoded;
-    return skin;
+    return SkinImage(file.readAll());
 }
 
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value) {
+    // The marker may stand above the bar, up to 63 rows for the highest value.
+    if (OutsideClip(painter, ToQRect(bar).adjusted(0, -bar.Height(), 0, 0))) return;
     const int height = bar.bottom - bar.top;
     const int split = bar.top + height * 100 / 150;
     painter.fillRect(QRect(QPoint(bar.left, bar.top), QPoint(bar.right - 1, split - 1)), kGaugeGreen);

@@ -1,12 +1,15 @@
 // The skin helpers both pages draw with: the embedded images, the gauge and the page font.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
 #include <QString>
 
+#include <memory>
+#include <vector>
 #include <optional>
 
 #include "platform/ui/message_boxes.h"
@@ -19,22 +22,48 @@ namespace zx {
 extern const char* const PngMissingText;  // "Error at Finding PNG!"
 extern const char* const PngLoadText;     // "Error in LoadResource!"
 
-// A decoded skin image, premultiplied once. Full-page layers keep only their visible part,
-// with its offset on the page, so a paint touches only pixels that show.
-struct SkinImage {
-    QImage image;   // null when the data did not decode: draws nothing
-    QPoint offset;  // where image's top-left sits when the whole picture is drawn at (0, 0)
-    QSize natural;  // the picture's own size
+// A skin image. Its bytes are found at load time (so a missing one is reported in set-up order);
+// decoding happens once, on first use or earlier on a background thread (Decode), converted to
+// premultiplied pixels. Full-page layers keep only their visible part, with its offset on the
+// page, so a paint touches only pixels that show. Copies share one decoded picture.
+class SkinImage {
+public:
+    SkinImage() = default;
+    explicit SkinImage(QByteArray data);
+
+    // Decodes now if not yet done; safe to call from any thread.
+    void Decode() const;
+    const QImage& Pixels() const;  // null when the data did not decode: draws nothing
+    QPoint Offset() const;         // where Pixels() sits when the whole picture is drawn at (0, 0)
+    QSize Natural() const;         // the picture's own size
 
     // Draws the picture scaled into `target` (its natural size at (0,0) for full-page layers).
     void Draw(QPainter& painter, const QRect& target) const;
-    void DrawFullPage(QPainter& painter) const { Draw(painter, QRect(QPoint(0, 0), natural)); }
+    void DrawFullPage(QPainter& painter) const { Draw(painter, QRect(QPoint(0, 0), Natural())); }
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
 };
 
 // Where the images come from: the embedded store by default; tests may point at a folder.
-struct SkinSource {
-    QString prefix = QStringLiteral(":/skin/");
-    QString PathOf(int number) const { return prefix + QString::number(number) + QStringLiteral(".png"); }
+// Start-up may prefetch the images it will need: their bytes are taken at once and decoded on a
+// background thread in the order given, while the rest of start-up goes on. Copies share that work.
+class SkinSource {
+public:
+    SkinSource() : SkinSource(QStringLiteral(":/skin/")) {}
+    explicit SkinSource(QString prefix);
+    QString PathOf(int number) const { return prefix_ + QString::number(number) + QStringLiteral(".png"); }
+    const QString& Prefix() const { return prefix_; }
+
+    void Prefetch(const std::vector<int>& numbers);
+    // The prefetched image of this number, if it was prefetched and found.
+    std::optional<SkinImage> Prefetched(int number) const;
+
+private:
+    struct Cache;
+    QString prefix_;
+    std::shared_ptr<Cache> cache_;
 };
 
 // Finds image `number`; shows "Error at Finding PNG!" when there is none, "Error in
@@ -49,5 +78,8 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value);
 QFont PageFont();
 
 QRect ToQRect(const PageRect& r);
+
+// True when nothing drawn in `area` could show through the painter's clip.
+bool OutsideClip(const QPainter& painter, const QRect& area);
 
 }  // namespace zx

@@ -12,6 +12,10 @@ SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
+SkinPage::~SkinPage() {
+    if (decoder_.joinable()) decoder_.join();
+}
+
 bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
     images_.clear();
     images_.reserve(numbers.size());
@@ -20,11 +24,26 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         if (!image) return false;
         images_.push_back(std::move(*image));
     }
+    if (decoder_.joinable()) decoder_.join();
+    decoder_ = std::thread([this, images = images_] {
+        for (const SkinImage& image : images) image.Decode();
+        // Back on the interface thread (dropped if the page is gone by then).
+        QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
+    });
     return true;
 }
 
+void SkinPage::WarmUp() {
+    // A page that is not on screen paints itself once off screen, so that its first real paint
+    // (the tab switch) finds its scaled pictures, glyphs and painting set-up ready.
+    if (!isHidden() || backBuffer_.isNull()) return;
+    QImage scratch(size(), QImage::Format_RGB32);
+    render(&scratch);
+}
+
 void SkinPage::CreateBackBuffer() {
-    backBuffer_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // Opaque like the window it is copied to: the background goes in as a plain copy.
+    backBuffer_ = QImage(size(), QImage::Format_RGB32);
     backBuffer_.fill(Qt::black);
 }
 
@@ -36,20 +55,23 @@ void SkinPage::ShowPadQuality(int value) {
 void SkinPage::RepaintNow(const PageRect& area) { repaint(ToQRect(area)); }
 void SkinPage::RepaintNow() { repaint(); }
 
+void SkinPage::ComposeInto(const QRegion& region) {
+    if (backBuffer_.isNull()) return;
+    QPainter painter(&backBuffer_);
+    painter.setClipRegion(region);
+    Compose(painter);
+}
+
 void SkinPage::paintEvent(QPaintEvent* event) {
     if (backBuffer_.isNull()) return;  // set-up stopped early: the page shows no skin
-    {
-        QPainter painter(&backBuffer_);
-        painter.setClipRegion(event->region());
-        Compose(painter);
-    }
+    ComposeInto(event->region());
     QPainter window(this);
     for (const QRect& r : event->region()) window.drawImage(r.topLeft(), backBuffer_, r);
 }
 
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                         const QColor& color) {
-    if (text.isEmpty()) return;
+    if (text.isEmpty() || OutsideClip(painter, ToQRect(area))) return;
     painter.setFont(PageFont());
     painter.setPen(color);
     painter.drawText(ToQRect(area), flags, text);

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <thread>
 #include <vector>
 
 #include "device/pad_quality.h"
@@ -18,9 +19,11 @@ class SkinPage : public QWidget {
     Q_OBJECT
 public:
     explicit SkinPage(QWidget* parent);
+    ~SkinPage() override;
 
-    // Loads the images in list order; at the first failure the loader has spoken and the rest
-    // of the page's set-up must not run.
+    // Finds the images in list order; at the first failure the loader has spoken and the rest
+    // of the page's set-up must not run. Decoding goes on in the background, in list order, so
+    // set-up does not wait for it and a first draw waits only for its own image.
     bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
     const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
@@ -29,12 +32,16 @@ public:
     void ShowPadQuality(int value);
     const PadQualityMeter& Meter() const { return meter_; }
 
+    // Composes the page into the back buffer within `region` (what a paint does before its copy).
+    void ComposeInto(const QRegion& region);
+
     // Repaints a page area now (the window system's UpdateWindow after an invalidation).
     void RepaintNow(const PageRect& area);
     void RepaintNow();
 
 protected:
     void CreateBackBuffer();
+    void WarmUp();
     void paintEvent(QPaintEvent* event) override;
     // Draws the page into the back buffer; the painter is clipped to the invalid region.
     virtual void Compose(QPainter& painter) = 0;
@@ -44,6 +51,7 @@ protected:
                   const QColor& color = Qt::white);
 
     std::vector<SkinImage> images_;
+    std::thread decoder_;
     QImage backBuffer_;
     PadQualityMeter meter_;
 };

@@ -155,7 +155,7 @@ TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
         if (n != 199) QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
     for (int n : pc::PcImages)
         QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
-    SkinSource source{QString::fromStdString(dir.Path().string()) + "/"};
+    SkinSource source(QString::fromStdString(dir.Path().string()) + "/");
     ShellRig rig(true, source);
     rig.Start();
     EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{"Error at Finding PNG!"});
@@ -171,9 +171,9 @@ TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
     bad.write("not a png");
     bad.close();
     testing::RecordingBoxes boxes;
-    const auto image = LoadSkinImage(171, boxes, SkinSource{QString::fromStdString(dir.Path().string()) + "/"});
+    const auto image = LoadSkinImage(171, boxes, SkinSource(QString::fromStdString(dir.Path().string()) + "/"));
     ASSERT_TRUE(image.has_value());
-    EXPECT_TRUE(image->image.isNull());
+    EXPECT_TRUE(image->Pixels().isNull());
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -181,12 +181,14 @@ TEST(Skin, FullPageLayersKeepOnlyTheirVisiblePart) {
     testing::RecordingBoxes boxes;
     const auto knob = LoadSkinImage(208, boxes);  // the Mid knob: a small part of the page
     ASSERT_TRUE(knob.has_value());
-    EXPECT_EQ(knob->natural, QSize(800, 600));
-    EXPECT_LT(knob->image.width() * knob->image.height(), 800 * 600 / 20);
+    EXPECT_EQ(knob->Natural(), QSize(800, 600));
+    EXPECT_LT(knob->Pixels().width() * knob->Pixels().height(), 800 * 600 / 20);
+    EXPECT_FALSE(knob->Offset().isNull());
     const auto background = LoadSkinImage(192, boxes);
     ASSERT_TRUE(background.has_value());
-    EXPECT_EQ(background->image.size(), QSize(800, 600));
-    EXPECT_EQ(background->image.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(background->Pixels().size(), QSize(800, 600));
+    EXPECT_EQ(background->Pixels().format(), QImage::Format_RGB32);  // opaque: drawn as a plain copy
+    EXPECT_EQ(knob->Pixels().format(), QImage::Format_ARGB32_Premultiplied);
 }
 
 TEST(SingleInstance, ASecondStartBringsTheFirstForward) {

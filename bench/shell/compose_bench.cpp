@@ -1,0 +1,142 @@
+// The cost of composing a page into its back buffer, as a multiple of one plain copy of an
+// 800 x 600 x 4-byte frame measured in the same run (counter "x_copy"). Goals: the full PS3 page
+// at most 2.0, the meter rectangle alone at most 0.2.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/fs/std_file_system.h"
+#include "platform/receiver/sim/sim_receiver.h"
+#include "ps3/page/ps3_page.h"
+#include "pc/page/pc_page.h"
+#include "resources/skin/skin_resources.h"
+#include "shell/main_dlg.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct NoBoxes : zx::MessageBoxes {
+    void ShowOk(const std::string&) override {}
+    zx::BoxAnswer AskYesNoCancel(const std::string&) override { return zx::BoxAnswer::Cancel; }
+    zx::BoxAnswer AskYesNo(const std::string&) override { return zx::BoxAnswer::No; }
+};
+struct NoDialogs : zx::FileDialogs {
+    std::optional<std::string> AskOpenPath(const zx::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<std::string> AskSavePath(const zx::FileDialogOptions&) override { return std::nullopt; }
+};
+
+// The shell without a receiver, its pages set up and every image decoded.
+struct World {
+    World() {
+        zx::SimOptions options;
+        options.plugged = false;
+        sim = std::make_unique<zx::SimReceiver>(options);
+        transport = std::make_unique<zx::ReportTransport>(*sim, state, boxes);
+        context = std::make_unique<zx::ShellContext>(
+            zx::ShellContext{state, *sim, *transport, boxes, dialogs, files, ui, zx::SkinSource{}});
+        main = std::make_unique<zx::CMainDlg>(*context);
+        main->OnInitDialog();
+        main->Ps3Page().ComposeInto(QRegion(0, 0, 800, 600));  // waits for its images once
+        main->PcPage().ComposeInto(QRegion(0, 0, 800, 600));
+    }
+    ~World() { main.reset(); }
+    zx::DeviceState state;
+    NoBoxes boxes;
+    NoDialogs dialogs;
+    zx::StdFileSystem files;
+    zx::QtUiDispatcher ui;
+    std::unique_ptr<zx::SimReceiver> sim;
+    std::unique_ptr<zx::ReportTransport> transport;
+    std::unique_ptr<zx::ShellContext> context;
+    std::unique_ptr<zx::CMainDlg> main;
+};
+
+World& TheWorld() {
+    static World world;
+    return world;
+}
+
+// Nanoseconds of one plain copy of a frame, the reference every figure is divided by.
+double CopyNs() {
+    static const double ns = [] {
+        std::vector<uint8_t> from(800 * 600 * 4, 1), to(800 * 600 * 4);
+        const int rounds = 400;
+        const auto start = Clock::now();
+        for (int i = 0; i < rounds; ++i) {
+            std::memcpy(to.data(), from.data(), to.size());
+            benchmark::DoNotOptimize(to.data());
+            benchmark::ClobberMemory();
+        }
+        return std::chrono::duration<double, std::nano>(Clock::now() - start).count() / rounds;
+    }();
+    return ns;
+}
+
+template <typename F>
+void Measure(benchmark::State& state, F work) {
+    const auto start = Clock::now();
+    int64_t n = 0;
+    for (auto _ : state) {
+        work();
+        ++n;
+    }
+    const double each = std::chrono::duration<double, std::nano>(Clock::now() - start).count() / double(n);
+    state.counters["x_copy"] = each / CopyNs();
+}
+
+void PlainFrameCopy(benchmark::State& state) {
+    std::vector<uint8_t> from(800 * 600 * 4, 1), to(800 * 600 * 4);
+    Measure(state, [&] {
+        std::memcpy(to.data(), from.data(), to.size());
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    });
+}
+
+void FullPs3Compose(benchmark::State& state) {
+    auto& page = TheWorld().main->Ps3Page();
+    const QRegion all(0, 0, 800, 600);
+    Measure(state, [&] { page.ComposeInto(all); });
+}
+
+void Ps3MeterCompose(benchmark::State& state) {
+    auto& page = TheWorld().main->Ps3Page();
+    const QRegion meter = QRegion(zx::ToQRect(zx::ps3::MeterRect));
+    Measure(state, [&] { page.ComposeInto(meter); });
+}
+
+void FullPcCompose(benchmark::State& state) {
+    auto& page = TheWorld().main->PcPage();
+    const QRegion all(0, 0, 800, 600);
+    Measure(state, [&] { page.ComposeInto(all); });
+}
+
+void PcMeterCompose(benchmark::State& state) {
+    auto& page = TheWorld().main->PcPage();
+    const QRegion meter = QRegion(zx::ToQRect(zx::pc::MeterRect));
+    Measure(state, [&] { page.ComposeInto(meter); });
+}
+
+BENCHMARK(PlainFrameCopy);
+BENCHMARK(FullPs3Compose);
+BENCHMARK(Ps3MeterCompose);
+BENCHMARK(FullPcCompose);
+BENCHMARK(PcMeterCompose);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    zx::InitSkinResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,100 @@
+// Start-up of the tool, or of a minimal Qt Widgets program of the same window size, measured
+// from the start of main to the end of the first paint of the first page, with the process's
+// peak resident memory. Prints "<milliseconds> <peak kB>"; the tool adds, a moment later, the
+// cost of the PS3 page's first paint after the tab switch and of one full PS3 compose, in
+// microseconds. Used by bench/startup.sh.
+#include <QApplication>
+#include <QPainter>
+#include <QTimer>
+#include <QWidget>
+
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+#include "pc/page/pc_page.h"
+#include "ps3/page/ps3_page.h"
+#include "shell/config_app.h"
+#include "shell/main_dlg.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point gStart;
+
+void Report() {
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - gStart).count();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%.1f %ld\n", ms, usage.ru_maxrss);
+    std::fflush(stdout);
+}
+
+double MicrosecondsOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Reports after the watched widget's first paint has been carried out, then runs `next`.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<void()> next) : next_(std::move(next)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !done_) {
+            done_ = true;
+            QTimer::singleShot(0, [this] {
+                Report();
+                next_();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> next_;
+    bool done_ = false;
+};
+
+class MinimalWindow : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(40, 70, 140));
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gStart = Clock::now();
+    const bool minimal = argc > 1 && std::strcmp(argv[1], "--minimal") == 0;
+    QApplication app(argc, argv);
+    zx::CMainDlg* tool = nullptr;
+    FirstPaint watcher([&] {
+        if (!tool) return QApplication::quit();
+        // The user's first switch comes well after start-up; by then nothing is left to decode.
+        QTimer::singleShot(1000, [&] {
+            auto& ps3 = tool->Ps3Page();
+            const double firstPaint = MicrosecondsOf([&] { tool->ShowPs3Page(); });
+            const double compose = MicrosecondsOf([&] { ps3.ComposeInto(QRegion(0, 0, 800, 600)); });
+            std::printf("%.0f %.0f\n", firstPaint, compose);
+            QApplication::quit();
+        });
+    });
+    if (minimal) {
+        MinimalWindow window;
+        window.setFixedSize(800, 600);
+        window.installEventFilter(&watcher);
+        window.show();
+        return QApplication::exec();
+    }
+    return zx::CBtnConfigApp::RunMainWindow([&](zx::CMainDlg& main) {
+        tool = &main;
+        main.PcPage().installEventFilter(&watcher);
+        main.PcPage().update();
+    });
+}

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Start-up of the tool against a minimal Qt Widgets program started the same way, in one run:
+# time to the first painted PC page and peak resident memory (goals: at most 1.5 times the
+# minimal program's), and the PS3 page's first paint after the tab switch (goal: at most twice
+# one full PS3 compose). Medians of N runs (default 9). Needs a built tree (scripts/test or
+# scripts/run); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+probe=build/bench/shell/zx_startup_probe
+[ -x "$probe" ] || { echo "build $probe first (cmake --build build --target zx_startup_probe)" >&2; exit 2; }
+runs=${1:-9}
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+state=$(mktemp -d)
+trap 'rm -rf "$state"' EXIT
+export ZEPHYRIX_SIM_STATE=$state/receiver.bin
+
+median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
+
+: >"$state/tool" ; : >"$state/minimal" ; : >"$state/switch"
+for _ in $(seq "$runs"); do
+  "$probe" --minimal 2>/dev/null >>"$state/minimal"
+  "$probe" 2>/dev/null | { read -r t m; echo "$t $m" >>"$state/tool"; read -r s c; echo "$s $c" >>"$state/switch"; }
+done
+tool_ms=$(cut -d' ' -f1 "$state/tool" | median); tool_kb=$(cut -d' ' -f2 "$state/tool" | median)
+min_ms=$(cut -d' ' -f1 "$state/minimal" | median); min_kb=$(cut -d' ' -f2 "$state/minimal" | median)
+switch_us=$(cut -d' ' -f1 "$state/switch" | median); compose_us=$(cut -d' ' -f2 "$state/switch" | median)
+awk -v t="$tool_ms" -v m="$min_ms" -v tk="$tool_kb" -v mk="$min_kb" -v s="$switch_us" -v c="$compose_us" -v n="$runs" 'BEGIN {
+  printf "medians of %d runs\n", n
+  printf "first painted page: tool %.1f ms, minimal %.1f ms, ratio %.2f (goal <= 1.5)\n", t, m, t / m
+  printf "peak resident:      tool %.1f MB, minimal %.1f MB, ratio %.2f (goal <= 1.5)\n", tk / 1024, mk / 1024, tk / mk
+  printf "PS3 first paint after the switch %.0f us, full PS3 compose %.0f us, ratio %.2f (goal <= 2)\n", s, c, s / c
+}'
