@@ -1,13 +1,21 @@
 // The PC Setup page: the device's labels with their keys, the command buttons, the hint line and
-// the pad-quality meter, all drawn onto the skin.
+// the pad-quality meter, all drawn onto the skin. Key capture runs through the keyboard filter
+// the page installs for the whole interface thread.
 #pragma once
 
+#include <QImage>
+#include <QRegion>
 #include <QString>
 
 #include <array>
+#include <string>
+#include <string_view>
 
+#include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
+#include "platform/ui/qt/qt_hook_lock.h"
+#include "platform/ui/qt/qt_keyboard_hook.h"
 #include "shell/shell_context.h"
 #include "shell/skin_page.h"
 
@@ -15,36 +23,90 @@ namespace zx {
 
 class CMainDlg;
 
-class CBtnConfigDlg : public SkinPage {
+class CBtnConfigDlg : public SkinPage, private KeyCaptureView {
     Q_OBJECT
 public:
     CBtnConfigDlg(CMainDlg& main, ShellContext& context, QWidget* parent);
     ~CBtnConfigDlg() override;
 
-    // Set-up in its order; false when it stopped early (an image could not be loaded).
+    // The name of the per-user lock that goes with the keyboard filter; set before OnInitDialog.
+    void SetHookLockName(const QString& name) { hookLockName_ = name; }
+
+    // Set-up in its order; false when it stopped early: the lock is held by another page (the
+    // page then ends itself) or an image could not be loaded.
     bool OnInitDialog();
 
     // Texts of the labels whose bytes changed since PcBlockSaved (all of them when the block was
     // loaded anew), then the page repainted at once.
     void RefreshLabels();
     // One label's text from its bytes; its rectangle is invalidated, not repainted.
-    void RefreshLabel(int slot);
+    void RefreshLabel(int slot) override;
+    // Chooses the selected label, or else the hovered command button, at a page point anew and
+    // repaints at once; returns the selected slot.
+    int UpdateHover(int x, int y);
+
+    // The keyboard filter's entry: what the hook calls for each key event.
+    HookVerdict KeyCaptureFilter(int action, uint8_t key, uint32_t flags);
+
+    // The commands, by CommandHandlers index.
+    void SaveToDevice();
+    void ResetToDefaults();
+    void ExitWithPrompt();
+    void LoadProfile();
+    void SaveProfile();
 
     const QString& LabelText(int slot) const { return labelTexts_[slot]; }
     const QString& HintText() const { return hint_; }
+    int SelectedSlot() const { return capture_.SelectedSlot; }
+    bool CaptureActive() const { return capture_.CaptureActive; }
+    int PressedCommandIndex() const { return PressedCommand; }
+    int HoverCommandIndex() const { return HoverCommand; }
     bool SetUp() const { return setUp_; }
+    bool Ended() const { return ended_; }
+    QtKeyboardHook& Hook() { return hook_; }
+
+    void setVisible(bool visible) override;
 
 protected:
     void Compose(QPainter& painter) override;
     PageRect MeterArea() const override { return pc::MeterRect; }
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using CommandHandler = void (CBtnConfigDlg::*)();
+    static const std::array<CommandHandler, pc::kCommandCount> CommandHandlers;
+
+    // KeyCaptureView.
+    void SetLabelText(int slot, const std::string& text) override;
+    void InvalidateLabel(int slot) override;
+    void RepaintLabelNow(int slot) override;
+    void ShowHint(std::string_view hint) override;
+    void UpdateHoverAtPointer() override;
+
+    // The window system's invalidation and UpdateWindow: invalid areas gather until painted.
+    void Invalidate(const PageRect& area);
+    void UpdateWindow();
+    void EndPage();
+    void DrawHint(QPainter& painter) const;
+    void LoadSelectionHighlight();
 
     CMainDlg& main_;
     ShellContext& context_;
+    KeyCapture capture_;
+    KeyboardHookLock hookLock_;
+    QString hookLockName_ = KeyboardHookLockServerName();
+    QtKeyboardHook hook_;
     std::array<QString, kPcSlotCount> labelTexts_;
     QString hint_;
-    int PressedCommand = -1;
+    QImage SelectionHighlight;
+    QRegion invalid_;
+    int PressedCommand = -1;  // command button held down
+    int HoverCommand = -1;    // command button under the pointer; chooses the hint only
     bool setUp_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace zx

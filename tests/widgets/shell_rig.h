@@ -24,6 +24,8 @@ struct ShellRig {
             ShellContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
         sim.SetPadQuality(150);
         main = std::make_unique<CMainDlg>(*context);
+        // A keyboard-filter lock of this test process's own, apart from a running tool's.
+        main->PcPage().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
     }
     ~ShellRig() { main.reset(); }
 

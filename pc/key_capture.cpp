@@ -1,0 +1,127 @@
+#include "pc/key_capture.h"
+
+#include "pc/key_names.h"
+#include "pc/pc_block.h"
+
+namespace zx {
+
+const char* const DefaultHintText = "Put the cursor on a button label which you want to define.";
+const char* const SelectHintText = "Click on the lable to define the button.";
+const char* const CaptureHintText =
+    "Press a key or two-key combination; then Click or Press ENTER to define; ESC to escape without change, "
+    "BACKSPACE to clear.";
+
+HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags, const AsyncKeyState& keys,
+                                         bool modalDialogActive) {
+    if (action != kHookAction) return HookVerdict::Consume;
+    if (flags & kKeyWasDown) {
+        // A dialog's buttons act on the release (Space); a dialog of ours must get them.
+        if (modalDialogActive && (flags & kKeyReleased)) return HookVerdict::Pass;
+        return HookVerdict::Consume;
+    }
+    if (SelectedSlot == -1) {
+        // Enter and Esc would end the page's dialog.
+        return key == kVkEnter || key == kVkEscape ? HookVerdict::Consume : HookVerdict::Pass;
+    }
+    if (!CaptureActive) return HookVerdict::Consume;
+
+    switch (key) {
+        case kVkBackspace:
+            ClearPcSlot(state_, SelectedSlot);
+            EndCaptureAtPointer();
+            break;
+        case kVkEnter:
+            EndCaptureAtPointer();
+            break;
+        case kVkEscape:
+            AssignPcSlot(state_, SelectedSlot, mainKeyBefore_, holdKeyBefore_);
+            EndCaptureAtPointer();
+            break;
+        default:
+            RecordKey(key, keys);
+            break;
+    }
+    return HookVerdict::Consume;
+}
+
+void KeyCapture::RecordKey(uint8_t key, const AsyncKeyState& keys) {
+    // The other key held down with the highest code counts; sided modifiers lie above their
+    // generic codes, so a modifier pressed alone is found in its sided form.
+    uint8_t held = 0;
+    for (int code = 0xFF; code >= 0x01; --code) {
+        const auto c = static_cast<uint8_t>(code);
+        if (c != key && keys.IsKeyDown(c)) {
+            held = c;
+            break;
+        }
+    }
+    uint8_t mainKey = key;
+    uint8_t holdKey = held;
+    if (held != 0 && IsSideOf(held, key)) {
+        mainKey = held;
+        holdKey = 0;
+    }
+    AssignPcSlot(state_, SelectedSlot, mainKey, holdKey);
+    view_.SetLabelText(SelectedSlot, KeyCaptureText(mainKey, holdKey));
+    view_.RepaintLabelNow(SelectedSlot);
+}
+
+void KeyCapture::EndCaptureAtPointer() {
+    CaptureActive = false;
+    view_.RefreshLabel(SelectedSlot);
+    // The label stays selected while the pointer is still on it.
+    view_.UpdateHoverAtPointer();
+}
+
+void KeyCapture::StartCapture() {
+    CaptureActive = true;
+    mainKeyBefore_ = MainKeyOf(state_.PcBlock, SelectedSlot);
+    holdKeyBefore_ = HoldKeyOf(state_.PcBlock, SelectedSlot);
+    view_.ShowHint(CaptureHintText);
+    view_.SetLabelText(SelectedSlot, KeyLabelText(0, 0));
+    view_.InvalidateLabel(SelectedSlot);
+}
+
+void KeyCapture::PointerMoved(int x, int y) {
+    if (CaptureActive) return;
+    const int slot = PcSlotAt(x, y);
+    if (slot != -1) {
+        if (slot == SelectedSlot) return;
+        if (SelectedSlot != -1) view_.InvalidateLabel(SelectedSlot);
+        SelectedSlot = slot;
+        view_.ShowHint(SelectHintText);
+        view_.InvalidateLabel(slot);
+        return;
+    }
+    if (SelectedSlot != -1) {
+        view_.InvalidateLabel(SelectedSlot);
+        SelectedSlot = -1;
+    }
+}
+
+void KeyCapture::LeftButtonDown(int x, int y) {
+    if (SelectedSlot == -1) return;
+    if (!PcSlots[SelectedSlot].labelRect.Contains(x, y)) {
+        EndSelection();
+        return;
+    }
+    if (!CaptureActive) {
+        StartCapture();
+        return;
+    }
+    CaptureActive = false;
+    view_.RefreshLabel(SelectedSlot);
+    SelectedSlot = PcSlotAt(x, y);
+    view_.ShowHint(SelectHintText);
+    view_.InvalidateLabel(SelectedSlot);
+}
+
+void KeyCapture::EndSelection() {
+    if (SelectedSlot == -1) return;
+    CaptureActive = false;
+    view_.RefreshLabel(SelectedSlot);
+    SelectedSlot = -1;
+    view_.ShowHint(DefaultHintText);
+}
+
+}  // namespace zx

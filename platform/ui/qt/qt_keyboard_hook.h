@@ -1,0 +1,54 @@
+// The keyboard filter on Qt: an application-wide event filter that sees each key event once,
+// where it reaches a top-level window, before any widget does. It keeps the key-state table
+// from the presses and releases it sees (mouse buttons from mouse presses and releases).
+#pragma once
+
+#include <QObject>
+
+#include <cstdint>
+
+#include "platform/ui/keyboard_hook.h"
+
+class QKeyEvent;
+
+namespace zx {
+
+// Qt key numbers to virtual-key codes, for key events that carry no native key (the offscreen
+// platform, synthesised events). Shift, Ctrl and Alt give their left-hand codes, as Qt does not
+// tell the sides apart.
+struct QtKeyEntry {
+    int qtKey;
+    uint8_t key;
+};
+uint8_t VirtualKeyFromQtKey(int qtKey, bool keypad);
+
+// The sided virtual-key code of a key event; 0 when the key has none.
+uint8_t VirtualKeyOf(const QKeyEvent& event);
+
+class QtKeyboardHook : public QObject, public KeyboardHook {
+    Q_OBJECT
+public:
+    QtKeyboardHook();
+    ~QtKeyboardHook() override;
+
+    void Install(KeyboardFilter filter) override;
+    void Remove() override;
+    bool Installed() const override { return installed_; }
+    const AsyncKeyState& KeyState() const override { return tracker_.Keys(); }
+    bool ModalDialogActive() const override;
+
+    // The table itself, for whoever must say which keys are down (tests).
+    KeyStateTable& Keys() { return tracker_.Keys(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool OnKey(const QKeyEvent& event);
+
+    KeyboardFilter filter_;
+    KeyEventTracker tracker_;
+    bool installed_ = false;
+};
+
+}  // namespace zx

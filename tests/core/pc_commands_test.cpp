@@ -1,0 +1,202 @@
+// SAVE and EXIT of the PC page through the real transport against the simulated receiver.
+#include "pc/pc_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pc/pc_block.h"
+#include "platform/receiver/sim/sim_receiver.h"
+#include "ps3/ps3_settings.h"
+#include "support/recording_boxes.h"
+#include "support/temp_dir.h"
+
+namespace zx {
+namespace {
+
+using testing::RecordingBoxes;
+using testing::TempDir;
+using Lines = std::vector<std::string>;
+
+const char* const kQuiesce = "SET value=03F4 index=0000 length=4 data=420B0000 result=0 count=4";
+const char* const kEnable = "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4";
+
+// A receiver connected and loaded, as the worker leaves it; the trace starts empty.
+struct Rig {
+    explicit Rig(bool connected = true) {
+        SimOptions options;
+        options.tracePath = dir.File("trace.txt");
+        sim = std::make_unique<SimReceiver>(options);
+        transport = std::make_unique<ReportTransport>(*sim, state, boxes);
+        SetInitialPcState(state);
+        if (!connected) return;
+        state.DeviceHandle = sim->Open(SimReceiver::kInterfacePath);
+        PcBlockBytes block{};
+        EXPECT_EQ(transport->ReadPcBlock(block), kResultOk);
+        LoadPcBlockFromDevice(state, block);
+        EXPECT_EQ(ps3.LoadPs3Settings(*transport, boxes), kResultOk);
+        state.DeviceConnected = true;
+        state.ReportReadingAllowed = true;
+        std::remove(dir.File("trace.txt").c_str());
+    }
+    Lines Trace() const {
+        std::ifstream in(dir.File("trace.txt"));
+        Lines lines;
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    uint8_t DeviceByte(std::size_t offset) const { return sim->Memory()[offset]; }
+
+    TempDir dir;
+    DeviceState state;
+    RecordingBoxes boxes;
+    std::unique_ptr<SimReceiver> sim;
+    std::unique_ptr<ReportTransport> transport;
+    Ps3Settings ps3{state};
+};
+
+TEST(SaveToDevice, WritesChecksAndEnablesAgain) {
+    Rig rig;
+    AssignPcSlot(rig.state, 15, 0x41, 0xA2);
+    rig.state.ReportReadingAllowed = false;
+    SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
+    EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 15), 0x41);
+    EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 32 + 15), 0xA2);
+    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_TRUE(rig.state.ReportReadingAllowed);
+    const Lines trace = rig.Trace();
+    ASSERT_EQ(trace.size(), 4u);
+    EXPECT_EQ(trace[0], kQuiesce);
+    EXPECT_EQ(trace[1].rfind("SET value=03EE index=003E length=64 data=", 0), 0u) << trace[1];
+    EXPECT_EQ(trace[2].rfind("GET value=03EE index=003E length=64 data=", 0), 0u) << trace[2];
+    EXPECT_EQ(trace[3], kEnable);
+}
+
+TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
+    struct Case {
+        const char* what;
+        bool connected;
+        bool edit;       // change a slot
+        bool editBack;   // and change it back
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no receiver", false, true, false, DeviceNotFoundText},
+        {"right after a connection", true, false, false, NoChangeText},
+        {"a change undone", true, true, true, NoChangeText},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.connected);
+        const bool allowed = rig.state.ReportReadingAllowed;
+        const uint8_t before = MainKeyOf(rig.state.PcBlock, 15);
+        if (c.edit) AssignPcSlot(rig.state, 15, 0x5A, 0);
+        if (c.editBack) AssignPcSlot(rig.state, 15, before, 0);
+        SaveToDevice(rig.state, *rig.transport, rig.boxes);
+        EXPECT_EQ(rig.boxes.Shown(), Lines{c.message}) << c.what;
+        EXPECT_TRUE(rig.Trace().empty()) << c.what << ": nothing is sent";
+        EXPECT_EQ(rig.state.ReportReadingAllowed.load(), allowed) << c.what;
+    }
+    EXPECT_EQ(std::string(DeviceNotFoundText),
+              "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button "
+              "on it!");
+}
+
+TEST(SaveToDevice, ResetOnADeviceHoldingTheDefaultsIsNoChange) {
+    Rig rig;
+    ResetPcBlock(rig.state);
+    SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+}
+
+TEST(SaveToDevice, AFailedWriteIsReportedOnceAndTheReceiverIsStillEnabled) {
+    Rig rig;
+    AssignPcSlot(rig.state, 15, 0x41, 0);
+    const PcBlockBytes savedBefore = rig.state.PcBlockSaved;
+    rig.sim->FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
+    SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
+    EXPECT_EQ(rig.state.PcBlockSaved, savedBefore);
+    EXPECT_TRUE(rig.state.ReportReadingAllowed);
+    const Lines trace = rig.Trace();
+    ASSERT_EQ(trace.size(), 3u) << "nothing is read back";
+    EXPECT_EQ(trace[0], kQuiesce);
+    EXPECT_NE(trace[1].find("result=5"), std::string::npos) << trace[1];
+    EXPECT_EQ(trace[2], kEnable);
+}
+
+TEST(ExitWithPrompt, AsksOnlyWhenAConnectedReceiverWouldGetSomething) {
+    struct Case {
+        const char* what;
+        bool connected;
+        bool oldFirmware;
+        bool pcChanged, ps3Changed;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"no receiver, changes", false, false, true, true, false},
+        {"nothing changed", true, false, false, false, false},
+        {"PC changed", true, false, true, false, true},
+        {"PS3 changed", true, false, false, true, true},
+        {"old firmware, only PS3 changed", true, true, false, true, false},
+        {"old firmware, PC changed", true, true, true, true, true},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.connected);
+        rig.state.OldFirmware = c.oldFirmware;
+        if (c.pcChanged) AssignPcSlot(rig.state, 15, 0x5A, 0);
+        if (c.ps3Changed) rig.ps3.Sensitivity = kSensitivityHigh;
+        rig.boxes.QueueAnswer(BoxAnswer::No);
+        const auto result = ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3);
+        ASSERT_TRUE(result.has_value()) << c.what;
+        EXPECT_EQ(*result, c.asks ? 7 : 0) << c.what;
+        EXPECT_EQ(rig.boxes.Asked(), c.asks ? Lines{ExitQuestionText} : Lines{}) << c.what;
+        EXPECT_TRUE(rig.Trace().empty()) << c.what;
+    }
+}
+
+TEST(ExitWithPrompt, YesSavesThePcBlockFirstThenThePs3Settings) {
+    Rig rig;
+    AssignPcSlot(rig.state, 15, 0x5A, 0);
+    rig.ps3.Sensitivity = kSensitivityHigh;
+    rig.boxes.QueueAnswer(BoxAnswer::Yes);
+    EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::optional<int>(6));
+    EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 15), 0x5A);
+    EXPECT_EQ(rig.DeviceByte(mem::kSensitivity), kSensitivityHigh);
+    const Lines shown = rig.boxes.Shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0], PcSavedText);
+    EXPECT_EQ(shown[1], Ps3SavedText);
+    const Lines trace = rig.Trace();
+    ASSERT_GE(trace.size(), 4u);
+    EXPECT_EQ(trace[1].rfind("SET value=03EE index=003E", 0), 0u) << "the PC block goes first";
+    for (const std::string& line : trace) EXPECT_EQ(line.find("data=420C"), std::string::npos) << "no enable";
+}
+
+TEST(ExitWithPrompt, YesEndsEvenWhenTheSaveFailsAndCancelStays) {
+    {
+        Rig rig;
+        AssignPcSlot(rig.state, 15, 0x5A, 0);
+        rig.sim->FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
+        rig.boxes.QueueAnswer(BoxAnswer::Yes);
+        EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::optional<int>(6));
+        EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
+    }
+    {
+        Rig rig;
+        AssignPcSlot(rig.state, 15, 0x5A, 0);
+        const PcBlockBytes block = rig.state.PcBlock;
+        rig.boxes.QueueAnswer(BoxAnswer::Cancel);
+        EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::nullopt);
+        EXPECT_EQ(rig.state.PcBlock, block);
+        EXPECT_TRUE(PcSettingsChanged(rig.state));
+        EXPECT_TRUE(rig.Trace().empty());
+    }
+}
+
+}  // namespace
+}  // namespace zx

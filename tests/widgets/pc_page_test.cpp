@@ -1,0 +1,507 @@
+// The PC Setup page in the whole shell, with the simulated receiver behind the real transport.
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QSignalSpy>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "pc/key_capture.h"
+#include "pc/pc_commands.h"
+#include "pc/profile_file.h"
+#include "shell_rig.h"
+
+namespace zx {
+namespace {
+
+using testing::MoveTo;
+using testing::Press;
+using testing::Release;
+using testing::ShellRig;
+using Lines = std::vector<std::string>;
+
+constexpr int kDpadUp = 15;
+constexpr int kSelect = 7;
+constexpr QPoint kDpadUpPoint{69, 146};
+constexpr QPoint kSave{551, 561};
+constexpr QPoint kReset{643, 561};
+constexpr QPoint kExit{737, 561};
+constexpr QPoint kLoadProfile{72, 516};
+constexpr QPoint kBareSkin{250, 300};
+const QRgb kHighlightGrey = qRgb(200, 200, 200);
+
+CBtnConfigDlg& Pc(ShellRig& rig) { return rig.main->PcPage(); }
+
+// The pointer onto a page point; it comes from elsewhere, since a move to where the pointer
+// already stands produces no event.
+void PointAt(QWidget* page, QPoint p) {
+    MoveTo(page, p.x() == 1 ? 2 : 1, 599);
+    MoveTo(page, p.x(), p.y());
+}
+
+void Click(QWidget* page, QPoint p) {
+    Press(page, p.x(), p.y());
+    Release(page, p.x(), p.y());
+}
+
+Lines TraceOf(const ShellRig& rig) {
+    std::ifstream in(rig.dir.File("trace.txt"));
+    Lines lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Connected, labels showing the receiver's keys, an empty trace.
+void StartConnected(ShellRig& rig) {
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && !PcSettingsChanged(rig.state); }));
+    std::remove(rig.dir.File("trace.txt").c_str());
+}
+
+int RedPixels(const QImage& image, const PageRect& r) {
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60) ++count;
+        }
+    return count;
+}
+
+TEST(PcPage, OneAssignmentFromThePointerToTheReceiver) {
+    ShellRig rig;
+    StartConnected(rig);
+    auto& pc = Pc(rig);
+    QWindow* window = rig.main->windowHandle();
+    ASSERT_NE(window, nullptr);
+
+    PointAt(&pc, kDpadUpPoint);
+    EXPECT_EQ(pc.SelectedSlot(), kDpadUp);
+    EXPECT_EQ(pc.HintText(), SelectHintText);
+    Click(&pc, kDpadUpPoint);
+    EXPECT_TRUE(pc.CaptureActive());
+    EXPECT_EQ(pc.HintText(), CaptureHintText);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "???");
+
+    // Real key events through the window: left Ctrl held, A pressed, both released.
+    QTest::keyPress(window, Qt::Key_Control);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left)");
+    QTest::keyPress(window, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
+    QTest::keyRelease(window, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyRelease(window, Qt::Key_Control);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
+    EXPECT_GT(RedPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 0) << "the label being defined is red";
+    EXPECT_EQ(rig.state.PcBlock[kDpadUp], 0x41);
+    EXPECT_EQ(rig.state.PcBlock[32 + kDpadUp], 0xA2);
+
+    Click(&pc, kDpadUpPoint);
+    EXPECT_FALSE(pc.CaptureActive());
+    EXPECT_EQ(pc.SelectedSlot(), kDpadUp);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
+    EXPECT_EQ(RedPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 0);
+
+    PointAt(&pc, kSave);
+    Click(&pc, kSave);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
+    const SimMemory memory = rig.sim.Memory();
+    EXPECT_EQ(memory[mem::kPcBlock + kDpadUp], 0x41);
+    EXPECT_EQ(memory[mem::kPcBlock + 32 + kDpadUp], 0xA2);
+    EXPECT_TRUE(rig.state.ReportReadingAllowed);
+    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    const Lines trace = TraceOf(rig);
+    ASSERT_EQ(trace.size(), 4u);
+    EXPECT_EQ(trace[0], "SET value=03F4 index=0000 length=4 data=420B0000 result=0 count=4");
+    EXPECT_EQ(trace[1].rfind("SET value=03EE index=003E length=64 data=", 0), 0u) << trace[1];
+    EXPECT_NE(trace[1].find("data=3332A020"), std::string::npos) << trace[1];
+    EXPECT_EQ(trace[2].rfind("GET value=03EE index=003E length=64 data=", 0), 0u) << trace[2];
+    EXPECT_EQ(trace[3], "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4");
+    // The gauge moves again.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pc.Meter().MeterText == "100"; }));
+}
+
+TEST(PcPage, SaveRefusesWithoutAChangeOrWithoutAReceiver) {
+    {
+        ShellRig rig;
+        StartConnected(rig);
+        Click(&Pc(rig), kSave);
+        EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+        EXPECT_TRUE(TraceOf(rig).empty());
+    }
+    {
+        ShellRig rig(false);
+        rig.Start();
+        Click(&Pc(rig), kSave);
+        EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+        EXPECT_TRUE(TraceOf(rig).empty());
+    }
+}
+
+TEST(PcPage, AFailedWriteIsReportedOnceAndTheReceiverIsEnabledAgain) {
+    ShellRig rig;
+    StartConnected(rig);
+    auto& pc = Pc(rig);
+    PointAt(&pc, kDpadUpPoint);
+    Click(&pc, kDpadUpPoint);
+    pc.Hook().Keys().Press(0x5A);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x5A, 0), HookVerdict::Consume);
+    pc.Hook().Keys().Release(0x5A);
+    rig.sim.FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
+    Click(&pc, kSave);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
+    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_TRUE(rig.state.ReportReadingAllowed);
+    const Lines trace = TraceOf(rig);
+    ASSERT_EQ(trace.size(), 3u);
+    EXPECT_EQ(trace[2], "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4");
+}
+
+// A label whose text is out of date while its bytes stay as they are: only a refresh of that
+// very label would change it.
+void MakeStale(ShellRig& rig, int slot) {
+    const uint8_t key = rig.state.PcBlock[slot];
+    rig.state.PcBlock[slot] = 0x99;
+    Pc(rig).RefreshLabel(slot);
+    rig.state.PcBlock[slot] = key;
+    ASSERT_EQ(Pc(rig).LabelText(slot), " ");
+}
+
+TEST(PcPage, ResetAndLoadProfileRefreshOnlyTheChangedLabels) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    AssignPcSlot(rig.state, kDpadUp, 0x5A, 0xA2);
+    pc.RefreshLabel(kDpadUp);
+    MakeStale(rig, kSelect);
+
+    Click(&pc, kReset);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "1");
+    EXPECT_EQ(pc.LabelText(kSelect), " ") << "its bytes did not change";
+    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(rig.state.PcBlockSaved[kDpadUp], 0x5A);
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+
+    PcBlockBytes file = rig.state.PcBlock;
+    file[kDpadUp] = 0x42;
+    file[32 + 0] = 0x11;  // Dpad Down with Ctrl held
+    const std::string path = rig.dir.File("keys.map");
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
+    }
+    rig.dialogs.nextOpen = path;
+    Click(&pc, kLoadProfile);
+    EXPECT_EQ(rig.state.PcBlock, file);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "B");
+    EXPECT_EQ(pc.LabelText(0), "Ctrl + 3");
+    EXPECT_EQ(pc.LabelText(kSelect), " ");
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+    ASSERT_FALSE(rig.dialogs.seen.empty());
+    EXPECT_EQ(rig.dialogs.seen.back().filterPattern, "*.map");
+}
+
+TEST(PcPage, SaveAsProfileWritesTheBlockUnderTheChosenName) {
+    ShellRig rig(false);
+    rig.Start();
+    rig.dialogs.nextSave = rig.dir.File("keys");
+    Click(&Pc(rig), QPoint(206, 516));
+    std::ifstream in(rig.dir.File("keys.map"), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(bytes.size(), 64u);
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), DefaultPcBlock().begin(),
+                           [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+    EXPECT_TRUE(PcSettingsChanged(rig.state)) << "a profile is not a save";
+}
+
+// The capture cases through the page's filter entry, with the keys the test holds down.
+TEST(PcPage, CaptureThroughTheFilterEntry) {
+    struct Step {
+        std::vector<uint8_t> down;  // pressed into the key-state table before the key
+        uint8_t key;                // as the keyboard layer reports it
+        uint32_t flags;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+        bool clickAfter;  // a second click on the label
+        const char* label;
+        bool capturing;
+        uint8_t mainKey, holdKey;
+    };
+    const uint32_t release = kKeyWasDown | kKeyReleased;
+    const Case cases[] = {
+        {"left Shift alone", {{{0xA0}, 0x10, 0}}, false, "Shift(left)", true, 0xA0, 0},
+        {"Ctrl, then Shift", {{{0xA2, 0xA0}, 0x10, 0}}, false, "Ctrl(left) + Shift", true, 0x10, 0xA2},
+        {"A, then Shift", {{{0x41, 0xA0}, 0x10, 0}}, false, "Shift(left)", true, 0xA0, 0},
+        {"right mouse button held", {{{0x02}, 0x41, 0}}, false, "mRr + A", true, 0x41, 0x02},
+        {"two presses", {{{}, 0x41, 0}, {{}, 0x44, 0}}, false, "D", true, 0x44, 0},
+        {"click without a key", {}, true, "1", false, 0x31, 0},
+        {"a key, then a click", {{{}, 0x41, 0}}, true, "A", false, 0x41, 0},
+        {"Backspace", {{{}, 0x41, 0}, {{}, kVkBackspace, 0}}, false, "???", false, 0, 0},
+        {"Enter", {{{}, 0x41, 0}, {{}, kVkEnter, 0}}, false, "A", false, 0x41, 0},
+        {"Esc", {{{}, 0x41, 0}, {{}, kVkEscape, 0}}, false, "1", false, 0x31, 0},
+        {"releases and repeats", {{{}, 0x41, release}, {{}, 0x42, kKeyWasDown}}, false, "???", true, 0x31, 0},
+    };
+    for (const Case& c : cases) {
+        ShellRig rig(false);
+        rig.Start();
+        auto& pc = Pc(rig);
+        PointAt(&pc, kDpadUpPoint);
+        Click(&pc, kDpadUpPoint);
+        ASSERT_TRUE(pc.CaptureActive()) << c.what;
+        for (const Step& s : c.steps) {
+            for (uint8_t k : s.down) pc.Hook().Keys().Press(k);
+            EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, s.key, s.flags), HookVerdict::Consume) << c.what;
+            pc.Hook().Keys().Clear();
+        }
+        if (c.clickAfter) Click(&pc, kDpadUpPoint);
+        EXPECT_EQ(pc.LabelText(kDpadUp), c.label) << c.what;
+        EXPECT_EQ(pc.CaptureActive(), c.capturing) << c.what;
+        EXPECT_EQ(pc.SelectedSlot(), kDpadUp) << c.what << ": the pointer is still on the label";
+        EXPECT_EQ(pc.HintText(), c.capturing ? CaptureHintText : SelectHintText) << c.what;
+        EXPECT_EQ(rig.state.PcBlock[kDpadUp], c.mainKey) << c.what;
+        EXPECT_EQ(rig.state.PcBlock[32 + kDpadUp], c.holdKey) << c.what;
+    }
+}
+
+TEST(PcPage, WithNothingSelectedEnterAndEscAreConsumedAndOtherKeysPass) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    PointAt(&pc, kBareSkin);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, kVkEnter, 0), HookVerdict::Consume);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, kVkEscape, 0), HookVerdict::Consume);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, 0), HookVerdict::Pass);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, kKeyWasDown | kKeyReleased), HookVerdict::Consume);
+    EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, kKeyWasDown), HookVerdict::Consume);
+    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+}
+
+TEST(PcPage, AModalDialogGetsItsKeyReleasesButNotEnterOrEsc) {
+    ShellRig rig(false);
+    rig.Start();
+    QMessageBox box(QMessageBox::Warning, "Zephyrix_Config", "text", QMessageBox::Ok);
+    QSignalSpy finished(&box, &QDialog::finished);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QWindow* window = box.windowHandle();
+    // Esc and Enter would close the box; the filter takes them.
+    QTest::keyClick(window, Qt::Key_Escape);
+    QTest::keyClick(window, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(finished.count(), 0);
+    EXPECT_TRUE(box.isVisible());
+    // Space presses the OK button and its release clicks it.
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000));
+}
+
+TEST(PcPage, HintsForALabelACommandButtonAndBareSkin) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    EXPECT_EQ(pc.HintText(), DefaultHintText);
+    PointAt(&pc, kDpadUpPoint);
+    EXPECT_EQ(pc.HintText(), SelectHintText);
+    PointAt(&pc, kReset);
+    EXPECT_EQ(pc.HintText(), "Restore the factory default settings.");
+    EXPECT_EQ(pc.HoverCommandIndex(), 1);
+    PointAt(&pc, kBareSkin);
+    EXPECT_EQ(pc.HintText(), DefaultHintText);
+    EXPECT_EQ(pc.HoverCommandIndex(), -1);
+    const QPoint points[] = {kSave, kReset, kExit, kLoadProfile, QPoint(206, 516)};
+    for (int i = 0; i < 5; ++i) {
+        PointAt(&pc, points[i]);
+        EXPECT_EQ(pc.HintText().toStdString(), PcCommandHints[i]) << i;
+        // Straight from the button onto a label and back.
+        MoveTo(&pc, kDpadUpPoint.x(), kDpadUpPoint.y());
+        EXPECT_EQ(pc.HintText(), SelectHintText) << i;
+        MoveTo(&pc, points[i].x(), points[i].y());
+        EXPECT_EQ(pc.HintText().toStdString(), PcCommandHints[i]) << i;
+    }
+}
+
+TEST(PcPage, TheSelectedLabelIsHighlightedAsFarAsTheBitmapReaches) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    const PageRect r = PcSlots[kDpadUp].labelRect;  // 102 x 28, the bitmap 100 x 27
+    const QImage before = pc.BackBuffer().copy();
+    PointAt(&pc, kDpadUpPoint);
+    const QImage& after = pc.BackBuffer();
+    EXPECT_EQ(after.pixel(r.left, r.top), kHighlightGrey);
+    EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlightGrey);
+    EXPECT_EQ(after.pixel(r.left + 100, r.top + 5), before.pixel(r.left + 100, r.top + 5));
+    EXPECT_EQ(after.pixel(r.left + 5, r.top + 27), before.pixel(r.left + 5, r.top + 27));
+    PointAt(&pc, kBareSkin);
+    EXPECT_EQ(pc.BackBuffer().pixel(r.left, r.top), before.pixel(r.left, r.top));
+}
+
+TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseIs) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    const QPoint inside(514, 550);
+    const QRgb resting = pc.BackBuffer().pixel(inside);
+    Press(&pc, kSave.x(), kSave.y());
+    EXPECT_EQ(pc.PressedCommandIndex(), 0);
+    EXPECT_NE(pc.BackBuffer().pixel(inside), resting);
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+    Release(&pc, kBareSkin.x(), kBareSkin.y());
+    EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+    EXPECT_EQ(pc.PressedCommandIndex(), -1);
+    EXPECT_EQ(pc.BackBuffer().pixel(inside), resting);
+
+    // Outside the page the release belongs to someone else; the next one on the page runs it.
+    rig.boxes.Clear();
+    Press(&pc, kSave.x(), kSave.y());
+    Release(&pc, 900, 300);
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+    EXPECT_EQ(pc.PressedCommandIndex(), 0);
+    Release(&pc, kBareSkin.x(), kBareSkin.y());
+    EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+
+    // A press elsewhere lets the button go without running it.
+    rig.boxes.Clear();
+    Press(&pc, kSave.x(), kSave.y());
+    Press(&pc, kBareSkin.x(), kBareSkin.y());
+    EXPECT_EQ(pc.PressedCommandIndex(), -1);
+    EXPECT_EQ(pc.BackBuffer().pixel(inside), resting);
+    Release(&pc, kBareSkin.x(), kBareSkin.y());
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+}
+
+TEST(PcPage, APressOnACommandOrAReleaseOnThePs3TabEndsTheCapture) {
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    PointAt(&pc, kDpadUpPoint);
+    Click(&pc, kDpadUpPoint);
+    pc.KeyCaptureFilter(kHookAction, 0x41, 0);
+    Press(&pc, kReset.x(), kReset.y());
+    EXPECT_FALSE(pc.CaptureActive());
+    EXPECT_EQ(pc.SelectedSlot(), -1);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "A");
+    Release(&pc, kReset.x(), kReset.y());
+    EXPECT_EQ(pc.LabelText(kDpadUp), "1");
+
+    PointAt(&pc, kDpadUpPoint);
+    Click(&pc, kDpadUpPoint);
+    ASSERT_TRUE(pc.CaptureActive());
+    Press(&pc, 300, 30);  // on the PS3 tab: a press outside the label
+    EXPECT_FALSE(pc.CaptureActive());
+    EXPECT_EQ(pc.LabelText(kDpadUp), "1");
+    Release(&pc, 300, 30);
+    EXPECT_TRUE(rig.main->Ps3Page().isVisible());
+    EXPECT_FALSE(pc.isVisible());
+    EXPECT_EQ(pc.HintText(), DefaultHintText);
+}
+
+TEST(PcPage, ExitWithAndWithoutChanges) {
+    struct Case {
+        const char* what;
+        bool change;
+        BoxAnswer answer;
+        int ended;  // -1: goes on
+        bool written;
+    };
+    const Case cases[] = {
+        {"no change", false, BoxAnswer::Yes, 0, false},
+        {"Yes", true, BoxAnswer::Yes, 6, true},
+        {"No", true, BoxAnswer::No, 7, false},
+        {"Cancel", true, BoxAnswer::Cancel, -1, false},
+    };
+    for (const Case& c : cases) {
+        ShellRig rig;
+        StartConnected(rig);
+        auto& pc = Pc(rig);
+        if (c.change) {
+            AssignPcSlot(rig.state, kDpadUp, 0x5A, 0);
+            pc.RefreshLabel(kDpadUp);
+        }
+        rig.boxes.QueueAnswer(c.answer);
+        QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+        Click(&pc, kExit);
+        EXPECT_EQ(rig.boxes.Asked(), c.change ? Lines{ExitQuestionText} : Lines{}) << c.what;
+        if (c.ended < 0) {
+            EXPECT_EQ(ended.count(), 0) << c.what;
+            EXPECT_TRUE(rig.main->isVisible()) << c.what;
+            EXPECT_EQ(pc.LabelText(kDpadUp), "Z") << c.what;
+            EXPECT_TRUE(PcSettingsChanged(rig.state)) << c.what;
+        } else {
+            ASSERT_EQ(ended.count(), 1) << c.what;
+            EXPECT_EQ(ended.front().front().toInt(), c.ended) << c.what;
+        }
+        EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.written ? 0x5A : 0x31) << c.what;
+        EXPECT_EQ(rig.boxes.Shown(), c.written ? Lines{PcSavedText} : Lines{}) << c.what;
+    }
+}
+
+TEST(PcPage, ACloseRequestToThePageRunsTheExitQuestion) {
+    ShellRig rig;
+    StartConnected(rig);
+    AssignPcSlot(rig.state, kDpadUp, 0x5A, 0);
+    rig.boxes.QueueAnswer(BoxAnswer::No);
+    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    Pc(rig).close();
+    EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended.front().front().toInt(), 7);
+}
+
+TEST(PcPage, AHiddenPageCatchesUpWithAConnectionOnItsNextPaint) {
+    ShellRig rig(false);
+    const uint8_t key = 0x5A;
+    rig.sim.WriteMemoryDirect(mem::kPcBlock + kDpadUp, &key, 1);
+    rig.Start();
+    auto& pc = Pc(rig);
+    Release(&pc, 300, 30);  // to the PS3 page
+    ASSERT_FALSE(pc.isVisible());
+    rig.sim.Plug();
+    ASSERT_TRUE(rig.WaitConnected());
+    QApplication::processEvents();
+    EXPECT_EQ(pc.LabelText(kDpadUp), "1");
+    EXPECT_TRUE(rig.state.PcLabelsStale);
+    Release(&rig.main->Ps3Page(), 100, 30);  // back to the PC page
+    ASSERT_TRUE(pc.isVisible());
+    EXPECT_EQ(pc.LabelText(kDpadUp), "Z");
+    EXPECT_FALSE(rig.state.PcLabelsStale);
+}
+
+TEST(PcPage, ASecondHolderOfTheKeyboardLockEndsItsPcPageAtOnce) {
+    const QString name = QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid());
+    KeyboardHookLock first;
+    ASSERT_TRUE(first.Acquire(name));
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    EXPECT_TRUE(pc.Ended());
+    EXPECT_FALSE(pc.SetUp());
+    EXPECT_FALSE(pc.isVisible());
+    EXPECT_FALSE(pc.Hook().Installed());
+    EXPECT_TRUE(pc.BackBuffer().isNull());
+    EXPECT_TRUE(pc.LabelText(kDpadUp).isEmpty());
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+    rig.main->ShowPcPage();
+    EXPECT_FALSE(pc.isVisible());
+}
+
+TEST(PcPage, TheLockAndTheFilterGoWithThePage) {
+    const QString name = QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid());
+    {
+        ShellRig rig(false);
+        rig.Start();
+        EXPECT_TRUE(Pc(rig).Hook().Installed());
+        KeyboardHookLock second;
+        EXPECT_FALSE(second.Acquire(name));
+    }
+    KeyboardHookLock after;
+    EXPECT_TRUE(after.Acquire(name));
+}
+
+}  // namespace
+}  // namespace zx
