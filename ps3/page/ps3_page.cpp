@@ -1,12 +1,25 @@
 #include "ps3/page/ps3_page.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
+#include "pc/pc_block.h"
+#include "ps3/ps3_commands.h"
 #include "shell/main_dlg.h"
 #include "shell/shell_layout.h"
 
 namespace zx {
+
+static_assert(ps3::HighlightArea == PageRect{0, 0, kPageWidth * 4 / 5, kPageHeight},
+              "the highlight area is the left four fifths of the page");
+static_assert(ps3::HintRepaintArea == PageRect{PageArea.left, PageArea.top - 20, PageArea.right - 50, PageArea.bottom},
+              "the hint's repaint area follows the page");
+
+const std::array<CKeydefDlg::Command, ps3::kCommandCount> CKeydefDlg::CommandHandlers{
+    &CKeydefDlg::ClearSettings, &CKeydefDlg::ReloadFromDevice, &CKeydefDlg::RestoreDefaults,
+    &CKeydefDlg::SaveToDevice,  &CKeydefDlg::ExitWithPrompt,
+};
 
 CKeydefDlg::CKeydefDlg(CMainDlg& main, ShellContext& context, QWidget* parent)
     : SkinPage(parent), main_(main), context_(context), model_(context.state) {
@@ -19,21 +32,28 @@ bool CKeydefDlg::OnInitDialog() {
     // Without a connection every icon starts in the palette, whatever the block says.
     if (!context_.state.DeviceConnected) model_.IconRects = HomeRects;
     meter_ = PadQualityMeter{};
+    setFont(PageFont());
     setUp_ = true;
     return true;
 }
 
 zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read) {
     const zx::Result result = model_.ApplyPs3Read(read);
-    RepaintNow();
+    RepaintPage();
     return result;
 }
 
+// ---- painting
+
 void CKeydefDlg::Compose(QPainter& painter) {
     images_[ps3::kBackgroundSlot].DrawFullPage(painter);
-    if (HoverOverlay >= 0) images_[ps3::kHighlightSlot + HoverOverlay].DrawFullPage(painter);
-    for (std::size_t code = 0; code < kPs3ButtonCount; ++code)
-        images_[ps3::kIconSlot + code].Draw(painter, ToQRect(model_.IconRects[code]));
+    if (drag_.HoverOverlay >= 0) images_[ps3::kHighlightSlot + drag_.HoverOverlay].DrawFullPage(painter);
+    // The carried icon goes over the other icons, so that it never vanishes under the one
+    // standing on the position it is carried to; scales and buttons still cover it.
+    for (int code = 0; code < static_cast<int>(kPs3ButtonCount); ++code)
+        if (code != drag_.DragIcon) images_[ps3::kIconSlot + code].Draw(painter, ToQRect(model_.IconRects[code]));
+    if (drag_.DragIcon >= 0)
+        images_[ps3::kIconSlot + drag_.DragIcon].Draw(painter, ToQRect(model_.IconRects[drag_.DragIcon]));
     if (model_.Sensitivity >= kSensitivityLow && model_.Sensitivity <= kSensitivityHigh)
         images_[ps3::kKnobSlot + model_.Sensitivity - kSensitivityLow].DrawFullPage(painter);
     if (model_.FiringIndex >= 0 && model_.FiringIndex < kFiringStepCount)
@@ -45,9 +65,225 @@ void CKeydefDlg::Compose(QPainter& painter) {
     DrawText(painter, ps3::HintBox, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
+void CKeydefDlg::paintEvent(QPaintEvent* event) {
+    pending_ -= event->region();
+    SkinPage::paintEvent(event);
+}
+
+void CKeydefDlg::Invalidate(const PageRect& area) {
+    const QRect r = ToQRect(area).intersected(rect());
+    if (r.isEmpty()) return;
+    pending_ += r;
+    update(r);
+}
+
+void CKeydefDlg::UpdateNow() {
+    if (pending_.isEmpty()) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    repaint(region);
+}
+
+void CKeydefDlg::RepaintPage() {
+    pending_ = QRegion();
+    repaint();
+}
+
+void CKeydefDlg::SetHint(const char* text) {
+    const QString wanted = QString::fromLatin1(text);
+    if (hint_ == wanted) return;
+    hint_ = wanted;
+    Invalidate(ps3::HintRepaintArea);
+}
+
+// ---- pointer
+
+// A page whose set-up stopped shows no skin and has nothing to hit; only the tab still switches.
+void CKeydefDlg::mousePressEvent(QMouseEvent* event) {
+    if (setUp_ && event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+}
+
+// Qt delivers a pressed button's moves and release to the page even outside it. The page does
+// not capture the pointer: those are not its to see, and a carry that ends outside is abandoned.
+void CKeydefDlg::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    if (!setUp_ || !rect().contains(p)) return;
+    OnMouseMove(event->buttons() & Qt::LeftButton, p);
+}
+
 void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    if (PcTabRect.Contains(p.x(), p.y())) main_.ShowPcPage();
+    if (event->button() != Qt::LeftButton || !rect().contains(p)) return;
+    if (setUp_) {
+        OnLButtonUp(p);
+    } else if (PcTabRect.Contains(p.x(), p.y())) {
+        main_.ShowPcPage();
+    }
+}
+
+void CKeydefDlg::OnLButtonDown(const QPoint& p) {
+    if (ps3::CommandArea.Contains(p.x(), p.y())) {
+        const int command = ps3::CommandAt(p.x(), p.y());
+        if (command >= 0) {
+            PressedCommand = command;
+            Invalidate(PageArea);
+        }
+    } else {
+        const int code = model_.IconAt(p.x(), p.y());
+        if (code >= 0) {
+            drag_.DragIcon = code;
+            model_.PickUpIcon(code);
+            MoveCarriedIcon(p);
+            SetHint(ps3::CarryHint);
+        }
+    }
+    UpdateNow();
+}
+
+void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
+    if (leftHeld) {
+        if (drag_.DragIcon < 0) return;
+        MoveCarriedIcon(p);
+        if (ps3::FollowHover(drag_, p.x(), p.y())) Invalidate(ps3::HighlightArea);
+        UpdateNow();
+        return;
+    }
+    if (const char* hint = ps3::IdleHint(p.x(), p.y(), model_.IconAt(p.x(), p.y()) >= 0)) SetHint(hint);
+}
+
+void CKeydefDlg::OnLButtonUp(const QPoint& p) {
+    if (drag_.DragIcon >= 0) Drop(p);
+    if (PcTabRect.Contains(p.x(), p.y())) {
+        main_.ShowPcPage();
+    } else {
+        TakeScaleStep(p);
+    }
+    if (PressedCommand >= 0) {
+        // The button stays held, and drawn pressed, until its command is over.
+        (this->*CommandHandlers[PressedCommand])();
+        Invalidate(PageArea);
+        PressedCommand = -1;
+    } else {
+        SetHint(ps3::DefaultHint);
+    }
+    UpdateNow();
+}
+
+void CKeydefDlg::MoveCarriedIcon(const QPoint& p) {
+    const int code = drag_.DragIcon;
+    Invalidate(ps3::Grown(model_.IconRects[code], ps3::kIconTrailMargin));
+    model_.MoveIconTo(code, p.x(), p.y());
+    Invalidate(model_.IconRects[code]);
+}
+
+void CKeydefDlg::Drop(const QPoint& p) {
+    const int code = drag_.DragIcon;
+    drag_.HoverPosition = ps3::DropTarget(drag_, p.x(), p.y());
+    if (drag_.HoverPosition < 0) {
+        Invalidate(model_.IconRects[code]);
+        model_.SendIconHome(code);
+        Invalidate(model_.IconRects[code]);
+        UpdateNow();
+        drag_.DragIcon = -1;
+        return;
+    }
+    const int position = drag_.HoverPosition;
+    if (model_.Ps3Block[position] != kPs3NoButton) Invalidate(PositionRects[position]);
+    const PageRect carriedFrom = model_.IconRects[code];
+    const int displaced = model_.DropIcon(code, position);
+    if (displaced >= 0) Invalidate(HomeRects[displaced]);
+    Invalidate(carriedFrom);
+    Invalidate(PositionRects[position]);
+    drag_.HoverPosition = -1;
+    drag_.HoverOverlay = -1;
+    Invalidate(ps3::HighlightArea);
+    drag_.DragIcon = -1;
+}
+
+void CKeydefDlg::TakeScaleStep(const QPoint& p) {
+    const int sensitivityStep = ps3::SensitivityStepToTake(p.x(), p.y(), model_.Sensitivity);
+    if (sensitivityStep >= 0) {
+        if (const auto lit = ps3::LitSensitivityRect(model_.Sensitivity)) Invalidate(*lit);
+        model_.Sensitivity = static_cast<uint8_t>(kSensitivityLow + sensitivityStep);
+        Invalidate(ps3::SensitivityRects[sensitivityStep]);
+        return;
+    }
+    const int firingStep = ps3::FiringStepToTake(p.x(), p.y(), model_.FiringIndex);
+    if (firingStep >= 0) {
+        if (const auto lit = ps3::LitFiringRect(model_.FiringIndex)) Invalidate(*lit);
+        model_.SetFiringIndex(firingStep);
+        Invalidate(ps3::FiringRects[firingStep]);
+    }
+}
+
+// ---- commands
+
+void CKeydefDlg::ClearSettings() {
+    ps3::ClearPs3Settings(model_);
+    RepaintPage();
+}
+
+void CKeydefDlg::ReloadFromDevice() {
+    DeviceState& state = context_.state;
+    if (!state.DeviceConnected) {
+        context_.boxes.ShowOk(ps3::NoDeviceReloadText);
+        return;
+    }
+    if (state.OldFirmware) {
+        context_.boxes.ShowOk(ps3::FirmwareText);
+        RepaintPage();
+        return;
+    }
+    state.ReportReadingAllowed = false;
+    // The load shows its own messages; its result is in the page it repaints.
+    (void)ApplyDeviceLoad(ReadPs3Settings(context_.transport, context_.boxes));
+    state.ReportReadingAllowed = true;
+}
+
+void CKeydefDlg::RestoreDefaults() {
+    ps3::RestoreFactoryPs3Settings(model_);
+    RepaintPage();
+}
+
+void CKeydefDlg::SaveToDevice() {
+    DeviceState& state = context_.state;
+    if (!state.DeviceConnected) {
+        context_.boxes.ShowOk(ps3::NoDeviceSaveText);
+        return;
+    }
+    if (state.OldFirmware) {
+        context_.boxes.ShowOk(ps3::FirmwareText);
+        RepaintPage();
+        return;
+    }
+    model_.SavePs3Settings(context_.transport, context_.boxes);
+    // Wakes the input reports again whatever the save said; a failure here shows on the gauge.
+    (void)context_.transport.EnableDevice();
+    state.ReportReadingAllowed = true;
+    RepaintPage();
+}
+
+void CKeydefDlg::ExitWithPrompt() {
+    DeviceState& state = context_.state;
+    if (!ps3::ExitAsksToSave(state.DeviceConnected, state.OldFirmware, model_.Ps3HasChanges(),
+                             PcSettingsChanged(state))) {
+        main_.EndDialog(0);
+        return;
+    }
+    switch (context_.boxes.AskYesNoCancel(ps3::SaveQuestionText)) {
+        case BoxAnswer::Yes:
+            // This page saves its own settings first. Each save reports for itself; a failure
+            // does not hold the program back.
+            if (!state.OldFirmware && model_.Ps3HasChanges()) model_.SavePs3Settings(context_.transport, context_.boxes);
+            if (PcSettingsChanged(state)) (void)SavePcSettings(state, context_.transport, context_.boxes);
+            main_.EndDialog(static_cast<int>(BoxAnswer::Yes));
+            break;
+        case BoxAnswer::No:
+            main_.EndDialog(static_cast<int>(BoxAnswer::No));
+            break;
+        default:  // Cancel: the page goes on as it was
+            break;
+    }
 }
 
 }  // namespace zx

@@ -2,9 +2,14 @@
 // palette, the two scales, the command buttons, the hint line and the pad-quality meter.
 #pragma once
 
+#include <QPoint>
+#include <QRegion>
 #include <QString>
 
+#include <array>
+
 #include "ps3/ps3_layout.h"
+#include "ps3/ps3_pointer.h"
 #include "ps3/ps3_settings.h"
 #include "shell/shell_context.h"
 #include "shell/skin_page.h"
@@ -24,21 +29,58 @@ public:
     // The interface-thread half of a load from the device; repaints the whole page.
     zx::Result ApplyDeviceLoad(const Ps3DeviceRead& read);
 
+    // The pointer, in page coordinates, as the window system reports it inside the page.
+    void OnLButtonDown(const QPoint& p);
+    void OnMouseMove(bool leftHeld, const QPoint& p);
+    void OnLButtonUp(const QPoint& p);
+
+    // The commands, by button index (Reset, Reload, Default, SAVE, EXIT).
+    void ClearSettings();
+    void ReloadFromDevice();
+    void RestoreDefaults();
+    void SaveToDevice();
+    void ExitWithPrompt();
+
     Ps3Settings& Model() { return model_; }
+    const Ps3Settings& Model() const { return model_; }
+    const ps3::Ps3DragState& Drag() const { return drag_; }
+    int HeldCommand() const { return PressedCommand; }
     const QString& HintText() const { return hint_; }
     bool SetUp() const { return setUp_; }
 
 protected:
     void Compose(QPainter& painter) override;
     PageRect MeterArea() const override { return ps3::MeterRect; }
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    using Command = void (CKeydefDlg::*)();
+    static const std::array<Command, ps3::kCommandCount> CommandHandlers;
+
+    // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
+    // gets to it. The page never erases, so erasing and non-erasing requests are alike.
+    void Invalidate(const PageRect& area);
+    // Paints every area marked so far, now.
+    void UpdateNow();
+    // The whole page, now.
+    void RepaintPage();
+    void SetHint(const char* text);
+    // The carried icon's top-left corner to 12 pixels up and left of the point, its old place
+    // repainted with a margin and its new one.
+    void MoveCarriedIcon(const QPoint& p);
+    void Drop(const QPoint& p);
+    void TakeScaleStep(const QPoint& p);
 
     CMainDlg& main_;
     ShellContext& context_;
     Ps3Settings model_;
-    QString hint_;
-    int HoverOverlay = -1;  // key position whose highlight is drawn, -1 for none
+    ps3::Ps3DragState drag_;
     int PressedCommand = -1;
+    QString hint_;
+    QRegion pending_;
     bool setUp_ = false;
 };
 

@@ -1,0 +1,52 @@
+#include "ps3/ps3_pointer.h"
+
+#include "ps3/ps3_settings.h"
+
+namespace zx::ps3 {
+
+const char* const DefaultHint = "Click and Drag a button to be defined to a key on the device.";
+const char* const CarryHint = "Drop the selected button to a key position on the device.";
+const std::array<const char*, kCommandCount> CommandHints{
+    "Clear all the current settings.",
+    "Reload the settings from device.",
+    "Restore the factory default settings.",
+    "Save the current settings to the hardware.",
+    "Exit the software.",
+};
+
+static_assert(layout_check::Inside(HintBox, HintRepaintArea), "a new hint must be repainted where it shows");
+
+int CommandAt(int x, int y) {
+    for (int i = 0; i < kCommandCount; ++i)
+        if (CommandRects[i].Contains(x, y)) return i;
+    return -1;
+}
+
+const char* IdleHint(int x, int y, bool overIcon) {
+    if (CommandArea.Contains(x, y)) {
+        const int command = CommandAt(x, y);
+        return command >= 0 ? CommandHints[command] : DefaultHint;
+    }
+    return overIcon ? nullptr : DefaultHint;
+}
+
+bool FollowHover(Ps3DragState& drag, int x, int y) {
+    const int position = PositionAt(x, y);
+    if (position >= 0) {
+        if (position == drag.HoverPosition) return false;
+        drag.HoverPosition = position;
+        drag.HoverOverlay = position;
+        return true;
+    }
+    if (drag.HoverOverlay < 0) return false;
+    drag.HoverPosition = -1;
+    drag.HoverOverlay = -1;
+    return true;
+}
+
+int DropTarget(const Ps3DragState& drag, int x, int y) {
+    const int position = PositionAt(x, y);
+    return position >= 0 ? position : drag.HoverPosition;
+}
+
+}  // namespace zx::ps3
