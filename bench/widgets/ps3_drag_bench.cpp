@@ -7,10 +7,8 @@
 
 #include <memory>
 
-#include "platform/fs/std_file_system.h"
-#include "platform/receiver/sim/sim_receiver.h"
+#include "support/quiet_shell.h"
 #include "ps3/page/ps3_page.h"
-#include "shell/main_dlg.h"
 
 #ifdef ZX_HAVE_SKIN
 #include "resources/skin/skin_resources.h"
@@ -18,44 +16,15 @@
 
 namespace {
 
-struct NoBoxes : zx::MessageBoxes {
-    void ShowOk(const std::string&) override {}
-    zx::BoxAnswer AskYesNoCancel(const std::string&) override { return zx::BoxAnswer::Cancel; }
-    zx::BoxAnswer AskYesNo(const std::string&) override { return zx::BoxAnswer::No; }
-};
-struct NoDialogs : zx::FileDialogs {
-    std::optional<std::string> AskOpenPath(const zx::FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const zx::FileDialogOptions&) override { return std::nullopt; }
-};
-
 // The shell on screen with the PS3 page shown, every image decoded and painted once.
-struct World {
+struct World : zx::bench::QuietShell {
     World() {
-        zx::SimOptions options;
-        options.plugged = false;
-        sim = std::make_unique<zx::SimReceiver>(options);
-        transport = std::make_unique<zx::ReportTransport>(*sim, state, boxes);
-        context = std::make_unique<zx::ShellContext>(
-            zx::ShellContext{state, *sim, *transport, boxes, dialogs, files, ui, zx::SkinSource{}});
-        main = std::make_unique<zx::CMainDlg>(*context);
-        main->OnInitDialog();
         main->show();
         main->ShowPs3Page();
         QApplication::processEvents();
         Page().repaint();
     }
-    ~World() { main.reset(); }
     zx::CKeydefDlg& Page() { return main->Ps3Page(); }
-
-    zx::DeviceState state;
-    NoBoxes boxes;
-    NoDialogs dialogs;
-    zx::StdFileSystem files;
-    zx::QtUiDispatcher ui;
-    std::unique_ptr<zx::SimReceiver> sim;
-    std::unique_ptr<zx::ReportTransport> transport;
-    std::unique_ptr<zx::ShellContext> context;
-    std::unique_ptr<zx::CMainDlg> main;
 };
 
 World& TheWorld() {
