@@ -1,5 +1,7 @@
 # Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing.
 ZX_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
+# The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
+ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
 
 ensure_packages() {
   local missing=()
@@ -15,4 +17,21 @@ ensure_packages() {
     $sudo apt-get update -qq
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
   fi
+}
+
+# A fresh Wine prefix in $1 with its server kept up, so that each test process does not start
+# Wine's helpers anew; no display, no Mono or Gecko, the null graphics driver.
+start_wine() {
+  export WINEPREFIX="$1" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winex11.drv=d"
+  unset DISPLAY WAYLAND_DISPLAY
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wineserver -p
+  # wineboot may report a missing 32-bit part; the 64-bit prefix is made all the same.
+  wine wineboot -i >/dev/null 2>&1 || true
+  wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null
+}
+
+stop_wine() {
+  [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
 }

@@ -9,8 +9,10 @@
 
 #include "device/report_transport.h"
 #include "platform/fs/std_file_system.h"
+#include "platform/receiver/make_receiver.h"
 #include "platform/receiver/sim/sim_control.h"
 #include "platform/receiver/sim/sim_receiver.h"
+#include "platform/ui/qt/qt_device_watch.h"
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
@@ -67,8 +69,11 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started) 
     QtFileDialogs dialogs;
     StdFileSystem files;
     SimEnvironment env;
-    std::unique_ptr<SimReceiver> sim = MakeSimulatedReceiver(env);
-    ReceiverPort& port = *sim;
+    // The receiver's own driver where this build has one, unless the simulator is asked for.
+    std::unique_ptr<ReceiverPort> driver;
+    if (ChooseReceiverBackend() == ReceiverBackend::Driver) driver = MakeDriverReceiver();
+    std::unique_ptr<SimReceiver> sim = driver ? nullptr : MakeSimulatedReceiver(env);
+    ReceiverPort& port = driver ? *driver : *sim;
     ReportTransport transport(port, state, boxes);
     ShellContext context{state, port, transport, boxes, dialogs, files, ui, skin};
 
@@ -91,6 +96,13 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started) 
     int result = 0;
     {
         CMainDlg main(context);
+        // The driver's arrivals and removals come to the main window as the system's own messages.
+        std::unique_ptr<QtDeviceWatch> deviceWatch;
+        if (driver) {
+            deviceWatch = WatchDeviceInterfaces(main, boxes, [&main](DeviceChange change, const std::string& name) {
+                main.OnDeviceChange(change, name);
+            });
+        }
         QObject::connect(&main, &CMainDlg::ended, qApp, [&](int r) {
             result = r;
             QApplication::quit();

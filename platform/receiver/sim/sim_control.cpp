@@ -18,11 +18,11 @@ namespace zx {
 
 namespace {
 
-std::optional<long> ParseNumber(const std::string& text, int base) {
+std::optional<long long> ParseNumber(const std::string& text, int base) {
     if (text.empty()) return std::nullopt;
     char* end = nullptr;
     errno = 0;
-    const long value = std::strtol(text.c_str(), &end, base);
+    const long long value = std::strtoll(text.c_str(), &end, base);
     if (errno != 0 || *end != '\0') return std::nullopt;
     return value;
 }
@@ -73,7 +73,7 @@ bool ApplySimCommand(SimReceiver& sim, const std::string& line, std::string& err
     } else if (verb == "fail") {
         const auto count = ParseNumber(a, 10);
         const auto code = ParseNumber(b, 10);
-        if (!count || !code || *count < 0 || *code <= 0 || *code > 0xFFFFFFFFL)
+        if (!count || !code || *count < 0 || *count > 1000000 || *code <= 0 || *code > 0xFFFFFFFFLL)
             return fail("fail needs a count and an error number");
         sim.FailNextCalls(static_cast<int>(*count), static_cast<uint32_t>(*code));
     } else if (verb == "short" && a.empty()) {

@@ -8,6 +8,9 @@
 #include <cstdint>
 
 #include "platform/ui/keyboard_hook.h"
+#if defined(Q_OS_WIN)
+#include "platform/ui/win32/win32_keys.h"
+#endif
 
 class QKeyEvent;
 
@@ -34,7 +37,13 @@ public:
     void Install(KeyboardFilter filter) override;
     void Remove() override;
     bool Installed() const override { return installed_; }
+    // On Windows the system's own key state answers, as it does for the system's filter;
+    // elsewhere the table kept from the events.
+#if defined(Q_OS_WIN)
+    const AsyncKeyState& KeyState() const override { return systemKeys_; }
+#else
     const AsyncKeyState& KeyState() const override { return tracker_.Keys(); }
+#endif
     bool ModalDialogActive() const override;
 
     // The table itself, for whoever must say which keys are down (tests).
@@ -49,6 +58,9 @@ private:
     KeyboardFilter filter_;
     KeyEventTracker tracker_;
     bool installed_ = false;
+#if defined(Q_OS_WIN)
+    Win32AsyncKeyState systemKeys_;
+#endif
 };
 
 }  // namespace zx

@@ -1,0 +1,61 @@
+// The version information of the program, read back from this test executable, which carries
+// the same resource script.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/receiver/win32/win32_text.h"
+
+namespace zx {
+namespace {
+
+std::vector<uint8_t> OwnVersionInfo() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    if (length == 0 || length == MAX_PATH) return {};
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(path, &ignored);
+    std::vector<uint8_t> info(size);
+    if (size == 0 || !GetFileVersionInfoW(path, 0, size, info.data())) return {};
+    return info;
+}
+
+std::string Value(std::vector<uint8_t>& info, const wchar_t* name) {
+    void* text = nullptr;
+    UINT chars = 0;
+    const std::wstring key = std::wstring(L"\\StringFileInfo\\040904b0\\") + name;
+    if (!VerQueryValueW(info.data(), key.c_str(), &text, &chars) || chars == 0) return "<none>";
+    const auto* wide = static_cast<const wchar_t*>(text);
+    return WideToUtf8(wide, wcsnlen(wide, chars));
+}
+
+TEST(Win32VersionResource, TextsAsExplorerShowsThem) {
+    std::vector<uint8_t> info = OwnVersionInfo();
+    ASSERT_FALSE(info.empty()) << GetLastError();
+    EXPECT_EQ(Value(info, L"FileDescription"), "Zephyrix Configuration Tool");
+    EXPECT_EQ(Value(info, L"FileVersion"), "1.0.0.1");
+    EXPECT_EQ(Value(info, L"ProductVersion"), "1.0.0.1");
+    EXPECT_EQ(Value(info, L"InternalName"), "Zephyrix_Config.exe");
+    EXPECT_EQ(Value(info, L"OriginalFilename"), "Zephyrix_Config.exe");
+}
+
+TEST(Win32VersionResource, NumericVersionIsOneZeroZeroOne) {
+    std::vector<uint8_t> info = OwnVersionInfo();
+    ASSERT_FALSE(info.empty());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+    ASSERT_GE(size, sizeof(VS_FIXEDFILEINFO));
+    EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
+    EXPECT_EQ(fixed->dwFileVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwFileVersionLS, 0x00000001u);
+    EXPECT_EQ(fixed->dwProductVersionMS, 0x00010000u);
+    EXPECT_EQ(fixed->dwProductVersionLS, 0x00000001u);
+    EXPECT_EQ(fixed->dwFileType, static_cast<DWORD>(VFT_APP));
+}
+
+}  // namespace
+}  // namespace zx
