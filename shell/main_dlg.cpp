@@ -1,11 +1,14 @@
 #include "shell/main_dlg.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QIcon>
 
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
+#include "shell/about_dlg.h"
 #include "shell/shell_layout.h"
 
 namespace zx {
@@ -93,6 +96,17 @@ void CMainDlg::closeEvent(QCloseEvent* event) {
     // The window's own close button ends the program without the save question.
     event->accept();
     EndDialog(static_cast<int>(BoxAnswer::Cancel));
+}
+
+void CMainDlg::ShowAbout() {
+    CAboutDlg about(this);
+    about.exec();
+}
+
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
+    menu.exec(event->globalPos());
 }
 
 void CMainDlg::paintEvent(QPaintEvent*) { PageTable[CurrentPage]->update(); }

@@ -37,6 +37,9 @@ public:
     void ShowPcPage();
     void ShowPs3Page();
 
+    // The About box, modal.
+    void ShowAbout();
+
     // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
     void EndDialog(int result);
     int Result() const { return result_; }
@@ -55,6 +58,8 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Where the window-menu entry of the About box lives here: a right click on either page.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -3,8 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 
+#include "shell/about_dlg.h"
 #include "shell/shell_layout.h"
 #include "shell/single_instance.h"
 #include "shell_rig.h"
@@ -201,6 +204,29 @@ TEST(SingleInstance, ASecondStartBringsTheFirstForward) {
     EXPECT_FALSE(second.Set(name));
     EXPECT_TRUE(FindRunningInstance(name, 1000));
     EXPECT_TRUE(shown.wait(2000));
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
+    CAboutDlg about;
+    EXPECT_EQ(about.windowTitle(), "About CorvaneConfig");
+    EXPECT_EQ(about.size(), QSize(340, 124));
+    QStringList texts;
+    for (auto* label : about.findChildren<QLabel*>()) texts << label->text();
+    EXPECT_TRUE(texts.contains("CorvaneConfig, Version 1.0"));
+    auto* ok = about.findChild<QPushButton*>();
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(ok->text(), "OK");
+    EXPECT_EQ(ok->geometry(), QRect(226, 82, 100, 28));
+    about.show();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    EXPECT_EQ(about.result(), QDialog::Accepted);
+    EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace
