@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <future>
 #include <memory>
 
 #include "device/report_transport.h"
@@ -63,6 +66,14 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started) 
     images.insert(images.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
     skin.Prefetch(images);
 
+    // Loading the font database and rasterising the page font's first glyphs takes longer
+    // than anything else before the first paint; it goes on beside the rest of start-up.
+    auto fonts = std::async(std::launch::async, [] {
+        QImage scratch(64, 32, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        painter.setFont(PageFont());
+        painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("Ag?+()"));
+    });
     DeviceState state;
     QtUiDispatcher ui;
     QtMessageBoxes boxes(ui);

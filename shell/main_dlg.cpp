@@ -4,6 +4,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QIcon>
+#include <QTimer>
 
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
@@ -42,7 +43,8 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::OnInitDialog() {
-    setWindowIcon(QIcon(context_.skin.Prefix() + QStringLiteral("icon153.png")));
+    // The icon is decoded once the window is up: nothing shows it before that.
+    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(context_.skin.Prefix() + QStringLiteral("icon153.png"))); });
     context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
         // Notifications may come from any thread; the window reacts on its own.
         context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QPainter>
 
+#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -50,6 +51,21 @@ struct SkinImage::State {
 
 SkinImage::SkinImage(QByteArray data) : state_(std::make_shared<State>()) { state_->data = std::move(data); }
 
+// Decoded PNGs come as RGB32 (opaque) or ARGB32 (with alpha). A layer is cropped to what shows
+// and premultiplied in the same pass, over the cropped part only; other formats (palette, grey)
+// are converted first. Qt's own conversion of large images would fan out to its thread pool.
+namespace {
+QImage PremultipliedCrop(const QImage& argb, const QRect& bounds) {
+    QImage out(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < bounds.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(bounds.top() + y)) + bounds.left();
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < bounds.width(); ++x) to[x] = qPremultiply(from[x]);
+    }
+    return out;
+}
+}  // namespace
+
 void SkinImage::Decode() const {
     if (!state_) return;
     State& s = *state_;
@@ -61,19 +77,15 @@ void SkinImage::Decode() const {
         s.natural = decoded.size();
         // Opaque pictures stay opaque, so drawing them is a plain copy rather than a blend.
         if (!decoded.hasAlphaChannel()) {
-            s.image = decoded.convertToFormat(QImage::Format_RGB32);
+            s.image = decoded.format() == QImage::Format_RGB32 ? decoded
+                                                               : decoded.convertToFormat(QImage::Format_RGB32);
             return;
         }
-        decoded = decoded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        {
-            const QRect bounds = VisibleBounds(decoded);
-            if (bounds.isEmpty()) return;
-            if (bounds.size() != decoded.size()) {
-                s.offset = bounds.topLeft();
-                decoded = decoded.copy(bounds);
-            }
-        }
-        s.image = std::move(decoded);
+        if (decoded.format() != QImage::Format_ARGB32) decoded = decoded.convertToFormat(QImage::Format_ARGB32);
+        const QRect bounds = VisibleBounds(decoded);
+        if (bounds.isEmpty()) return;
+        s.offset = bounds.topLeft();
+        s.image = PremultipliedCrop(decoded, bounds);
     });
 }
 
@@ -125,6 +137,7 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
 
 struct SkinSource::Cache {
     std::map<int, SkinImage> images;
+    std::shared_future<void> decoded;
     std::thread decoder;
     ~Cache() {
         if (decoder.joinable()) decoder.join();
@@ -142,8 +155,11 @@ void SkinSource::Prefetch(const std::vector<int>& numbers) {
         if (cache->images.count(number) || !file.open(QIODevice::ReadOnly)) continue;
         order.push_back(cache->images.emplace(number, SkinImage(file.readAll())).first->second);
     }
-    cache->decoder = std::thread([order = std::move(order)] {
+    std::promise<void> done;
+    cache->decoded = done.get_future().share();
+    cache->decoder = std::thread([order = std::move(order), done = std::move(done)]() mutable {
         for (const SkinImage& image : order) image.Decode();
+        done.set_value();
     });
     cache_ = std::move(cache);
 }
@@ -153,6 +169,10 @@ std::optional<SkinImage> SkinSource::Prefetched(int number) const {
     const auto it = cache_->images.find(number);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
+}
+
+void SkinSource::WaitForPrefetch() const {
+    if (cache_) cache_->decoded.wait();
 }
 
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source) {

@@ -59,6 +59,8 @@ public:
     void Prefetch(const std::vector<int>& numbers);
     // The prefetched image of this number, if it was prefetched and found.
     std::optional<SkinImage> Prefetched(int number) const;
+    // Waits until every prefetched image is decoded (at once when nothing was prefetched).
+    void WaitForPrefetch() const;
 
 private:
     struct Cache;

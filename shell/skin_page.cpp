@@ -25,7 +25,10 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         images_.push_back(std::move(*image));
     }
     if (decoder_.joinable()) decoder_.join();
-    decoder_ = std::thread([this, images = images_] {
+    // With a prefetch under way, one thread decodes in its order (the first page first); two
+    // decoding at once would only slow the first paint down.
+    decoder_ = std::thread([this, images = images_, source] {
+        source.WaitForPrefetch();
         for (const SkinImage& image : images) image.Decode();
         // Back on the interface thread (dropped if the page is gone by then).
         QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
@@ -42,9 +45,9 @@ void SkinPage::WarmUp() {
 }
 
 void SkinPage::CreateBackBuffer() {
-    // Opaque like the window it is copied to: the background goes in as a plain copy.
+    // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
+    // cleared: every paint composes its region, background first, before copying it out.
     backBuffer_ = QImage(size(), QImage::Format_RGB32);
-    backBuffer_.fill(Qt::black);
 }
 
 void SkinPage::ShowPadQuality(int value) {

@@ -32,7 +32,6 @@ bool CKeydefDlg::OnInitDialog() {
     // Without a connection every icon starts in the palette, whatever the block says.
     if (!context_.state.DeviceConnected) model_.IconRects = HomeRects;
     meter_ = PadQualityMeter{};
-    setFont(PageFont());
     setUp_ = true;
     return true;
 }
