@@ -1,5 +1,5 @@
 # Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing.
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev fonts-liberation2)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
 ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
 
@@ -34,4 +34,13 @@ start_wine() {
 
 stop_wine() {
   [ -n "${WINEPREFIX:-}" ] && wineserver -k 2>/dev/null || true
+}
+
+# Compiler cache shared by every build tree and every clone on this machine: objects are keyed by
+# paths relative to the clone, so a fresh clone of the same sources compiles from the cache.
+ZX_CCACHE_FLAGS=()
+use_ccache() {
+  command -v ccache >/dev/null 2>&1 || return 0
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  ZX_CCACHE_FLAGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 }
