@@ -2,12 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QImage>
-#include <QPainter>
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <future>
+#include <optional>
 #include <memory>
 
 #include "device/report_transport.h"
@@ -19,14 +17,10 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
-#include "pc/pc_layout.h"
-#include "ps3/ps3_layout.h"
 #include "shell/main_dlg.h"
 #include "shell/single_instance.h"
+#include "shell/startup_warmup.h"
 
-#ifdef ZX_HAVE_SKIN
-#include "resources/skin/skin_resources.h"
-#endif
 
 namespace zx {
 
@@ -49,31 +43,23 @@ std::unique_ptr<SimReceiver> MakeSimulatedReceiver(SimEnvironment& env) {
 }  // namespace
 
 int CBtnConfigApp::InitInstance(int& argc, char** argv) {
+    // A running instance is asked to come forward, and nothing of this one is made.
+    if (FindRunningInstance()) return 0;
+    StartupWarmup warmup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    if (FindRunningInstance()) return 0;
-    return RunMainWindow();
+    warmup.ApplicationReady();
+    return RunMainWindow({}, &warmup);
 }
 
-int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started) {
-#ifdef ZX_HAVE_SKIN
-    InitSkinResources();
-#endif
+int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, StartupWarmup* warmup) {
+    std::optional<StartupWarmup> own;
+    if (!warmup) {
+        warmup = &own.emplace();
+        warmup->ApplicationReady();
+    }
+    const SkinSource& skin = warmup->Skin();
 
-    // The PC page's images first: its first paint waits for them; the PS3 page's follow.
-    SkinSource skin;
-    std::vector<int> images(pc::PcImages.begin(), pc::PcImages.end());
-    images.insert(images.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
-    skin.Prefetch(images);
-
-    // Loading the font database and rasterising the page font's first glyphs takes longer
-    // than anything else before the first paint; it goes on beside the rest of start-up.
-    auto fonts = std::async(std::launch::async, [] {
-        QImage scratch(64, 32, QImage::Format_RGB32);
-        QPainter painter(&scratch);
-        painter.setFont(PageFont());
-        painter.drawText(scratch.rect(), Qt::AlignCenter, QStringLiteral("Ag?+()"));
-    });
     DeviceState state;
     QtUiDispatcher ui;
     QtMessageBoxes boxes(ui);

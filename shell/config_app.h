@@ -6,6 +6,7 @@
 namespace zx {
 
 class CMainDlg;
+class StartupWarmup;
 
 class CBtnConfigApp {
 public:
@@ -13,8 +14,10 @@ public:
     // receiver backend is chosen, the main window runs, and everything stops before return.
     int InitInstance(int& argc, char** argv);
     // Everything after the instance check, with the QApplication made: the receiver backend,
-    // the main window's run and the stop. `started` sees the window once it is shown.
-    static int RunMainWindow(const std::function<void(CMainDlg&)>& started = {});
+    // the main window's run and the stop. `started` sees the window once it is shown; a warm-up
+    // begun before the QApplication is used when given, else one starts here.
+    static int RunMainWindow(const std::function<void(CMainDlg&)>& started = {},
+                             StartupWarmup* warmup = nullptr);
 };
 
 }  // namespace zx

@@ -14,11 +14,13 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <optional>
 
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
 #include "shell/config_app.h"
 #include "shell/main_dlg.h"
+#include "shell/startup_warmup.h"
 
 namespace {
 
@@ -72,7 +74,11 @@ protected:
 int main(int argc, char** argv) {
     gStart = Clock::now();
     const bool minimal = argc > 1 && std::strcmp(argv[1], "--minimal") == 0;
+    // The tool's own order: the warm-up starts before the application object.
+    std::optional<zx::StartupWarmup> warmup;
+    if (!minimal) warmup.emplace();
     QApplication app(argc, argv);
+    if (warmup) warmup->ApplicationReady();
     zx::CMainDlg* tool = nullptr;
     FirstPaint watcher([&] {
         if (!tool) return QApplication::quit();
@@ -95,9 +101,11 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    return zx::CBtnConfigApp::RunMainWindow([&](zx::CMainDlg& main) {
-        tool = &main;
-        main.PcPage().installEventFilter(&watcher);
-        main.PcPage().update();
-    });
+    return zx::CBtnConfigApp::RunMainWindow(
+        [&](zx::CMainDlg& main) {
+            tool = &main;
+            main.PcPage().installEventFilter(&watcher);
+            main.PcPage().update();
+        },
+        &*warmup);
 }
