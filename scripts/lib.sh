@@ -1,5 +1,5 @@
 # Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing.
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libfontconfig-dev fonts-liberation2)
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libpng-dev libdeflate-dev fonts-liberation2)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
 ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
 

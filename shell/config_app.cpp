@@ -48,16 +48,12 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     StartupWarmup warmup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    warmup.ApplicationReady();
     return RunMainWindow({}, &warmup);
 }
 
 int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, StartupWarmup* warmup) {
     std::optional<StartupWarmup> own;
-    if (!warmup) {
-        warmup = &own.emplace();
-        warmup->ApplicationReady();
-    }
+    if (!warmup) warmup = &own.emplace();
     const SkinSource& skin = warmup->Skin();
 
     DeviceState state;

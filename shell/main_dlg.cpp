@@ -4,7 +4,8 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QIcon>
-#include <QTimer>
+#include <QPainter>
+#include <QPixmap>
 
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
@@ -43,8 +44,9 @@ CMainDlg::~CMainDlg() {
 }
 
 void CMainDlg::OnInitDialog() {
-    // The icon is decoded once the window is up: nothing shows it before that.
-    QTimer::singleShot(0, this, [this] { setWindowIcon(QIcon(context_.skin.Prefix() + QStringLiteral("icon153.png"))); });
+    // The icon waits for the first picture of the page: nothing needs it before that.
+    connect(pcPage_.get(), &SkinPage::firstPainted, this, [this] { context_.skin.ResumePrefetch(); });
+    connect(pcPage_.get(), &SkinPage::firstPainted, this, &CMainDlg::SetWindowIconFromSkin, Qt::QueuedConnection);
     context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
         // Notifications may come from any thread; the window reacts on its own.
         context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });
@@ -62,6 +64,18 @@ void CMainDlg::OnInitDialog() {
     if (!marker_.Set()) {
         // Another instance took the name between our check and now; this one still works.
     }
+}
+
+void CMainDlg::SetWindowIconFromSkin() {
+    const SkinImage icon = context_.skin.Picture(WindowIconFile());
+    if (icon.Natural().isEmpty()) return;
+    QImage whole(icon.Natural(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        icon.DrawFullPage(painter);
+    }
+    setWindowIcon(QIcon(QPixmap::fromImage(whole)));
 }
 
 void CMainDlg::ShowPcPage() {

@@ -63,6 +63,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void SetWindowIconFromSkin();
     // WorkerPages: how the worker reaches the pages.
     zx::Result LoadPs3FromDevice(UiDispatcher& ui) override;
     void TakePcBlock(const PcBlockBytes& block) override;

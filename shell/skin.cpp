@@ -1,8 +1,15 @@
 #include "shell/skin.h"
 
+#include "pc/pc_layout.h"
+#include "resources/skin/page_font.h"
+#include "shell/skin_decode.h"
+
 #include <QFile>
+#include <QLocale>
+#include <QResource>
 #include <QPainter>
 
+#include <condition_variable>
 #include <future>
 #include <map>
 #include <mutex>
@@ -17,23 +24,6 @@ namespace {
 const QColor kGaugeGreen(0, 150, 0);
 const QColor kGaugeRed(255, 0, 0);
 const QColor kGaugeWhite(255, 255, 255);
-
-// The smallest rectangle holding every pixel that is not fully transparent.
-QRect VisibleBounds(const QImage& image) {
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(line[x]) == 0) continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < 0) return {};
-    return QRect(QPoint(left, top), QPoint(right, bottom));
-}
 }  // namespace
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
@@ -51,41 +41,16 @@ struct SkinImage::State {
 
 SkinImage::SkinImage(QByteArray data) : state_(std::make_shared<State>()) { state_->data = std::move(data); }
 
-// Decoded PNGs come as RGB32 (opaque) or ARGB32 (with alpha). A layer is cropped to what shows
-// and premultiplied in the same pass, over the cropped part only; other formats (palette, grey)
-// are converted first. Qt's own conversion of large images would fan out to its thread pool.
-namespace {
-QImage PremultipliedCrop(const QImage& argb, const QRect& bounds) {
-    QImage out(bounds.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < bounds.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(argb.constScanLine(bounds.top() + y)) + bounds.left();
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < bounds.width(); ++x) to[x] = qPremultiply(from[x]);
-    }
-    return out;
-}
-}  // namespace
-
 void SkinImage::Decode() const {
     if (!state_) return;
     State& s = *state_;
     std::call_once(s.decoded, [&s] {
-        QImage decoded;
-        const bool ok = decoded.loadFromData(s.data, "PNG");
+        std::optional<DecodedSkin> decoded = DecodeSkinPng(s.data);
         s.data.clear();
-        if (!ok) return;  // draws nothing, says nothing
-        s.natural = decoded.size();
-        // Opaque pictures stay opaque, so drawing them is a plain copy rather than a blend.
-        if (!decoded.hasAlphaChannel()) {
-            s.image = decoded.format() == QImage::Format_RGB32 ? decoded
-                                                               : decoded.convertToFormat(QImage::Format_RGB32);
-            return;
-        }
-        if (decoded.format() != QImage::Format_ARGB32) decoded = decoded.convertToFormat(QImage::Format_ARGB32);
-        const QRect bounds = VisibleBounds(decoded);
-        if (bounds.isEmpty()) return;
-        s.offset = bounds.topLeft();
-        s.image = PremultipliedCrop(decoded, bounds);
+        if (!decoded) return;  // draws nothing, says nothing
+        s.image = std::move(decoded->pixels);
+        s.offset = decoded->offset;
+        s.natural = decoded->natural;
     });
 }
 
@@ -136,37 +101,87 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
 }
 
 struct SkinSource::Cache {
-    std::map<int, SkinImage> images;
+    // Written by the worker before `listed` is set, read-only after.
+    std::map<QString, SkinImage> images;
+    std::shared_future<void> listed;
     std::shared_future<void> decoded;
-    std::thread decoder;
+    std::mutex mutex;
+    std::condition_variable resume;
+    bool resumed = false;
+    std::thread worker;
+    void Resume() {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            resumed = true;
+        }
+        resume.notify_all();
+    }
     ~Cache() {
-        if (decoder.joinable()) decoder.join();
+        Resume();
+        if (worker.joinable()) worker.join();
     }
 };
 
+namespace {
+// The bytes of one skin file, without a copy for embedded ones. Silent: a file that is not there
+// is left to LoadSkinImage, which speaks in set-up order. Runs on the prefetch thread, possibly
+// while the application object is being made, so it asks nothing of the system's locale.
+std::optional<QByteArray> ReadSkinBytes(const QString& path) {
+    if (path.startsWith(QLatin1Char(':'))) {
+        const QResource resource(path, QLocale::c());
+        if (!resource.isValid()) return std::nullopt;
+        if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return file.readAll();
+}
+}  // namespace
+
 SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
 
-void SkinSource::Prefetch(const std::vector<int>& numbers) {
+void SkinSource::Prefetch(const std::vector<QString>& files, std::size_t firstPicture) {
     if (cache_) return;
     auto cache = std::make_shared<Cache>();
-    std::vector<SkinImage> order;
-    for (int number : numbers) {
-        QFile file(PathOf(number));
-        if (cache->images.count(number) || !file.open(QIODevice::ReadOnly)) continue;
-        order.push_back(cache->images.emplace(number, SkinImage(file.readAll())).first->second);
-    }
-    std::promise<void> done;
-    cache->decoded = done.get_future().share();
-    cache->decoder = std::thread([order = std::move(order), done = std::move(done)]() mutable {
-        for (const SkinImage& image : order) image.Decode();
-        done.set_value();
+    std::promise<void> listed;
+    std::promise<void> decoded;
+    cache->listed = listed.get_future().share();
+    cache->decoded = decoded.get_future().share();
+    // Everything, even finding the files, happens on the worker: the interface thread goes
+    // straight on with its own start and asks for a picture only when a page is set up.
+    cache->worker = std::thread([cache = cache.get(), prefix = prefix_, files, firstPicture,
+                                 listed = std::move(listed), decoded = std::move(decoded)]() mutable {
+        std::vector<std::pair<std::size_t, SkinImage>> order;
+        for (std::size_t i = 0; i < files.size(); ++i) {
+            if (cache->images.count(files[i])) continue;
+            std::optional<QByteArray> bytes = ReadSkinBytes(prefix + files[i]);
+            if (bytes) order.emplace_back(i, cache->images.emplace(files[i], SkinImage(std::move(*bytes))).first->second);
+        }
+        listed.set_value();
+        bool waited = false;
+        for (const auto& [index, image] : order) {
+            if (index >= firstPicture && !waited) {
+                // The rest would only compete with the interface thread's own start.
+                std::unique_lock<std::mutex> lock(cache->mutex);
+                cache->resume.wait(lock, [cache] { return cache->resumed; });
+                waited = true;
+            }
+            image.Decode();
+        }
+        decoded.set_value();
     });
     cache_ = std::move(cache);
 }
 
-std::optional<SkinImage> SkinSource::Prefetched(int number) const {
+void SkinSource::ResumePrefetch() const {
+    if (cache_) cache_->Resume();
+}
+
+std::optional<SkinImage> SkinSource::Prefetched(const QString& file) const {
     if (!cache_) return std::nullopt;
-    const auto it = cache_->images.find(number);
+    cache_->listed.wait();
+    const auto it = cache_->images.find(file);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
 }
@@ -175,9 +190,21 @@ void SkinSource::WaitForPrefetch() const {
     if (cache_) cache_->decoded.wait();
 }
 
+SkinImage SkinSource::Picture(const QString& file) const {
+    if (auto prefetched = Prefetched(file)) return *prefetched;
+    std::optional<QByteArray> bytes = ReadSkinBytes(prefix_ + file);
+    return bytes ? SkinImage(std::move(*bytes)) : SkinImage();
+}
+
+QString SelectionHighlightFile() {
+    return QStringLiteral("bitmap%1.png").arg(pc::kSelectionHighlightBitmap);
+}
+
+QString WindowIconFile() { return QStringLiteral("icon153.png"); }
+
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source) {
-    if (auto prefetched = source.Prefetched(number)) return prefetched;
-    QFile file(source.PathOf(number));
+    if (auto prefetched = source.Prefetched(SkinSource::FileOf(number))) return prefetched;
+    QFile file(source.Prefix() + SkinSource::FileOf(number));
     if (!file.exists()) {
         boxes.ShowOk(PngMissingText);
         return std::nullopt;
@@ -201,9 +228,10 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value) {
 }
 
 QFont PageFont() {
-    QFont font(QStringLiteral("Arial"));
+    // The skin generator renders the glyph set from the same family and size.
+    QFont font(QString::fromLatin1(kPageFontFamily));
     // A 16-pixel character cell holds internal leading too; Arial's em is about 14 pixels of it.
-    font.setPixelSize(14);
+    font.setPixelSize(kPageFontPixelSize);
     font.setWeight(QFont::Normal);
     return font;
 }

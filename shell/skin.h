@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -47,26 +48,36 @@ private:
 };
 
 // Where the images come from: the embedded store by default; tests may point at a folder.
-// Start-up may prefetch the images it will need: their bytes are taken at once and decoded on a
-// background thread in the order given, while the rest of start-up goes on. Copies share that work.
+// Start-up may prefetch the files it will need: a background thread finds and takes their bytes,
+// then decodes them in the order given, while the rest of start-up goes on; what the first
+// picture does not need waits until it is on screen. Copies share that work.
 class SkinSource {
 public:
     SkinSource() : SkinSource(QStringLiteral(":/skin/")) {}
     explicit SkinSource(QString prefix);
-    QString PathOf(int number) const { return prefix_ + QString::number(number) + QStringLiteral(".png"); }
+    static QString FileOf(int number) { return QString::number(number) + QStringLiteral(".png"); }
     const QString& Prefix() const { return prefix_; }
 
-    void Prefetch(const std::vector<int>& numbers);
-    // The prefetched image of this number, if it was prefetched and found.
-    std::optional<SkinImage> Prefetched(int number) const;
+    // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
+    void Prefetch(const std::vector<QString>& files, std::size_t firstPicture = SIZE_MAX);
+    void ResumePrefetch() const;
+    // The prefetched picture of this file, if it was prefetched and found (waits until the
+    // prefetch has looked for its files, not for the decoding).
+    std::optional<SkinImage> Prefetched(const QString& file) const;
     // Waits until every prefetched image is decoded (at once when nothing was prefetched).
     void WaitForPrefetch() const;
+    // A picture that is not one of the pages' numbered images; one that is not there draws nothing.
+    SkinImage Picture(const QString& file) const;
 
 private:
     struct Cache;
     QString prefix_;
     std::shared_ptr<Cache> cache_;
 };
+
+// The skin's two pictures that are not numbered page images.
+QString SelectionHighlightFile();  // the PC page's label highlight
+QString WindowIconFile();
 
 // Finds image `number`; shows "Error at Finding PNG!" when there is none, "Error in
 // LoadResource!" when it cannot be read. Data that does not decode gives an image that draws nothing.
@@ -76,7 +87,8 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
 // lower edge stands at bottom - height * (value + 50) / 150; not clipped to the bar.
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value);
 
-// Arial, 16-pixel character cell, regular.
+// Arial, 16-pixel character cell, regular. The pages draw their texts from its glyph set
+// (shell/page_text.h); the font itself serves only texts the set cannot draw.
 QFont PageFont();
 
 QRect ToQRect(const PageRect& r);

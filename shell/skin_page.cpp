@@ -3,6 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "shell/page_text.h"
+#include "shell/skin_decode.h"
+
 namespace zx {
 
 SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
@@ -13,6 +16,8 @@ SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
 }
 
 SkinPage::~SkinPage() {
+    // A prefetch still waiting for the first paint must not hold the decoder up.
+    source_.ResumePrefetch();
     if (decoder_.joinable()) decoder_.join();
 }
 
@@ -25,6 +30,7 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         images_.push_back(std::move(*image));
     }
     if (decoder_.joinable()) decoder_.join();
+    source_ = source;
     // With a prefetch under way, one thread decodes in its order (the first page first); two
     // decoding at once would only slow the first paint down.
     decoder_ = std::thread([this, images = images_, source] {
@@ -47,7 +53,7 @@ void SkinPage::WarmUp() {
 void SkinPage::CreateBackBuffer() {
     // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
     // cleared: every paint composes its region, background first, before copying it out.
-    backBuffer_ = QImage(size(), QImage::Format_RGB32);
+    backBuffer_ = AllocatePixels(size(), QImage::Format_RGB32);
 }
 
 void SkinPage::ShowPadQuality(int value) {
@@ -70,11 +76,20 @@ void SkinPage::paintEvent(QPaintEvent* event) {
     ComposeInto(event->region());
     QPainter window(this);
     for (const QRect& r : event->region()) window.drawImage(r.topLeft(), backBuffer_, r);
+    if (!painted_) {
+        painted_ = true;
+        emit firstPainted();
+    }
 }
 
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                         const QColor& color) {
     if (text.isEmpty() || OutsideClip(painter, ToQRect(area))) return;
+    if (const std::optional<PageTextLayout> layout = LayOutDrawText(text, ToQRect(area), flags)) {
+        DrawPageText(painter, *layout, color);
+        return;
+    }
+    // What the glyph set cannot draw, Qt sets in the font itself.
     painter.setFont(PageFont());
     painter.setPen(color);
     painter.drawText(ToQRect(area), flags, text);

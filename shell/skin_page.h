@@ -39,6 +39,10 @@ public:
     void RepaintNow(const PageRect& area);
     void RepaintNow();
 
+signals:
+    // Once, after the page's first paint has reached the screen: work that can wait goes after it.
+    void firstPainted();
+
 protected:
     void CreateBackBuffer();
     void WarmUp();
@@ -51,9 +55,11 @@ protected:
                   const QColor& color = Qt::white);
 
     std::vector<SkinImage> images_;
+    SkinSource source_;
     std::thread decoder_;
     QImage backBuffer_;
     PadQualityMeter meter_;
+    bool painted_ = false;
 };
 
 }  // namespace zx

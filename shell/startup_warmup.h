@@ -1,10 +1,8 @@
 // What the first paint waits for, started as early as possible beside the rest of start-up: the
-// skin's pictures (decoded in the first page's order) and the fonts (the system's font
-// configuration, then the page font's first glyphs once the application object exists).
+// skin's pictures, found and decoded on a background thread, the first page's first. Needs no
+// application object, so it begins before Qt's own start. The page texts need no font system at
+// all (their glyphs are part of the skin), so nothing about fonts is warmed here.
 #pragma once
-
-#include <future>
-#include <thread>
 
 #include "shell/skin.h"
 
@@ -12,20 +10,14 @@ namespace zx {
 
 class StartupWarmup {
 public:
-    StartupWarmup();  // needs no application object
-    ~StartupWarmup();
+    StartupWarmup();
     StartupWarmup(const StartupWarmup&) = delete;
     StartupWarmup& operator=(const StartupWarmup&) = delete;
 
-    // The QApplication exists now: the page font may be loaded and drawn.
-    void ApplicationReady();
     const SkinSource& Skin() const { return skin_; }
 
 private:
     SkinSource skin_;
-    std::promise<bool> appReady_;
-    bool told_ = false;
-    std::thread fonts_;
 };
 
 }  // namespace zx

@@ -78,7 +78,6 @@ int main(int argc, char** argv) {
     std::optional<zx::StartupWarmup> warmup;
     if (!minimal) warmup.emplace();
     QApplication app(argc, argv);
-    if (warmup) warmup->ApplicationReady();
     zx::CMainDlg* tool = nullptr;
     FirstPaint watcher([&] {
         if (!tool) return QApplication::quit();

@@ -12,6 +12,7 @@
 #include "pc/profile_file.h"
 #include "ps3/page/ps3_page.h"
 #include "shell/main_dlg.h"
+#include "shell/page_text.h"
 #include "shell/shell_layout.h"
 
 namespace zx {
@@ -68,7 +69,7 @@ bool CBtnConfigDlg::OnInitDialog() {
 }
 
 void CBtnConfigDlg::LoadSelectionHighlight() {
-    SelectionHighlight.load(context_.skin.Prefix() + QStringLiteral("bitmap%1.png").arg(pc::kSelectionHighlightBitmap));
+    SelectionHighlight = context_.skin.Picture(SelectionHighlightFile()).Pixels();
     if (SelectionHighlight.isNull()) {
         // The bitmap is one flat grey; the page draws the same without it.
         SelectionHighlight = QImage(pc::SelectionHighlightSize.width, pc::SelectionHighlightSize.height,
@@ -195,6 +196,10 @@ void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     if (hint_.isEmpty() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(area))) return;
     // Lines follow each other at the font's height, without extra leading, as the hint line
     // has always set them: the capture hint's three lines fill the box exactly.
+    if (const std::optional<PageTextLayout> layout = LayOutHintText(hint_, area)) {
+        DrawPageText(painter, *layout, kLabelColor);
+        return;
+    }
     const QFont font = PageFont();
     const int lineHeight = QFontMetrics(font).height();
     QTextLayout layout(hint_, font);

@@ -4,11 +4,14 @@
 //
 //   zx_skin_generator <output directory>
 //
-// Writes <number>.png for each page image, bitmap143.png, icon153.png and skin.qrc.
+// Writes <number>.png for each page image, bitmap143.png, icon153.png and skin.qrc, and
+// page_font.cpp, the page font's glyph set (resources/skin/page_font.h).
 
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
@@ -16,6 +19,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSaveFile>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <array>
@@ -29,6 +33,7 @@
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
+#include "resources/skin/page_font.h"
 #include "shell/shell_layout.h"
 
 namespace {
@@ -838,6 +843,187 @@ bool Write(const QImage& image, const QString& path) {
     return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// The page font's glyph set: Qt's own rendering and layout of the font the pages write with.
+
+// The font as zx::PageFont() makes it. Glyphs are drawn with a painter's default render hints,
+// as the pages draw their texts.
+QFont PageFontForGlyphs() {
+    QFont font(QString::fromLatin1(zx::kPageFontFamily));
+    font.setPixelSize(zx::kPageFontPixelSize);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+// Qt lays text out in whole 1/64 pixels; this only undoes the conversion to qreal.
+int To64(qreal v) { return qRound(v * 64); }
+
+// The pen position of each character of `text` set on one line.
+std::vector<int> PenPositions(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::vector<int> pens;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        for (const QPointF& p : run.positions()) pens.push_back(To64(p.x()));
+    return pens;
+}
+
+// The smallest rectangle holding every pixel with some alpha.
+QRect InkBounds(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+struct GlyphMask {
+    int left = 0, top = 0, width = 0, height = 0;
+    QByteArray coverage;
+};
+
+// The character drawn as the pages draw text, with the pen `phase` quarters of a pixel past a
+// pixel edge; the coverage is the alpha of white ink on a transparent image.
+GlyphMask RenderGlyph(const QFont& font, char c, int phase) {
+    constexpr int kOrigin = 32;
+    QImage image(3 * kOrigin, 2 * kOrigin, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(kOrigin + phase / qreal(zx::kPageGlyphPhases), kOrigin), QString(QLatin1Char(c)));
+    }
+    const QRect ink = InkBounds(image);
+    GlyphMask mask;
+    if (ink.isEmpty()) return mask;
+    mask.left = ink.left() - kOrigin;
+    mask.top = ink.top() - kOrigin;
+    mask.width = ink.width();
+    mask.height = ink.height();
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x) mask.coverage.append(char(qAlpha(image.pixel(x, y))));
+    return mask;
+}
+
+QString PageFontSource(std::vector<QString>& errors) {
+    const QFont font = PageFontForGlyphs();
+    const QFontMetricsF metrics(font);
+    const QString family = QFontInfo(font).family();
+
+    std::array<int, zx::kPageGlyphCount> advance{};
+    QString glyphs;
+    QByteArray coverage;
+    std::map<QByteArray, int> placed;  // equal renderings share their bytes
+    for (int c = zx::kPageGlyphFirst; c <= zx::kPageGlyphLast; ++c) {
+        const QChar ch = QLatin1Char(char(c));
+        QTextLayout single(QString(ch), font);
+        single.beginLayout();
+        single.createLine();
+        single.endLayout();
+        advance[c - zx::kPageGlyphFirst] = To64(single.lineAt(0).horizontalAdvance());
+        const qreal rightBearing = metrics.rightBearing(ch);
+        // Qt looks at a glyph's right bearing only near the end of a line, within the font's
+        // smallest bearing; the run-time layout always looks, which agrees only if no glyph
+        // reaches further than that.
+        if (rightBearing < metrics.minRightBearing())
+            errors.push_back(QStringLiteral("'%1' reaches past the font's smallest right bearing").arg(ch));
+        QString masks;
+        for (int phase = 0; phase < zx::kPageGlyphPhases; ++phase) {
+            const GlyphMask m = RenderGlyph(font, char(c), phase);
+            int offset = 0;
+            if (!m.coverage.isEmpty()) {
+                const auto found = placed.find(m.coverage);
+                offset = found != placed.end() ? found->second : int(coverage.size());
+                if (found == placed.end()) {
+                    placed.emplace(m.coverage, offset);
+                    coverage += m.coverage;
+                }
+            }
+            masks += QStringLiteral("%1{%2, %3, %4, %5, %6}")
+                         .arg(phase ? QStringLiteral(", ") : QString())
+                         .arg(m.left).arg(m.top).arg(m.width).arg(m.height).arg(offset);
+        }
+        glyphs += QStringLiteral("    {%1, %2, {%3}},  // '%4'\n")
+                      .arg(advance[c - zx::kPageGlyphFirst]).arg(To64(rightBearing)).arg(masks, QString(ch));
+    }
+
+    // Kerning: how far the second character of each pair stands from the first one's advance.
+    std::map<std::pair<int, int>, int> kerning;
+    for (int a = zx::kPageGlyphFirst; a <= zx::kPageGlyphLast; ++a)
+        for (int b = zx::kPageGlyphFirst; b <= zx::kPageGlyphLast; ++b) {
+            const std::vector<int> pens =
+                PenPositions(font, QString(QLatin1Char(char(a))) + QLatin1Char(char(b)));
+            if (pens.size() != 2) {
+                errors.push_back(QStringLiteral("\"%1%2\" is not two glyphs").arg(QChar(a)).arg(QChar(b)));
+                continue;
+            }
+            const int adjust = pens[1] - advance[a - zx::kPageGlyphFirst];
+            if (adjust != 0) kerning[{a, b}] = adjust;
+        }
+    // The run-time layout adds pairs up; a font whose kerning looks further than the next
+    // character would not add up, so a long text must come out as Qt sets it.
+    QString all;
+    for (int c = zx::kPageGlyphFirst; c <= zx::kPageGlyphLast; ++c) all += QLatin1Char(char(c));
+    for (int c = zx::kPageGlyphLast; c >= zx::kPageGlyphFirst; --c) all += QLatin1Char(char(c));
+    all += QStringLiteral("AVA To Ty, WAVE LT. Yo \"P\" r. F, Press a key or two-key combination.");
+    const std::vector<int> pens = PenPositions(font, all);
+    int pen = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        if (std::size_t(i) >= pens.size() || pens[i] != pen) {
+            errors.push_back(QStringLiteral("the page font's layout is not the sum of its pairs"));
+            break;
+        }
+        const int c = all.at(i).unicode();
+        pen += advance[c - zx::kPageGlyphFirst];
+        if (i + 1 < all.size()) {
+            const auto k = kerning.find({c, all.at(i + 1).unicode()});
+            if (k != kerning.end()) pen += k->second;
+        }
+    }
+
+    QString pairs;
+    for (const auto& [pair, adjust] : kerning)
+        pairs += QStringLiteral("    {%1, %2, %3},\n").arg(pair.first).arg(pair.second).arg(adjust);
+    if (kerning.empty()) pairs = QStringLiteral("    {0, 0, 0},  // none; C++ has no empty arrays\n");
+
+    QString bytes;
+    for (int i = 0; i < coverage.size(); ++i)
+        bytes += QStringLiteral("%1%2,").arg(i % 24 ? QStringLiteral(" ") : QStringLiteral("\n    "))
+                     .arg(uchar(coverage[i]));
+
+    const QFontMetrics whole(font);
+    return QStringLiteral(
+               "// Written by zx_skin_generator: Qt's rendering of %1 at %2 pixels (the page font).\n"
+               "#include \"resources/skin/page_font.h\"\n\n"
+               "namespace zx {\n\n"
+               "const PageFontMetrics kPageFontMetrics{%3, %4, %5, %6};\n\n"
+               "const PageGlyph kPageGlyphs[kPageGlyphCount] = {\n%8};\n\n"
+               "const uint8_t kPageGlyphCoverage[] = {%9\n};\n\n"
+               "const PageKernPair kPageKernPairs[] = {\n%10};\n"
+               "const int kPageKernPairCount = %7;\n\n"
+               "}  // namespace zx\n")
+        .arg(family)
+        .arg(zx::kPageFontPixelSize)
+        .arg(To64(metrics.ascent()))
+        .arg(To64(metrics.descent()))
+        .arg(To64(metrics.leading()))
+        .arg(whole.height())
+        .arg(kerning.size())
+        .arg(glyphs, bytes, pairs);  // last and in one pass: a glyph's comment may hold a '%'
+}
+
+bool WriteText(const QString& text, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -914,6 +1100,12 @@ int main(int argc, char** argv) {
     ok = Write(WindowIcon(problems), out.filePath(QStringLiteral("icon153.png"))) && ok;
     entry(QStringLiteral("icon153.png"));
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
+
+    std::vector<QString> fontErrors;
+    const QString pageFont = PageFontSource(fontErrors);
+    for (const QString& error : fontErrors) std::fprintf(stderr, "page font: %s\n", qPrintable(error));
+    if (!fontErrors.empty()) return 1;
+    ok = WriteText(pageFont, out.filePath(QStringLiteral("page_font.cpp"))) && ok;
 
     QSaveFile qrcFile(out.filePath(QStringLiteral("skin.qrc")));
     if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc.toUtf8()) < 0 || !qrcFile.commit()) {

@@ -1,0 +1,33 @@
+// Decoding of the skin's PNG data straight into the pixels the pages draw with, without Qt's image
+// plugins: it runs on any thread, also while the application object is still being made (the
+// plugin loader asks that object for its library paths and must not run beside its start). The
+// skin's own kind of PNG (8-bit channels, not interlaced) is read here, several times faster than
+// a general reader inflates it; any other kind goes to libpng.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <optional>
+
+namespace zx {
+
+struct DecodedSkin {
+    QImage pixels;  // RGB32 for opaque pictures; premultiplied ARGB, cropped, for layers
+    QPoint offset;  // where `pixels` sits in the whole picture
+    QSize natural;  // the whole picture's size
+};
+
+// 16-bit files are read as libpng reads them, as linear light. Opaque pictures stay opaque (drawn as plain copies); a picture with transparency keeps only
+// the smallest rectangle holding every pixel that shows. An empty result (null pixels, natural
+// size kept) for a layer with nothing visible; nullopt for data that is not a readable PNG.
+std::optional<DecodedSkin> DecodeSkinPng(const QByteArray& data);
+
+// A page-sized picture is touched in full by its first draw; faulting its memory in page by page
+// then costs more than the draw itself. Large pictures get memory that is present from the start
+// (in large pages where the system offers them); small ones come from the heap as usual.
+QImage AllocatePixels(QSize size, QImage::Format format);
+
+}  // namespace zx
