@@ -43,17 +43,17 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
 }
 
 void SkinPage::WarmUp() {
-    // A page that is not on screen paints itself once off screen, so that its first real paint
-    // (the tab switch) finds its scaled pictures, glyphs and painting set-up ready.
+    // A page that is not on screen composes itself once, so that its first real paint (the tab
+    // switch) is a copy, and finds its scaled pictures ready for later ones.
     if (!isHidden() || backBuffer_.isNull()) return;
-    QImage scratch(size(), QImage::Format_RGB32);
-    render(&scratch);
+    ComposeInto(QRegion(rect()));
 }
 
 void SkinPage::CreateBackBuffer() {
     // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
     // cleared: every paint composes its region, background first, before copying it out.
     backBuffer_ = AllocatePixels(size(), QImage::Format_RGB32);
+    composedState_.clear();
 }
 
 void SkinPage::ShowPadQuality(int value) {
@@ -66,14 +66,24 @@ void SkinPage::RepaintNow() { repaint(); }
 
 void SkinPage::ComposeInto(const QRegion& region) {
     if (backBuffer_.isNull()) return;
-    QPainter painter(&backBuffer_);
-    painter.setClipRegion(region);
-    Compose(painter);
+    {
+        QPainter painter(&backBuffer_);
+        painter.setClipRegion(region);
+        Compose(painter);
+    }
+    // Composing may bring the state up to date (labels loaded while hidden), so it is read after.
+    QByteArray state = CurrentPictureState();
+    if ((QRegion(rect()) - region).isEmpty()) {
+        composedState_ = std::move(state);
+    } else if (state != composedState_) {
+        // Only part of the new state's picture was composed: the rest may still show the old one.
+        composedState_.clear();
+    }
 }
 
 void SkinPage::paintEvent(QPaintEvent* event) {
     if (backBuffer_.isNull()) return;  // set-up stopped early: the page shows no skin
-    ComposeInto(event->region());
+    if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeInto(event->region());
     QPainter window(this);
     for (const QRect& r : event->region()) window.drawImage(r.topLeft(), backBuffer_, r);
     if (!painted_) {

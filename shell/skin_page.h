@@ -15,6 +15,30 @@
 
 namespace zx {
 
+// Everything a page draws from besides its pictures, written one value after another: two equal
+// states give the same picture.
+class PictureState {
+public:
+    PictureState& operator<<(int value) { return Raw(&value, sizeof value); }
+    PictureState& operator<<(const PageRect& r) { return *this << r.left << r.top << r.right << r.bottom; }
+    PictureState& operator<<(const QString& text) {
+        *this << static_cast<int>(text.size());
+        return Raw(text.constData(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
+    }
+    PictureState& operator<<(const std::string& text) {
+        *this << static_cast<int>(text.size());
+        return Raw(text.data(), text.size());
+    }
+    QByteArray Take() { return std::move(bytes_); }
+
+private:
+    PictureState& Raw(const void* data, std::size_t size) {
+        bytes_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
+        return *this;
+    }
+    QByteArray bytes_;
+};
+
 class SkinPage : public QWidget {
     Q_OBJECT
 public:
@@ -49,6 +73,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     // Draws the page into the back buffer; the painter is clipped to the invalid region.
     virtual void Compose(QPainter& painter) = 0;
+    // What Compose draws from (see PictureState). A paint of a page whose back buffer already
+    // holds the whole picture of the current state copies it without composing (a tab switch,
+    // an uncovered window).
+    virtual QByteArray CurrentPictureState() const = 0;
     virtual PageRect MeterArea() const = 0;
     // Text drawn straight onto the skin, as the transparent controls of the page would.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
@@ -60,6 +88,10 @@ protected:
     QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;
+
+private:
+    // The state whose whole picture the back buffer holds; empty when it holds no whole picture.
+    QByteArray composedState_;
 };
 
 }  // namespace zx

@@ -191,6 +191,15 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     DrawHint(painter);
 }
 
+QByteArray CBtnConfigDlg::CurrentPictureState() const {
+    PictureState state;
+    for (const QString& label : labelTexts_) state << label;
+    state << static_cast<int>(context_.state.PcLabelsStale.load()) << capture_.SelectedSlot
+          << static_cast<int>(capture_.CaptureActive) << PressedCommand << meter_.MeterValue << meter_.MeterText
+          << hint_;
+    return state.Take();
+}
+
 void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     const QRect area = ToQRect(pc::HintRect);
     if (hint_.isEmpty() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(area))) return;

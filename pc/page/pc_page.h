@@ -69,6 +69,7 @@ public:
 
 protected:
     void Compose(QPainter& painter) override;
+    QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return pc::MeterRect; }
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -64,6 +64,14 @@ void CKeydefDlg::Compose(QPainter& painter) {
     DrawText(painter, ps3::HintBox, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
+QByteArray CKeydefDlg::CurrentPictureState() const {
+    PictureState state;
+    for (const PageRect& r : model_.IconRects) state << r;
+    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex << PressedCommand
+          << meter_.MeterValue << meter_.MeterText << hint_;
+    return state.Take();
+}
+
 void CKeydefDlg::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
     SkinPage::paintEvent(event);

@@ -50,6 +50,7 @@ public:
 
 protected:
     void Compose(QPainter& painter) override;
+    QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return ps3::MeterRect; }
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

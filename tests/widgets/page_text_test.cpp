@@ -35,6 +35,7 @@ public:
 
 protected:
     void Compose(QPainter&) override {}
+    QByteArray CurrentPictureState() const override { return {}; }
     PageRect MeterArea() const override { return {}; }
 };
 

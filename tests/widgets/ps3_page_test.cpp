@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -198,6 +200,50 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     EXPECT_EQ(Differences(picture, skin, Q(ps3::MeterTextBox)), 0) << "empty number box";
     EXPECT_EQ(Differences(picture, skin, Q(ps3::HintBox)), 0) << "empty hint line";
     EXPECT_TRUE(rig.boxes.Shown().empty());
+}
+
+// A paint may copy the back buffer without composing when nothing it draws from has changed
+// since the whole page was composed; it must never show an older picture than a full compose.
+TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
+    const struct {
+        const char* name;
+        std::function<void(Ps3Rig&)> whileShown;
+        std::function<void(Ps3Rig&)> whileHidden;
+        std::optional<bool> changes;  // whether the page looks different from before; unset: either
+    } cases[] = {
+        {"nothing changed", [](Ps3Rig&) {}, [](Ps3Rig&) {}, false},
+        {"changed while hidden", [](Ps3Rig&) {},
+         [](Ps3Rig& rig) {
+             rig.page->Model().Sensitivity = kSensitivityLow;
+             rig.page->Model().IconRects[0] = PositionRects[3];
+             rig.page->ShowPadQuality(3);  // the meter goes to the visible page only
+         },
+         true},
+        {"part repainted while shown", [](Ps3Rig& rig) { rig.Hover({642, 560}); }, [](Ps3Rig&) {}, true},
+        {"part repainted, then changed while hidden", [](Ps3Rig& rig) { rig.Hover({642, 560}); },
+         [](Ps3Rig& rig) { rig.page->Model().FiringIndex = 0; }, true},
+        {"a step taken while shown, undone while hidden",
+         [](Ps3Rig& rig) {
+             rig.page->Model().FiringIndex = 0;
+             QRect scale;
+             for (const PageRect& r : ps3::FiringRects) scale |= Q(r);
+             rig.page->repaint(scale);
+         },
+         [](Ps3Rig& rig) { rig.page->Model().FiringIndex = kFactoryFiringIndex; }, false},
+    };
+    for (const auto& c : cases) {
+        Ps3Rig rig(false);
+        rig.Open();
+        const QImage before = rig.page->BackBuffer().copy();
+        c.whileShown(rig);
+        rig.main->ShowPcPage();
+        c.whileHidden(rig);
+        rig.main->ShowPs3Page();
+        const QImage shown = rig.page->BackBuffer().copy();
+        rig.page->ComposeInto(QRegion(rig.page->rect()));
+        EXPECT_EQ(shown, rig.page->BackBuffer()) << c.name;
+        if (c.changes) EXPECT_EQ(shown != before, *c.changes) << c.name;
+    }
 }
 
 TEST(Ps3Page, TextsAreWhiteOnTheSkin) {
