@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <condition_variable>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -108,6 +109,10 @@ struct SkinSource::Cache {
     std::mutex mutex;
     std::condition_variable resume;
     bool resumed = false;
+    // Run, under the mutex, once everything is decoded; removed ones never run after that.
+    std::map<int, std::function<void()>> whenDecoded;
+    int nextCallback = 0;
+    bool finished = false;
     std::thread worker;
     void Resume() {
         {
@@ -170,8 +175,31 @@ void SkinSource::Prefetch(const std::vector<QString>& files, std::size_t firstPi
             image.Decode();
         }
         decoded.set_value();
+        std::lock_guard<std::mutex> lock(cache->mutex);
+        cache->finished = true;
+        for (auto& [id, callback] : cache->whenDecoded) callback();
+        cache->whenDecoded.clear();
     });
     cache_ = std::move(cache);
+}
+
+int SkinSource::WhenPrefetched(std::function<void()> callback) const {
+    if (!cache_) return -1;
+    std::unique_lock<std::mutex> lock(cache_->mutex);
+    if (cache_->finished) {
+        lock.unlock();
+        callback();
+        return 0;
+    }
+    const int id = ++cache_->nextCallback;
+    cache_->whenDecoded.emplace(id, std::move(callback));
+    return id;
+}
+
+void SkinSource::CancelWhenPrefetched(int id) const {
+    if (!cache_ || id <= 0) return;
+    std::lock_guard<std::mutex> lock(cache_->mutex);
+    cache_->whenDecoded.erase(id);
 }
 
 void SkinSource::ResumePrefetch() const {

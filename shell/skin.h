@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <optional>
@@ -61,6 +62,11 @@ public:
     // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
     void Prefetch(const std::vector<QString>& files, std::size_t firstPicture = SIZE_MAX);
     void ResumePrefetch() const;
+    // Calls `callback` once every prefetched picture is decoded: on the prefetch thread, or at
+    // once when that has happened already. -1 (and no call) without a prefetch; else an id for
+    // CancelWhenPrefetched, after which the callback is not called, nor running.
+    int WhenPrefetched(std::function<void()> callback) const;
+    void CancelWhenPrefetched(int id) const;
     // The prefetched picture of this file, if it was prefetched and found (waits until the
     // prefetch has looked for its files, not for the decoding).
     std::optional<SkinImage> Prefetched(const QString& file) const;

@@ -31,9 +31,11 @@ constexpr std::size_t kPresentFrom = std::size_t{256} << 10;
 class PixelMemory {
 public:
     PixelMemory() = default;
-    explicit PixelMemory(std::size_t bytes) {
+    explicit PixelMemory(std::size_t bytes, Presence presence = Presence::Now) {
 #ifdef __linux__
-        if (bytes >= kPresentFrom && Map(bytes)) return;
+        if (bytes >= kPresentFrom && Map(bytes, presence)) return;
+#else
+        (void)presence;
 #endif
         heap_.reset(new (std::nothrow) uchar[bytes]);
         if (heap_) {
@@ -59,7 +61,7 @@ public:
 
 private:
 #ifdef __linux__
-    bool Map(std::size_t bytes) {
+    bool Map(std::size_t bytes, Presence presence) {
         const bool large = bytes >= kLargePage / 2;
         const std::size_t length = large ? (bytes + kLargePage - 1) / kLargePage * kLargePage : bytes;
         const std::size_t reserve = large ? length + kLargePage : length;
@@ -78,7 +80,8 @@ private:
 #endif
         }
 #ifdef MADV_POPULATE_WRITE
-        madvise(start, length, MADV_POPULATE_WRITE);  // older systems fault on first touch instead
+        // Older systems fault on first touch instead.
+        if (presence == Presence::Now) madvise(start, length, MADV_POPULATE_WRITE);
 #endif
         data_ = start;
         length_ = length;
@@ -402,12 +405,12 @@ std::optional<DecodedSkin> DecodeWithLibpng(const QByteArray& data) {
 
 }  // namespace
 
-QImage AllocatePixels(QSize size, QImage::Format format) {
+QImage AllocatePixels(QSize size, QImage::Format format, Presence presence) {
     if (size.isEmpty()) return {};
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qsizetype bytesPerLine = (qsizetype{size.width()} * depth + 31) / 32 * 4;
     const std::size_t bytes = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height());
-    auto memory = std::make_unique<PixelMemory>(bytes);
+    auto memory = std::make_unique<PixelMemory>(bytes, presence);
     if (!memory->Data()) return {};
     uchar* data = memory->Data();
     return QImage(data, size.width(), size.height(), bytesPerLine, format, ReleasePixels, memory.release());

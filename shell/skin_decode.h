@@ -26,8 +26,10 @@ struct DecodedSkin {
 std::optional<DecodedSkin> DecodeSkinPng(const QByteArray& data);
 
 // A page-sized picture is touched in full by its first draw; faulting its memory in page by page
-// then costs more than the draw itself. Large pictures get memory that is present from the start
-// (in large pages where the system offers them); small ones come from the heap as usual.
-QImage AllocatePixels(QSize size, QImage::Format format);
+// then costs more than the draw itself. Large pictures get memory in large pages where the system
+// offers them, present from the start unless it is asked for only at first use (a buffer that may
+// never be drawn into before the first paint); small ones come from the heap as usual.
+enum class Presence { Now, AtFirstUse };
+QImage AllocatePixels(QSize size, QImage::Format format, Presence presence = Presence::Now);
 
 }  // namespace zx

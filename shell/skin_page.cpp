@@ -17,6 +17,7 @@ SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
 
 SkinPage::~SkinPage() {
     // A prefetch still waiting for the first paint must not hold the decoder up.
+    source_.CancelWhenPrefetched(whenPrefetched_);
     source_.ResumePrefetch();
     if (decoder_.joinable()) decoder_.join();
 }
@@ -30,9 +31,16 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         images_.push_back(std::move(*image));
     }
     if (decoder_.joinable()) decoder_.join();
+    source_.CancelWhenPrefetched(whenPrefetched_);
     source_ = source;
-    // With a prefetch under way, one thread decodes in its order (the first page first); two
-    // decoding at once would only slow the first paint down.
+    // With a prefetch under way, its thread decodes in its order (the first page first); a
+    // second one decoding at once would only slow the first paint down.
+    whenPrefetched_ = source.WhenPrefetched([this] {
+        // Back on the interface thread; a page that goes first cancels this, and its posted calls
+        // go with it.
+        QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
+    });
+    if (whenPrefetched_ >= 0) return true;
     decoder_ = std::thread([this, images = images_, source] {
         source.WaitForPrefetch();
         for (const SkinImage& image : images) image.Decode();
@@ -51,8 +59,9 @@ void SkinPage::WarmUp() {
 
 void SkinPage::CreateBackBuffer() {
     // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
-    // cleared: every paint composes its region, background first, before copying it out.
-    backBuffer_ = AllocatePixels(size(), QImage::Format_RGB32);
+    // cleared: every paint composes its region, background first, before copying it out. The
+    // page shown second first draws into it well after start-up.
+    backBuffer_ = AllocatePixels(size(), QImage::Format_RGB32, Presence::AtFirstUse);
     composedState_.clear();
 }
 

@@ -84,7 +84,8 @@ protected:
 
     std::vector<SkinImage> images_;
     SkinSource source_;
-    std::thread decoder_;
+    int whenPrefetched_ = -1;
+    std::thread decoder_;  // without a prefetch
     QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;

@@ -242,7 +242,9 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
         const QImage shown = rig.page->BackBuffer().copy();
         rig.page->ComposeInto(QRegion(rig.page->rect()));
         EXPECT_EQ(shown, rig.page->BackBuffer()) << c.name;
-        if (c.changes) EXPECT_EQ(shown != before, *c.changes) << c.name;
+        if (c.changes) {
+            EXPECT_EQ(shown != before, *c.changes) << c.name;
+        }
     }
 }
 
