@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the tool against a minimal Qt Widgets program started the same way, in one run:
-# time to the first painted PC page and peak resident memory (goals: at most 1.5 times the
-# minimal program's), and the PS3 page's first paint after the tab switch (goal: at most twice
-# one full PS3 compose). Medians of N runs (default 9). Needs a built tree (scripts/test or
+# time to the first painted PC page and peak resident memory (the tool's once every skin picture
+# is decoded; goals: at most 1.5 times the minimal program's), and the PS3 page's first paint
+# after the tab switch (goal: at most twice one full PS3 compose). Medians of N runs (default 9). Needs a built tree (scripts/test or
 # scripts/run); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <future>
 #include <map>
@@ -36,11 +37,30 @@ struct SkinImage::State {
     QPoint offset;
     QSize natural;
     // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
-    // 30 x 30 places), so it is smoothed once instead of at every paint. Interface thread only.
+    // 30 x 30 places), so it is smoothed once instead of at every paint. Made with the decoding
+    // when the size is known; after that, interface thread only.
+    QSize drawnAt;
     QImage scaled;
 };
 
-SkinImage::SkinImage(QByteArray data) : state_(std::make_shared<State>()) { state_->data = std::move(data); }
+namespace {
+// Only whole pictures (no cropped layer) are drawn scaled. Made without a painter: this may run
+// on the prefetch thread while the application object is still being made.
+QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size) {
+    QImage whole(natural, image.format());
+    whole.fill(0);
+    const QRect placed = QRect(offset, image.size()).intersected(whole.rect());
+    const auto bytes = static_cast<std::size_t>(placed.width()) * 4;
+    for (int y = placed.top(); y <= placed.bottom(); ++y)
+        std::memcpy(whole.scanLine(y) + placed.left() * 4, image.constScanLine(y - offset.y()) + (placed.left() - offset.x()) * 4, bytes);
+    return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+}  // namespace
+
+SkinImage::SkinImage(QByteArray data, QSize drawnAt) : state_(std::make_shared<State>()) {
+    state_->data = std::move(data);
+    state_->drawnAt = drawnAt;
+}
 
 void SkinImage::Decode() const {
     if (!state_) return;
@@ -52,6 +72,8 @@ void SkinImage::Decode() const {
         s.image = std::move(decoded->pixels);
         s.offset = decoded->offset;
         s.natural = decoded->natural;
+        if (!s.image.isNull() && s.drawnAt.isValid() && s.drawnAt != s.natural)
+            s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt);
     });
 }
 
@@ -88,16 +110,7 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
         return;
     }
     if (OutsideClip(painter, target)) return;
-    if (state_->scaled.size() != target.size()) {
-        // Only whole pictures (no cropped layer) are drawn scaled; smooth them once.
-        QImage whole(natural, QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        {
-            QPainter p(&whole);
-            p.drawImage(offset, image);
-        }
-        state_->scaled = whole.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
+    if (state_->scaled.size() != target.size()) state_->scaled = Smoothed(image, offset, natural, target.size());
     painter.drawImage(target.topLeft(), state_->scaled);
 }
 
@@ -146,7 +159,7 @@ std::optional<QByteArray> ReadSkinBytes(const QString& path) {
 
 SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
 
-void SkinSource::Prefetch(const std::vector<QString>& files, std::size_t firstPicture) {
+void SkinSource::Prefetch(const std::vector<File>& files, std::size_t firstPicture) {
     if (cache_) return;
     auto cache = std::make_shared<Cache>();
     std::promise<void> listed;
@@ -159,12 +172,15 @@ void SkinSource::Prefetch(const std::vector<QString>& files, std::size_t firstPi
                                  listed = std::move(listed), decoded = std::move(decoded)]() mutable {
         std::vector<std::pair<std::size_t, SkinImage>> order;
         for (std::size_t i = 0; i < files.size(); ++i) {
-            if (cache->images.count(files[i])) continue;
-            std::optional<QByteArray> bytes = ReadSkinBytes(prefix + files[i]);
-            if (bytes) order.emplace_back(i, cache->images.emplace(files[i], SkinImage(std::move(*bytes))).first->second);
+            const File& file = files[i];
+            if (cache->images.count(file.name)) continue;
+            std::optional<QByteArray> bytes = ReadSkinBytes(prefix + file.name);
+            if (!bytes) continue;
+            order.emplace_back(i, cache->images.emplace(file.name, SkinImage(std::move(*bytes), file.drawnAt)).first->second);
         }
         listed.set_value();
         bool waited = false;
+        std::optional<DecodingBatch> batch(std::in_place);
         for (const auto& [index, image] : order) {
             if (index >= firstPicture && !waited) {
                 // The rest would only compete with the interface thread's own start.
@@ -174,6 +190,7 @@ void SkinSource::Prefetch(const std::vector<QString>& files, std::size_t firstPi
             }
             image.Decode();
         }
+        batch.reset();
         decoded.set_value();
         std::lock_guard<std::mutex> lock(cache->mutex);
         cache->finished = true;

@@ -31,7 +31,9 @@ extern const char* const PngLoadText;     // "Error in LoadResource!"
 class SkinImage {
 public:
     SkinImage() = default;
-    explicit SkinImage(QByteArray data);
+    // `drawnAt`: the size of the box the picture will be drawn into, when it is known and differs
+    // from the picture's own; its smoothed copy is then made with the decoding, off the paint.
+    explicit SkinImage(QByteArray data, QSize drawnAt = {});
 
     // Decodes now if not yet done; safe to call from any thread.
     void Decode() const;
@@ -60,7 +62,11 @@ public:
     const QString& Prefix() const { return prefix_; }
 
     // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
-    void Prefetch(const std::vector<QString>& files, std::size_t firstPicture = SIZE_MAX);
+    struct File {
+        QString name;
+        QSize drawnAt;  // see SkinImage
+    };
+    void Prefetch(const std::vector<File>& files, std::size_t firstPicture = SIZE_MAX);
     void ResumePrefetch() const;
     // Calls `callback` once every prefetched picture is decoded: on the prefetch thread, or at
     // once when that has happened already. -1 (and no call) without a prefetch; else an id for

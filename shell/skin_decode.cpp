@@ -100,11 +100,20 @@ void ReleasePixels(void* memory) { delete static_cast<PixelMemory*>(memory); }
 
 // The inflated picture is needed only while it is converted: one buffer per decoding thread
 // serves every picture that thread decodes, so its memory is faulted in once.
+thread_local PixelMemory tScratch;
+thread_local int tBatches = 0;
+
 uchar* Scratch(std::size_t bytes) {
-    thread_local PixelMemory scratch;
-    if (scratch.Size() < bytes) scratch = PixelMemory(bytes);
-    return scratch.Size() >= bytes ? scratch.Data() : nullptr;
+    if (tScratch.Size() < bytes) tScratch = PixelMemory(bytes);
+    return tScratch.Size() >= bytes ? tScratch.Data() : nullptr;
 }
+
+// Outside a batch the buffer goes with the picture it served.
+struct ScratchUse {
+    ~ScratchUse() {
+        if (tBatches == 0) tScratch = PixelMemory();
+    }
+};
 
 // ---- our own reading of the skin's PNGs: 8-bit channels, not interlaced
 
@@ -320,6 +329,7 @@ Outcome DecodeOurs(const QByteArray& data, DecodedSkin& decoded) {
     if (read != Outcome::Decoded) return read;
     const std::size_t stride = std::size_t{png.width} * static_cast<std::size_t>(png.channels);
     const std::size_t inflated = (stride + 1) * png.height;
+    const ScratchUse use;
     uchar* raw = Scratch(inflated);
     thread_local Decompressor decompressor;
     if (!raw || !decompressor.handle) return Outcome::Damaged;
@@ -414,6 +424,12 @@ QImage AllocatePixels(QSize size, QImage::Format format, Presence presence) {
     if (!memory->Data()) return {};
     uchar* data = memory->Data();
     return QImage(data, size.width(), size.height(), bytesPerLine, format, ReleasePixels, memory.release());
+}
+
+DecodingBatch::DecodingBatch() { ++tBatches; }
+
+DecodingBatch::~DecodingBatch() {
+    if (--tBatches == 0) tScratch = PixelMemory();
 }
 
 std::optional<DecodedSkin> DecodeSkinPng(const QByteArray& data) {

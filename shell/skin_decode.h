@@ -25,6 +25,17 @@ struct DecodedSkin {
 // size kept) for a layer with nothing visible; nullopt for data that is not a readable PNG.
 std::optional<DecodedSkin> DecodeSkinPng(const QByteArray& data);
 
+// Decoding needs a buffer the size of the whole inflated picture. While a batch lives, its thread
+// keeps that buffer from one picture to the next, so its memory is faulted in once; otherwise
+// the buffer goes with each picture.
+class DecodingBatch {
+public:
+    DecodingBatch();
+    ~DecodingBatch();
+    DecodingBatch(const DecodingBatch&) = delete;
+    DecodingBatch& operator=(const DecodingBatch&) = delete;
+};
+
 // A page-sized picture is touched in full by its first draw; faulting its memory in page by page
 // then costs more than the draw itself. Large pictures get memory in large pages where the system
 // offers them, present from the start unless it is asked for only at first use (a buffer that may

@@ -16,13 +16,18 @@ StartupWarmup::StartupWarmup() {
     InitSkinResources();
 #endif
     // The PC page's pictures first (it is shown first), its background, the largest, before the
-    // rest; the PS3 page's and the icon once that page is on screen.
-    std::vector<QString> files{SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot])};
-    for (int number : pc::PcImages) files.push_back(SkinSource::FileOf(number));
-    files.push_back(SelectionHighlightFile());
+    // rest; the PS3 page's once that page is on screen. (The window icon is read when it is set,
+    // after the first paint: kept here it would only hold memory.)
+    std::vector<SkinSource::File> files{{SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot]), {}}};
+    for (int i = 0; i < pc::kCommandCount; ++i)
+        files.push_back({SkinSource::FileOf(pc::PcImages[i]), ToQRect(pc::CommandRects[i]).size()});
+    files.push_back({SelectionHighlightFile(), {}});
     const std::size_t firstPicture = files.size();
-    for (int number : ps3::Ps3Images) files.push_back(SkinSource::FileOf(number));
-    files.push_back(WindowIconFile());
+    for (int slot = 0; slot < static_cast<int>(ps3::Ps3Images.size()); ++slot) {
+        const int code = slot - ps3::kIconSlot;
+        const bool icon = code >= 0 && code < static_cast<int>(kPs3ButtonCount);
+        files.push_back({SkinSource::FileOf(ps3::Ps3Images[slot]), icon ? ToQRect(HomeRects[code]).size() : QSize()});
+    }
     skin_.Prefetch(files, firstPicture);
 }
 

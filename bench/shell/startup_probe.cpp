@@ -1,8 +1,9 @@
 // Start-up of the tool, or of a minimal Qt Widgets program of the same window size, measured
-// from the start of main to the end of the first paint of the first page, with the process's
-// peak resident memory. Prints "<milliseconds> <peak kB>"; the tool adds, a moment later, the
-// cost of the PS3 page's first paint after the tab switch and of one full PS3 compose, in
-// microseconds. Used by bench/startup.sh.
+// from the start of main to the end of the first paint of the first page, and the process's peak
+// resident memory when it ends: the minimal program right after that paint, the tool a second
+// later, when every skin picture is decoded and the PS3 page has been shown. Prints
+// "<milliseconds> <peak kB>"; the tool adds the cost of the PS3 page's first paint after the
+// tab switch and of one full PS3 compose, in microseconds. Used by bench/startup.sh.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -27,11 +28,16 @@ namespace {
 using Clock = std::chrono::steady_clock;
 Clock::time_point gStart;
 
+double gFirstPaintMs = 0;
+
+void FirstPaintDone() {
+    gFirstPaintMs = std::chrono::duration<double, std::milli>(Clock::now() - gStart).count();
+}
+
 void Report() {
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - gStart).count();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("%.1f %ld\n", ms, usage.ru_maxrss);
+    std::printf("%.1f %ld\n", gFirstPaintMs, usage.ru_maxrss);
     std::fflush(stdout);
 }
 
@@ -49,7 +55,7 @@ public:
         if (event->type() == QEvent::Paint && !done_) {
             done_ = true;
             QTimer::singleShot(0, [this] {
-                Report();
+                FirstPaintDone();
                 next_();
             });
         }
@@ -80,7 +86,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zx::CMainDlg* tool = nullptr;
     FirstPaint watcher([&] {
-        if (!tool) return QApplication::quit();
+        if (!tool) {
+            Report();
+            return QApplication::quit();
+        }
         // The user's first switch comes well after start-up; by then nothing is left to decode.
         QTimer::singleShot(1000, [&] {
             auto& ps3 = tool->Ps3Page();
@@ -89,6 +98,7 @@ int main(int argc, char** argv) {
             tool->PcPage().hide();
             const double firstPaint = MicrosecondsOf([&] { ps3.RepaintNow(); });
             const double compose = MicrosecondsOf([&] { ps3.ComposeInto(QRegion(0, 0, 800, 600)); });
+            Report();
             std::printf("%.0f %.0f\n", firstPaint, compose);
             QApplication::quit();
         });

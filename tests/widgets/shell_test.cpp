@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <atomic>
+
 #include "shell/about_dlg.h"
 #include "shell/shell_layout.h"
 #include "shell/single_instance.h"
@@ -192,6 +194,60 @@ TEST(Skin, FullPageLayersKeepOnlyTheirVisiblePart) {
     EXPECT_EQ(background->Pixels().size(), QSize(800, 600));
     EXPECT_EQ(background->Pixels().format(), QImage::Format_RGB32);  // opaque: drawn as a plain copy
     EXPECT_EQ(knob->Pixels().format(), QImage::Format_ARGB32_Premultiplied);
+}
+
+TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
+    const struct {
+        int number;
+        QRect box;
+    } cases[] = {{171, QRect(510, 546, 82, 30)}, {195, QRect(10, 10, 30, 30)}, {192, QRect(0, 0, 400, 300)}};
+    for (const auto& c : cases) {
+        QFile file(QStringLiteral(":/skin/%1.png").arg(c.number));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QImage ahead(kPageWidth, kPageHeight, QImage::Format_RGB32);
+        ahead.fill(qRgb(90, 90, 90));
+        QImage late = ahead;
+        {
+            QPainter painter(&ahead);
+            SkinImage(bytes, c.box.size()).Draw(painter, c.box);
+        }
+        {
+            QPainter painter(&late);
+            SkinImage(bytes).Draw(painter, c.box);
+        }
+        EXPECT_EQ(ahead, late) << c.number;
+        EXPECT_NE(late.pixel(c.box.center()), qRgb(90, 90, 90)) << c.number;
+    }
+}
+
+TEST(Skin, APrefetchDecodesItsFirstPicturesAndTheRestOnlyWhenResumed) {
+    std::atomic<bool> done{false};
+    {
+        SkinSource source;
+        source.Prefetch({{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}, {QStringLiteral("none.png"), {}}}, 1);
+        source.WhenPrefetched([&done] { done = true; });
+        ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221)).has_value());
+        EXPECT_FALSE(source.Prefetched(QStringLiteral("none.png")).has_value());
+        EXPECT_FALSE(source.Prefetched(SkinSource::FileOf(171)).has_value());  // not asked for
+        QTest::qWait(100);
+        EXPECT_FALSE(done);  // the second picture waits for the first paint
+        source.ResumePrefetch();
+        EXPECT_TRUE(QTest::qWaitFor([&done] { return done.load(); }, 5000));
+        bool atOnce = false;
+        source.WhenPrefetched([&atOnce] { atOnce = true; });
+        EXPECT_TRUE(atOnce);
+        EXPECT_EQ(source.Prefetched(SkinSource::FileOf(192))->Natural(), QSize(kPageWidth, kPageHeight));
+    }
+    // A source that goes while its prefetch waits lets the prefetch end, and a cancelled callback
+    // is never called.
+    bool called = false;
+    {
+        SkinSource source;
+        source.Prefetch({{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}}, 0);
+        source.CancelWhenPrefetched(source.WhenPrefetched([&called] { called = true; }));
+    }
+    EXPECT_FALSE(called);
 }
 
 TEST(SingleInstance, ASecondStartBringsTheFirstForward) {
