@@ -1,12 +1,13 @@
 #include "shell/skin.h"
 
 #include "pc/pc_layout.h"
+#ifdef ZX_HAVE_SKIN
+#include "resources/skin/skin_files.h"
+#endif
 #include "resources/skin/page_font.h"
 #include "shell/skin_decode.h"
 
 #include <QFile>
-#include <QLocale>
-#include <QResource>
 #include <QPainter>
 
 #include <condition_variable>
@@ -141,17 +142,19 @@ struct SkinSource::Cache {
 };
 
 namespace {
-// The bytes of one skin file, without a copy for embedded ones. Silent: a file that is not there
-// is left to LoadSkinImage, which speaks in set-up order. Runs on the prefetch thread, possibly
-// while the application object is being made, so it asks nothing of the system's locale.
-std::optional<QByteArray> ReadSkinBytes(const QString& path) {
-    if (path.startsWith(QLatin1Char(':'))) {
-        const QResource resource(path, QLocale::c());
-        if (!resource.isValid()) return std::nullopt;
-        if (resource.compressionAlgorithm() != QResource::NoCompression) return resource.uncompressedData();
-        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), static_cast<qsizetype>(resource.size()));
+// The bytes of one skin file, without a copy for the program's own. Silent: a file that is not
+// there is left to LoadSkinImage, which speaks in set-up order. Runs on the prefetch thread,
+// possibly while the application object is being made.
+std::optional<QByteArray> ReadSkinBytes(const QString& prefix, const QString& name) {
+    if (prefix.isEmpty()) {
+#ifdef ZX_HAVE_SKIN
+        const QByteArray latin = name.toLatin1();
+        if (const SkinFile* file = FindSkinFile(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size()))))
+            return QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
+#endif
+        return std::nullopt;
     }
-    QFile file(path);
+    QFile file(prefix + name);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return file.readAll();
 }
@@ -174,7 +177,7 @@ void SkinSource::Prefetch(const std::vector<File>& files, std::size_t firstPictu
         for (std::size_t i = 0; i < files.size(); ++i) {
             const File& file = files[i];
             if (cache->images.count(file.name)) continue;
-            std::optional<QByteArray> bytes = ReadSkinBytes(prefix + file.name);
+            std::optional<QByteArray> bytes = ReadSkinBytes(prefix, file.name);
             if (!bytes) continue;
             order.emplace_back(i, cache->images.emplace(file.name, SkinImage(std::move(*bytes), file.drawnAt)).first->second);
         }
@@ -237,7 +240,7 @@ void SkinSource::WaitForPrefetch() const {
 
 SkinImage SkinSource::Picture(const QString& file) const {
     if (auto prefetched = Prefetched(file)) return *prefetched;
-    std::optional<QByteArray> bytes = ReadSkinBytes(prefix_ + file);
+    std::optional<QByteArray> bytes = ReadSkinBytes(prefix_, file);
     return bytes ? SkinImage(std::move(*bytes)) : SkinImage();
 }
 
@@ -248,8 +251,15 @@ QString SelectionHighlightFile() {
 QString WindowIconFile() { return QStringLiteral("icon153.png"); }
 
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source) {
-    if (auto prefetched = source.Prefetched(SkinSource::FileOf(number))) return prefetched;
-    QFile file(source.Prefix() + SkinSource::FileOf(number));
+    const QString name = SkinSource::FileOf(number);
+    if (auto prefetched = source.Prefetched(name)) return prefetched;
+    if (source.Prefix().isEmpty()) {
+        // The program's own files are there or not; there is nothing to fail in reading them.
+        if (auto bytes = ReadSkinBytes(source.Prefix(), name)) return SkinImage(std::move(*bytes));
+        boxes.ShowOk(PngMissingText);
+        return std::nullopt;
+    }
+    QFile file(source.Prefix() + name);
     if (!file.exists()) {
         boxes.ShowOk(PngMissingText);
         return std::nullopt;

@@ -50,13 +50,14 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Where the images come from: the embedded store by default; tests may point at a folder.
+// Where the images come from: the program's own files by default (no prefix); tests may point
+// at a folder (a prefix ending in '/').
 // Start-up may prefetch the files it will need: a background thread finds and takes their bytes,
 // then decodes them in the order given, while the rest of start-up goes on; what the first
 // picture does not need waits until it is on screen. Copies share that work.
 class SkinSource {
 public:
-    SkinSource() : SkinSource(QStringLiteral(":/skin/")) {}
+    SkinSource() = default;
     explicit SkinSource(QString prefix);
     static QString FileOf(int number) { return QString::number(number) + QStringLiteral(".png"); }
     const QString& Prefix() const { return prefix_; }

@@ -5,16 +5,10 @@
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
 
-#ifdef ZX_HAVE_SKIN
-#include "resources/skin/skin_resources.h"
-#endif
 
 namespace zx {
 
 StartupWarmup::StartupWarmup() {
-#ifdef ZX_HAVE_SKIN
-    InitSkinResources();
-#endif
     // The PC page's pictures first (it is shown first), its background, the largest, before the
     // rest; the PS3 page's once that page is on screen. (The window icon is read when it is set,
     // after the first paint: kept here it would only hold memory.)

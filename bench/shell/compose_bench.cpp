@@ -13,7 +13,6 @@
 #include "support/quiet_shell.h"
 #include "ps3/page/ps3_page.h"
 #include "pc/page/pc_page.h"
-#include "resources/skin/skin_resources.h"
 
 namespace {
 
@@ -104,7 +103,6 @@ BENCHMARK(PcMeterCompose);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    zx::InitSkinResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

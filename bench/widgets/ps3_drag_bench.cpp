@@ -10,9 +10,6 @@
 #include "support/quiet_shell.h"
 #include "ps3/page/ps3_page.h"
 
-#ifdef ZX_HAVE_SKIN
-#include "resources/skin/skin_resources.h"
-#endif
 
 namespace {
 
@@ -104,9 +101,6 @@ BENCHMARK(BM_Ps3FullPagePaint)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-#ifdef ZX_HAVE_SKIN
-    zx::InitSkinResources();
-#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSaveFile>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -834,13 +836,42 @@ std::set<int> ExpectedNumbers() {
     return numbers;
 }
 
-bool Write(const QImage& image, const QString& path) {
+// Writes the PNG and keeps its bytes for the program's own copy (skin_files.cpp).
+bool Write(const QImage& image, const QString& path, std::vector<std::pair<QString, QByteArray>>& files) {
+    QByteArray png;
+    QBuffer buffer(&png);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit()) {
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || !file.open(QIODevice::WriteOnly) ||
+        file.write(png) != png.size() || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
+    files.emplace_back(QFileInfo(path).fileName(), png);
     return true;
+}
+
+// The files as C++ arrays, sorted by name: the program finds them without a resource system.
+QString SkinFilesSource(std::vector<std::pair<QString, QByteArray>> files) {
+    std::sort(files.begin(), files.end());
+    QString arrays;
+    QString table;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const QByteArray& bytes = files[i].second;
+        arrays += QStringLiteral("alignas(16) const unsigned char kFile%1[] = {").arg(i);
+        for (qsizetype b = 0; b < bytes.size(); ++b) {
+            if (b % 24 == 0) arrays += QStringLiteral("\n    ");
+            arrays += QString::number(static_cast<uchar>(bytes[b])) + QLatin1Char(',');
+        }
+        arrays += QStringLiteral("\n};\n");
+        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2},\n").arg(files[i].first).arg(i);
+    }
+    return QStringLiteral("// Written by zx_skin_generator: the skin's files, by name.\n"
+                          "#include \"resources/skin/skin_files.h\"\n\n"
+                          "namespace zx {\nnamespace {\n%1}  // namespace\n\n"
+                          "const SkinFile kSkinFiles[] = {\n%2};\n"
+                          "const std::size_t kSkinFileCount = %3;\n\n}  // namespace zx\n")
+        .arg(arrays, table)
+        .arg(files.size());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1089,16 +1120,18 @@ int main(int argc, char** argv) {
         qrc += QStringLiteral("    <file alias=\"%1\">%1</file>\n").arg(file);
     };
     bool ok = true;
+    std::vector<std::pair<QString, QByteArray>> files;
     for (const auto& [number, image] : images) {
         const QString file = QStringLiteral("%1.png").arg(number);
-        ok = Write(image, out.filePath(file)) && ok;
+        ok = Write(image, out.filePath(file), files) && ok;
         entry(file);
     }
     const QString bitmap = QStringLiteral("bitmap%1.png").arg(zx::pc::kSelectionHighlightBitmap);
-    ok = Write(SelectionHighlight(), out.filePath(bitmap)) && ok;
+    ok = Write(SelectionHighlight(), out.filePath(bitmap), files) && ok;
     entry(bitmap);
-    ok = Write(WindowIcon(problems), out.filePath(QStringLiteral("icon153.png"))) && ok;
+    ok = Write(WindowIcon(problems), out.filePath(QStringLiteral("icon153.png")), files) && ok;
     entry(QStringLiteral("icon153.png"));
+    ok = WriteText(SkinFilesSource(files), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
 
     std::vector<QString> fontErrors;

@@ -1,5 +1,6 @@
-// The skin images embedded in the program: ":/skin/<number>.png" for each page image,
-// ":/skin/bitmap143.png" (the label highlight) and ":/skin/icon153.png" (the window icon).
+// The skin's files as Qt resources, for tests: ":/skin/<number>.png" for each page image,
+// ":/skin/bitmap143.png" (the label highlight) and ":/skin/icon153.png" (the window icon). The
+// program itself finds them through resources/skin/skin_files.h.
 #pragma once
 
 namespace zx {

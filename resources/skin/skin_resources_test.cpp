@@ -10,10 +10,12 @@
 #include <QRect>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
+#include "resources/skin/skin_files.h"
 #include "resources/skin/skin_resources.h"
 #include "shell/shell_layout.h"
 
@@ -145,6 +147,31 @@ TEST_F(SkinResources, WindowIconIsSquare) {
     ASSERT_FALSE(icon.isNull());
     EXPECT_EQ(icon.width(), icon.height());
     EXPECT_GE(icon.width(), 32);
+}
+
+}  // namespace
+}  // namespace zx
+
+namespace zx {
+namespace {
+
+TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
+    std::vector<std::string> names;
+    for (int n : SkinNumbers()) names.push_back(std::to_string(n) + ".png");
+    names.push_back("bitmap" + std::to_string(pc::kSelectionHighlightBitmap) + ".png");
+    names.push_back("icon153.png");
+    EXPECT_EQ(kSkinFileCount, names.size());
+    for (const std::string& name : names) {
+        const SkinFile* file = FindSkinFile(name);
+        ASSERT_NE(file, nullptr) << name;
+        QFile resource(QStringLiteral(":/skin/") + QString::fromStdString(name));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
+                  resource.readAll())
+            << name;
+    }
+    for (const char* missing : {"", "0.png", "170.png", "176.png", "zzz.png", "221.pn"})
+        EXPECT_EQ(FindSkinFile(missing), nullptr) << missing;
 }
 
 }  // namespace
