@@ -269,6 +269,13 @@ void ConvertRow(const Png& png, const uchar* line, int from, int count, QRgb* ou
         }
         break;
     case 2:
+        if (png.keyRgb[0] < 0) {
+            for (int x = 0; x < count; ++x) {
+                const uchar* p = line + (from + x) * 3;
+                out[x] = qRgb(p[0], p[1], p[2]);
+            }
+            break;
+        }
         for (int x = 0; x < count; ++x) {
             const uchar* p = line + (from + x) * 3;
             const bool key = p[0] == png.keyRgb[0] && p[1] == png.keyRgb[1] && p[2] == png.keyRgb[2];
@@ -301,14 +308,20 @@ void ConvertRow(const Png& png, const uchar* line, int from, int count, QRgb* ou
 QRect VisibleBounds(const Png& png, const uchar* raw, std::size_t stride) {
     const int width = static_cast<int>(png.width);
     std::vector<QRgb> line(png.width);
+    // With an alpha channel the rows are looked at in place; other kinds are converted first.
+    const int alphaAt = png.colourType == 6 ? 3 : png.colourType == 4 ? 1 : -1;
     int left = width, top = -1, right = -1, bottom = -1;
     for (int y = 0; y < static_cast<int>(png.height); ++y) {
-        ConvertRow(png, raw + static_cast<std::size_t>(y) * (stride + 1) + 1, 0, width, line.data());
+        const uchar* row = raw + static_cast<std::size_t>(y) * (stride + 1) + 1;
+        const auto shows = [&](int x) {
+            return alphaAt >= 0 ? row[x * png.channels + alphaAt] != 0 : qAlpha(line[static_cast<std::size_t>(x)]) != 0;
+        };
+        if (alphaAt < 0) ConvertRow(png, row, 0, width, line.data());
         int first = 0;
-        while (first < width && qAlpha(line[first]) == 0) ++first;
+        while (first < width && !shows(first)) ++first;
         if (first == width) continue;
         int last = width - 1;
-        while (qAlpha(line[last]) == 0) --last;
+        while (!shows(last)) --last;
         left = std::min(left, first);
         right = std::max(right, last);
         if (top < 0) top = y;

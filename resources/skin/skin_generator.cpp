@@ -19,9 +19,10 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSaveFile>
-#include <QBuffer>
 #include <QFileInfo>
 #include <QTextLayout>
+
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -836,13 +837,40 @@ std::set<int> ExpectedNumbers() {
     return numbers;
 }
 
+void AppendPng(png_structp png, png_bytep data, png_size_t length) {
+    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
+}
+
+// 8-bit RGB, or RGBA when the picture has transparency, every row unfiltered: this flat artwork
+// packs smaller so than with filters, and reads several times faster (no per-byte unfiltering).
+QByteArray EncodePng(const QImage& image) {
+    const bool alpha = image.hasAlphaChannel();
+    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QByteArray out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &out, AppendPng, nullptr);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, 9);
+    png_write_info(png, info);
+    for (int y = 0; y < pixels.height(); ++y) png_write_row(png, pixels.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 // Writes the PNG and keeps its bytes for the program's own copy (skin_files.cpp).
 bool Write(const QImage& image, const QString& path, std::vector<std::pair<QString, QByteArray>>& files) {
-    QByteArray png;
-    QBuffer buffer(&png);
+    const QByteArray png = EncodePng(image);
     QSaveFile file(path);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG") || !file.open(QIODevice::WriteOnly) ||
-        file.write(png) != png.size() || !file.commit()) {
+    if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
