@@ -8,7 +8,10 @@
 
 #include <png.h>
 
+#include <zlib.h>
+
 #include <csetjmp>
+#include <random>
 #include <vector>
 
 #include "shell/skin_decode.h"
@@ -210,6 +213,48 @@ TEST(SkinDecode, DataThatIsNoReadablePngGivesNothing) {
     badCrc[20] = static_cast<char>(~badCrc[20]);  // the header's height, which its checksum no longer matches
     const QByteArray cases[] = {QByteArray(), QByteArray("not a png"), whole.left(whole.size() / 2), corrupt, badCrc};
     for (const QByteArray& data : cases) EXPECT_FALSE(DecodeSkinPng(data).has_value()) << data.size();
+}
+
+// Damaged data whose chunk checksums still hold reaches every part of the reader; none of it may
+// read or write out of bounds (the sanitizer builds run this), and what decodes keeps its limits.
+TEST(SkinDecode, DamagedChunksWithValidChecksumsAreReadSafely) {
+    const auto fixChecksums = [](QByteArray& png) {
+        for (qsizetype at = 8; at + 12 <= png.size();) {
+            const auto* p = reinterpret_cast<const uchar*>(png.constData()) + at;
+            const quint32 length = (quint32{p[0]} << 24) | (quint32{p[1]} << 16) | (quint32{p[2]} << 8) | p[3];
+            if (length > static_cast<quint32>(png.size() - at - 12)) return;
+            const quint32 crc = static_cast<quint32>(::crc32(0, p + 4, length + 4));
+            for (int i = 0; i < 4; ++i) png[at + 8 + length + i] = static_cast<char>(crc >> (24 - 8 * i));
+            at += static_cast<qsizetype>(length) + 12;
+        }
+    };
+    QFile file(QStringLiteral(":/skin/171.png"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray sources[] = {file.readAll(), Encode({"palette", PNG_COLOR_TYPE_PALETTE, 8, PNG_FILTER_NONE, false, true}, 9, 7),
+                                  Encode({"grey", PNG_COLOR_TYPE_GRAY, 8, PNG_ALL_FILTERS, false, true}, 9, 7)};
+    std::mt19937 random(171);
+    int decoded = 0;
+    for (const QByteArray& source : sources) {
+        for (int round = 0; round < 600; ++round) {
+            QByteArray png = source;
+            const int changes = 1 + static_cast<int>(random() % 4);
+            for (int c = 0; c < changes; ++c) {
+                const auto at = static_cast<qsizetype>(8 + random() % static_cast<quint32>(png.size() - 8));
+                png[at] = static_cast<char>(random() % 3 == 0 ? 0xff : random());
+            }
+            if (random() % 5 == 0) png.truncate(static_cast<qsizetype>(8 + random() % static_cast<quint32>(png.size() - 8)));
+            fixChecksums(png);
+            const auto result = DecodeSkinPng(png);
+            if (!result) continue;
+            ++decoded;
+            EXPECT_LE(result->natural.width(), 8192);
+            EXPECT_LE(result->natural.height(), 8192);
+            if (!result->pixels.isNull()) {
+                EXPECT_TRUE(QRect(QPoint(), result->natural).contains(QRect(result->offset, result->pixels.size())));
+            }
+        }
+    }
+    EXPECT_GT(decoded, 0);  // some damage leaves a readable picture: the reader was reached
 }
 
 TEST(SkinDecode, LargePicturesAreWritableAndReleasedWithTheirLastCopy) {
