@@ -162,7 +162,7 @@ std::optional<QByteArray> ReadSkinBytes(const QString& prefix, const QString& na
 
 SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
 
-void SkinSource::Prefetch(const std::vector<File>& files, std::size_t firstPicture) {
+void SkinSource::Prefetch(std::function<List()> list) {
     if (cache_) return;
     auto cache = std::make_shared<Cache>();
     std::promise<void> listed;
@@ -171,8 +171,11 @@ void SkinSource::Prefetch(const std::vector<File>& files, std::size_t firstPictu
     cache->decoded = decoded.get_future().share();
     // Everything, even finding the files, happens on the worker: the interface thread goes
     // straight on with its own start and asks for a picture only when a page is set up.
-    cache->worker = std::thread([cache = cache.get(), prefix = prefix_, files, firstPicture,
+    cache->worker = std::thread([cache = cache.get(), prefix = prefix_, list = std::move(list),
                                  listed = std::move(listed), decoded = std::move(decoded)]() mutable {
+        const List wanted = list();
+        const std::vector<File>& files = wanted.files;
+        const std::size_t firstPicture = wanted.firstPicture;
         std::vector<std::pair<std::size_t, SkinImage>> order;
         for (std::size_t i = 0; i < files.size(); ++i) {
             const File& file = files[i];

@@ -62,12 +62,20 @@ public:
     static QString FileOf(int number) { return QString::number(number) + QStringLiteral(".png"); }
     const QString& Prefix() const { return prefix_; }
 
-    // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
     struct File {
         QString name;
         QSize drawnAt;  // see SkinImage
     };
-    void Prefetch(const std::vector<File>& files, std::size_t firstPicture = SIZE_MAX);
+    // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
+    struct List {
+        std::vector<File> files;
+        std::size_t firstPicture = SIZE_MAX;
+    };
+    // `list` runs on the prefetch thread too, so that not even naming the files holds start-up up.
+    void Prefetch(std::function<List()> list);
+    void Prefetch(List list) {
+        Prefetch([list = std::move(list)] { return list; });
+    }
     void ResumePrefetch() const;
     // Calls `callback` once every prefetched picture is decoded: on the prefetch thread, or at
     // once when that has happened already. -1 (and no call) without a prefetch; else an id for

@@ -342,28 +342,36 @@ Outcome DecodeOurs(const QByteArray& data, DecodedSkin& decoded) {
     if (read != Outcome::Decoded) return read;
     const std::size_t stride = std::size_t{png.width} * static_cast<std::size_t>(png.channels);
     const std::size_t inflated = (stride + 1) * png.height;
-    const ScratchUse use;
-    uchar* raw = Scratch(inflated);
-    thread_local Decompressor decompressor;
-    if (!raw || !decompressor.handle) return Outcome::Damaged;
-    std::size_t got = 0;
-    if (libdeflate_zlib_decompress(decompressor.handle, png.idat.constData(), static_cast<std::size_t>(png.idat.size()),
-                                   raw, inflated, &got) != LIBDEFLATE_SUCCESS ||
-        got != inflated)
-        return Outcome::Damaged;
-    if (!Unfilter(raw, png.height, stride, png.channels)) return Outcome::Damaged;
-
     const QSize size(static_cast<int>(png.width), static_cast<int>(png.height));
     decoded.natural = size;
+    thread_local Decompressor decompressor;
+    if (!decompressor.handle) return Outcome::Damaged;
+    const auto inflate = [&](uchar* into) {
+        std::size_t got = 0;
+        return libdeflate_zlib_decompress(decompressor.handle, png.idat.constData(),
+                                          static_cast<std::size_t>(png.idat.size()), into, inflated,
+                                          &got) == LIBDEFLATE_SUCCESS &&
+               got == inflated && Unfilter(into, png.height, stride, png.channels);
+    };
+
     if (!png.transparent) {
+        // At most three bytes a pixel become four: inflated into the end of the picture's own
+        // memory, the rows are widened from the first on without overtaking what is still to be
+        // read, and no second buffer is touched.
         QImage pixels = AllocatePixels(size, QImage::Format_RGB32);
         if (pixels.isNull()) return Outcome::Damaged;
+        const auto total = static_cast<std::size_t>(pixels.bytesPerLine()) * png.height;
+        uchar* raw = pixels.bits() + (total - inflated);
+        if (!inflate(raw)) return Outcome::Damaged;
         for (int y = 0; y < size.height(); ++y)
             ConvertRow(png, raw + static_cast<std::size_t>(y) * (stride + 1) + 1, 0, size.width(),
                        reinterpret_cast<QRgb*>(pixels.scanLine(y)));
         decoded.pixels = std::move(pixels);
         return Outcome::Decoded;
     }
+    const ScratchUse use;
+    uchar* raw = Scratch(inflated);
+    if (!raw || !inflate(raw)) return Outcome::Damaged;
     const QRect bounds = VisibleBounds(png, raw, stride);
     if (bounds.isEmpty()) return Outcome::Decoded;
     QImage pixels = AllocatePixels(bounds.size(), QImage::Format_ARGB32_Premultiplied);

@@ -225,7 +225,7 @@ TEST(Skin, APrefetchDecodesItsFirstPicturesAndTheRestOnlyWhenResumed) {
     std::atomic<bool> done{false};
     {
         SkinSource source;
-        source.Prefetch({{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}, {QStringLiteral("none.png"), {}}}, 1);
+        source.Prefetch(SkinSource::List{{{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}, {QStringLiteral("none.png"), {}}}, 1});
         source.WhenPrefetched([&done] { done = true; });
         ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221)).has_value());
         EXPECT_FALSE(source.Prefetched(QStringLiteral("none.png")).has_value());
@@ -244,7 +244,7 @@ TEST(Skin, APrefetchDecodesItsFirstPicturesAndTheRestOnlyWhenResumed) {
     bool called = false;
     {
         SkinSource source;
-        source.Prefetch({{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}}, 0);
+        source.Prefetch(SkinSource::List{{{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}}, 0});
         source.CancelWhenPrefetched(source.WhenPrefetched([&called] { called = true; }));
     }
     EXPECT_FALSE(called);
