@@ -104,7 +104,7 @@ TEST(SkinDecode, OtherPngKindsMatchQtsReading) {
 }
 
 // A PNG from libpng's own writer, every row with the same filter (or libpng's choice per row).
-struct PngSpec {
+struct PngKind {
     const char* name;
     int colourType;
     int bitDepth = 8;
@@ -118,27 +118,27 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
     out->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
 }
 
-QByteArray Encode(const PngSpec& spec, int width, int height) {
-    const int channels = spec.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
-                         : spec.colourType == PNG_COLOR_TYPE_RGB      ? 3
-                         : spec.colourType == PNG_COLOR_TYPE_GA       ? 2
+QByteArray Encode(const PngKind& kind, int width, int height) {
+    const int channels = kind.colourType == PNG_COLOR_TYPE_RGB_ALPHA ? 4
+                         : kind.colourType == PNG_COLOR_TYPE_RGB      ? 3
+                         : kind.colourType == PNG_COLOR_TYPE_GA       ? 2
                                                                        : 1;
-    const int maxValue = (1 << spec.bitDepth) - 1;
+    const int maxValue = (1 << kind.bitDepth) - 1;
     std::vector<std::vector<png_byte>> rows(static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         auto& row = rows[static_cast<std::size_t>(y)];
-        row.assign(static_cast<std::size_t>((width * channels * spec.bitDepth + 7) / 8), 0);
+        row.assign(static_cast<std::size_t>((width * channels * kind.bitDepth + 7) / 8), 0);
         for (int x = 0; x < width * channels; ++x) {
             // Smooth areas, edges and a transparent margin, so every filter has work to do.
             int v = (x * 7 + y * 13 + (x / 5) * (y / 3) * 29) % (maxValue + 1);
-            if (spec.colourType == PNG_COLOR_TYPE_RGB_ALPHA && x % 4 == 3) v = y < 2 || x < 8 ? 0 : v;
-            if (spec.colourType == PNG_COLOR_TYPE_GA && x % 2 == 1) v = y > height - 3 ? 0 : v;
-            if (spec.colourType == PNG_COLOR_TYPE_PALETTE) v %= 6;
-            if (spec.bitDepth == 8) {
+            if (kind.colourType == PNG_COLOR_TYPE_RGB_ALPHA && x % 4 == 3) v = y < 2 || x < 8 ? 0 : v;
+            if (kind.colourType == PNG_COLOR_TYPE_GA && x % 2 == 1) v = y > height - 3 ? 0 : v;
+            if (kind.colourType == PNG_COLOR_TYPE_PALETTE) v %= 6;
+            if (kind.bitDepth == 8) {
                 row[static_cast<std::size_t>(x)] = static_cast<png_byte>(v);
             } else {
-                const int bit = x * spec.bitDepth;
-                row[static_cast<std::size_t>(bit / 8)] |= static_cast<png_byte>(v << (8 - spec.bitDepth - bit % 8));
+                const int bit = x * kind.bitDepth;
+                row[static_cast<std::size_t>(bit / 8)] |= static_cast<png_byte>(v << (8 - kind.bitDepth - bit % 8));
             }
         }
     }
@@ -150,20 +150,20 @@ QByteArray Encode(const PngSpec& spec, int width, int height) {
         return {};
     }
     png_set_write_fn(png, &out, AppendBytes, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), spec.bitDepth,
-                 spec.colourType, spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), kind.bitDepth,
+                 kind.colourType, kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, spec.filter);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, kind.filter);
     png_color palette[6] = {{10, 20, 30}, {250, 0, 0}, {0, 255, 0}, {9, 9, 200}, {255, 255, 255}, {1, 2, 3}};
-    if (spec.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 6);
-    if (spec.transparencyChunk) {
+    if (kind.colourType == PNG_COLOR_TYPE_PALETTE) png_set_PLTE(png, info, palette, 6);
+    if (kind.transparencyChunk) {
         png_byte alphas[3] = {255, 0, 128};
         png_color_16 key{};
         key.gray = 3;
         key.red = 7;
         key.green = 13;
         key.blue = 19;
-        if (spec.colourType == PNG_COLOR_TYPE_PALETTE) png_set_tRNS(png, info, alphas, 3, nullptr);
+        if (kind.colourType == PNG_COLOR_TYPE_PALETTE) png_set_tRNS(png, info, alphas, 3, nullptr);
         else png_set_tRNS(png, info, nullptr, 0, &key);
     }
     png_write_info(png, info);
@@ -176,7 +176,7 @@ QByteArray Encode(const PngSpec& spec, int width, int height) {
 }
 
 TEST(SkinDecode, EveryColourTypeAndFilterMatchesQtsReading) {
-    std::vector<PngSpec> cases = {
+    std::vector<PngKind> cases = {
         {"grey with a colour key", PNG_COLOR_TYPE_GRAY, 8, PNG_ALL_FILTERS, false, true},
         {"colour with a colour key", PNG_COLOR_TYPE_RGB, 8, PNG_ALL_FILTERS, false, true},
         {"palette with alphas", PNG_COLOR_TYPE_PALETTE, 8, PNG_FILTER_NONE, false, true},
@@ -191,15 +191,15 @@ TEST(SkinDecode, EveryColourTypeAndFilterMatchesQtsReading) {
                                                    {"paeth", PNG_FILTER_PAETH}};
     for (const auto& [name, filter] : filters) {
         for (int colourType : {PNG_COLOR_TYPE_GRAY, PNG_COLOR_TYPE_RGB, PNG_COLOR_TYPE_RGB_ALPHA}) {
-            PngSpec spec{name, colourType};
-            spec.filter = filter;
-            cases.push_back(spec);
+            PngKind kind{name, colourType};
+            kind.filter = filter;
+            cases.push_back(kind);
         }
     }
-    for (const PngSpec& spec : cases) {
-        const QByteArray png = Encode(spec, 37, 23);
-        ASSERT_FALSE(png.isEmpty()) << spec.name;
-        ExpectSameAsQt(png, QStringLiteral("%1, colour type %2").arg(QLatin1String(spec.name)).arg(spec.colourType));
+    for (const PngKind& kind : cases) {
+        const QByteArray png = Encode(kind, 37, 23);
+        ASSERT_FALSE(png.isEmpty()) << kind.name;
+        ExpectSameAsQt(png, QStringLiteral("%1, colour type %2").arg(QLatin1String(kind.name)).arg(kind.colourType));
     }
 }
 
