@@ -119,7 +119,6 @@ struct SkinSource::Cache {
     // Written by the worker before `listed` is set, read-only after.
     std::map<QString, SkinImage> images;
     std::shared_future<void> listed;
-    std::shared_future<void> decoded;
     std::mutex mutex;
     std::condition_variable resume;
     bool resumed = false;
@@ -166,13 +165,11 @@ void SkinSource::Prefetch(std::function<List()> list) {
     if (cache_) return;
     auto cache = std::make_shared<Cache>();
     std::promise<void> listed;
-    std::promise<void> decoded;
     cache->listed = listed.get_future().share();
-    cache->decoded = decoded.get_future().share();
     // Everything, even finding the files, happens on the worker: the interface thread goes
     // straight on with its own start and asks for a picture only when a page is set up.
     cache->worker = std::thread([cache = cache.get(), prefix = prefix_, list = std::move(list),
-                                 listed = std::move(listed), decoded = std::move(decoded)]() mutable {
+                                 listed = std::move(listed)]() mutable {
         const List wanted = list();
         const std::vector<File>& files = wanted.files;
         const std::size_t firstPicture = wanted.firstPicture;
@@ -197,7 +194,6 @@ void SkinSource::Prefetch(std::function<List()> list) {
             image.Decode();
         }
         batch.reset();
-        decoded.set_value();
         std::lock_guard<std::mutex> lock(cache->mutex);
         cache->finished = true;
         for (auto& [id, callback] : cache->whenDecoded) callback();
@@ -235,10 +231,6 @@ std::optional<SkinImage> SkinSource::Prefetched(const QString& file) const {
     const auto it = cache_->images.find(file);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
-}
-
-void SkinSource::WaitForPrefetch() const {
-    if (cache_) cache_->decoded.wait();
 }
 
 SkinImage SkinSource::Picture(const QString& file) const {

@@ -85,8 +85,6 @@ public:
     // The prefetched picture of this file, if it was prefetched and found (waits until the
     // prefetch has looked for its files, not for the decoding).
     std::optional<SkinImage> Prefetched(const QString& file) const;
-    // Waits until every prefetched image is decoded (at once when nothing was prefetched).
-    void WaitForPrefetch() const;
     // A picture that is not one of the pages' numbered images; one that is not there draws nothing.
     SkinImage Picture(const QString& file) const;
 

@@ -41,8 +41,7 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
     });
     if (whenPrefetched_ >= 0) return true;
-    decoder_ = std::thread([this, images = images_, source] {
-        source.WaitForPrefetch();
+    decoder_ = std::thread([this, images = images_] {
         for (const SkinImage& image : images) image.Decode();
         // Back on the interface thread (dropped if the page is gone by then).
         QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
