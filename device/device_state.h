@@ -28,6 +28,7 @@ struct DeviceState {
     // Touched on the interface thread only; the worker hands its loads over to it.
     PcBlockBytes PcBlock{};
     PcBlockBytes PcBlockSaved{};
+    bool PcBlockLoaded = false;  // a connection has loaded the PC block at least once
     Ps3BlockBytes Ps3BlockSaved{};
 
     AutoResetEvent DeviceArrivedEvent;

@@ -45,6 +45,11 @@ void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read) {
     state.PcBlockSaved = state.PcBlock;
 }
 
+void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read) {
+    const bool edited = state.PcBlockLoaded && PcSettingsChanged(state);
+    if (!edited) state.PcBlock = read;
+}
+
 // Reset and profile load keep the block as it was just before in PcBlockSaved, so the label
 // refresh sees exactly the slots they changed.
 void ResetPcBlock(DeviceState& state) {

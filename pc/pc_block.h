@@ -103,6 +103,10 @@ bool PcSlotChanged(const DeviceState& state, int slot);
 void SetInitialPcState(DeviceState& state);
 // After a block was read from the receiver: both copies become it.
 void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read);
+// A connection's read, taken as the current block unless the user has changed the block since
+// the last connection loaded it: those edits stay, and the connection's end makes the read the
+// saved copy, so they remain unsaved changes.
+void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read);
 // RESET: PcBlockSaved keeps the block as it was, PcBlock becomes the factory block.
 void ResetPcBlock(DeviceState& state);
 // Load Profile: PcBlockSaved keeps the block as it was, PcBlock becomes the file's bytes.

@@ -60,7 +60,12 @@ bool Ps3Settings::Ps3HasChanges() const {
 }
 
 bool Ps3Settings::Ps3MappingComplete() const {
-    return std::find(Ps3Block.begin(), Ps3Block.end(), kPs3NoButton) == Ps3Block.end();
+    std::array<bool, kPs3ButtonCount> seen{};
+    for (const uint8_t code : Ps3Block) {
+        if (!IsPs3ButtonCode(code) || seen[code]) return false;
+        seen[code] = true;
+    }
+    return true;
 }
 
 void Ps3Settings::SetFiringIndex(int32_t index) {
@@ -75,20 +80,30 @@ void Ps3Settings::PlaceIcons() {
         if (IsPs3ButtonCode(Ps3Block[p])) IconRects[Ps3Block[p]] = PositionRects[p];
 }
 
-Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read) {
+Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (!read.block) return read.result;
-    Ps3Block = *read.block;
+    // A receiver that comes back must not take the user's unsaved work with it.
+    const bool keep = mode == Ps3LoadMode::KeepEdits && loaded_;
+    const bool keepBlock = keep && Ps3Block != state_.Ps3BlockSaved;
     state_.Ps3BlockSaved = *read.block;
+    loaded_ = true;
     if (read.sensitivity) {
+        const bool keepSensitivity = keep && Sensitivity != SensitivitySaved;
         SensitivitySaved = *read.sensitivity;
-        Sensitivity = SensitivitySaved;
+        if (!keepSensitivity) Sensitivity = SensitivitySaved;
         if (read.firingPeriod) {
+            const bool keepFiring = keep && FiringPeriod != FiringPeriodSaved;
             FiringPeriodSaved = *read.firingPeriod;
-            FiringPeriod = FiringPeriodSaved;
-            FiringIndex = FiringIndexOfPeriod(FiringPeriod);
+            if (!keepFiring) {
+                FiringPeriod = FiringPeriodSaved;
+                FiringIndex = FiringIndexOfPeriod(FiringPeriod);
+            }
         }
     }
-    PlaceIcons();
+    if (!keepBlock) {
+        Ps3Block = *read.block;
+        PlaceIcons();
+    }
     return read.result;
 }
 
@@ -156,6 +171,8 @@ int Ps3Settings::DropIcon(int code, int position) {
     if (!IsPs3ButtonCode(code) || !ValidPosition(position)) return -1;
     int displaced = -1;
     const uint8_t standing = Ps3Block[position];
+    // An icon carried while its block was replaced may find its code standing elsewhere now.
+    std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);
     // A byte the device held that names no button has no icon to send back.
     if (IsPs3ButtonCode(standing) && standing != code) {
         displaced = standing;

@@ -67,6 +67,12 @@ Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 // First key position, in position order, whose rectangle holds the point; -1 for none.
 int PositionAt(int x, int y);
 
+// How a load treats what the user changed since the page's last load.
+enum class Ps3LoadMode {
+    Replace,    // Reload: the device's settings replace the page's
+    KeepEdits,  // a connection: the device's settings become the saved copies; edits stay unsaved
+};
+
 // The PS3 page's settings model. Lives on the interface thread; the worker's loads reach it
 // through ApplyPs3Read, called there.
 class Ps3Settings {
@@ -89,7 +95,8 @@ public:
     const Ps3BlockBytes& Ps3BlockSaved() const { return state_.Ps3BlockSaved; }
 
     bool Ps3HasChanges() const;
-    // Every key position has a button; a save refuses anything less.
+    // Every key position has a button and no button stands on two; a save refuses anything
+    // else, so a mapping that repeats or misses a code never reaches the receiver.
     bool Ps3MappingComplete() const;
     // Sets FiringIndex (0 to 8) and its FiringPeriod together; other steps change nothing.
     void SetFiringIndex(int32_t index);
@@ -101,7 +108,10 @@ public:
     // went. Once the mapping block is taken over the icons follow it, even if a one-byte read
     // failed afterwards, so the page never shows other than what a save would write. Returns
     // the read's result. The page repaints itself whole after every load, failed or not.
-    Result ApplyPs3Read(const Ps3DeviceRead& read);
+    // With KeepEdits, once the page has been loaded, each setting (the mapping, the sensitivity,
+    // the firing speed) that differs from its saved copy keeps its value; the saved copies
+    // always become what was read.
+    Result ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode = Ps3LoadMode::Replace);
     // Reload on the interface thread: ReadPs3Settings, then ApplyPs3Read.
     Result LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
@@ -120,11 +130,12 @@ public:
     void SendIconHome(int code);
     // Drops the icon on the key position: a button standing there goes back to the palette
     // (returned, else -1), the position sends `code`, and the icon sits on the position. A
-    // byte there that is no button code is simply replaced.
+    // byte there that is no button code is simply replaced. No other position keeps `code`.
     int DropIcon(int code, int position);
 
 private:
     DeviceState& state_;
+    bool loaded_ = false;  // a mapping block has been taken from the device
 };
 
 }  // namespace zx

@@ -43,15 +43,18 @@ std::unique_ptr<SimReceiver> MakeSimulatedReceiver(SimEnvironment& env) {
 }  // namespace
 
 int CBtnConfigApp::InitInstance(int& argc, char** argv) {
-    // A running instance is asked to come forward, and nothing of this one is made.
-    if (FindRunningInstance()) return 0;
+    // The first start to claim the name is the instance; any other asks it to come forward and
+    // ends with nothing of its own made.
+    InstanceClaim claim = InstanceClaim::Take();
+    if (!claim.IsInstance()) return 0;
     StartupWarmup warmup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    return RunMainWindow({}, &warmup);
+    return RunMainWindow({}, &warmup, &claim);
 }
 
-int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, StartupWarmup* warmup) {
+int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, StartupWarmup* warmup,
+                                 InstanceClaim* claim) {
     std::optional<StartupWarmup> own;
     if (!warmup) warmup = &own.emplace();
     const SkinSource& skin = warmup->Skin();
@@ -102,6 +105,7 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
         });
         main.OnInitDialog();
         main.show();
+        if (claim) main.AnswerLaterStarts(std::move(*claim));
         if (started) started(main);
         QApplication::exec();
         control.Close();

@@ -6,6 +6,7 @@
 namespace zx {
 
 class CMainDlg;
+class InstanceClaim;
 class StartupWarmup;
 
 class CBtnConfigApp {
@@ -15,9 +16,10 @@ public:
     int InitInstance(int& argc, char** argv);
     // Everything after the instance check, with the QApplication made: the receiver backend,
     // the main window's run and the stop. `started` sees the window once it is shown; a warm-up
-    // begun before the QApplication is used when given, else one starts here.
+    // begun before the QApplication is used when given, else one starts here. The window
+    // answers later starts through `claim` when given.
     static int RunMainWindow(const std::function<void(CMainDlg&)>& started = {},
-                             StartupWarmup* warmup = nullptr);
+                             StartupWarmup* warmup = nullptr, InstanceClaim* claim = nullptr);
 };
 
 }  // namespace zx

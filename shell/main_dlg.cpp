@@ -61,10 +61,9 @@ void CMainDlg::OnInitDialog() {
     worker_->Start();
     pcPage_->show();
     ps3Page_->hide();
-    if (!marker_.Set()) {
-        // Another instance took the name between our check and now; this one still works.
-    }
 }
+
+void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
 
 void CMainDlg::SetWindowIconFromSkin() {
     const SkinImage icon = context_.skin.Picture(WindowIconFile());
@@ -94,6 +93,8 @@ void CMainDlg::EndDialog(int result) {
     if (ended_) return;
     ended_ = true;
     result_ = result;
+    // A start from now on runs as the instance instead of handing over to this one.
+    marker_.Close();
     hide();
     emit ended(result);
 }
@@ -130,11 +131,11 @@ void CMainDlg::paintEvent(QPaintEvent*) { PageTable[CurrentPage]->update(); }
 zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
     const Ps3DeviceRead read = ReadPs3Settings(context_.transport, context_.boxes);
     zx::Result result = read.result;
-    if (!ui.Invoke([&] { result = ps3Page_->ApplyDeviceLoad(read); })) return read.result ? read.result : 1;
+    if (!ui.Invoke([&] { result = ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); })) return read.result ? read.result : 1;
     return result;
 }
 
-void CMainDlg::TakePcBlock(const PcBlockBytes& block) { context_.state.PcBlock = block; }
+void CMainDlg::TakePcBlock(const PcBlockBytes& block) { TakeConnectedPcBlock(context_.state, block); }
 
 bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
 

@@ -28,6 +28,8 @@ public:
     // Initialisation in its order: icon, device notifications, the PS3 page then the PC page,
     // placing them, the worker, the PC page shown, the instance marker.
     void OnInitDialog();
+    // Once the window exists: later starts that find this instance bring it forward.
+    void AnswerLaterStarts(InstanceClaim claim);
 
     CBtnConfigDlg& PcPage() { return *pcPage_; }
     CKeydefDlg& Ps3Page() { return *ps3Page_; }

@@ -1,9 +1,22 @@
 #include "shell/single_instance.h"
 
+#include <QDeadlineTimer>
 #include <QLocalSocket>
+#include <QThread>
 
-#if defined(Q_OS_UNIX)
+#include <utility>
+
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#else
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
 #endif
 
 namespace zx {
@@ -11,43 +24,241 @@ namespace zx {
 const char* const InstanceMarkerName = "Zephyrix Pro";
 
 namespace {
+
 constexpr char kShowRequest[] = "show\n";
-}
+constexpr char kShownAnswer[] = "ok\n";
+// Between tries at a name whose holder is between claiming and listening, or going away.
+constexpr int kRetryPauseMs = 10;
+
+enum class Request { Answered, HolderGone, NoAnswer };
+
+}  // namespace
 
 QString InstanceServerName() {
     // The abstract socket namespace is shared by every user; the user's id keeps them apart.
-#if defined(Q_OS_UNIX)
-    const QString user = QString::number(::getuid());
-#else
+#if defined(Q_OS_WIN)
     const QString user = qEnvironmentVariable("USERNAME");
+#else
+    const QString user = QString::number(::getuid());
 #endif
     return QStringLiteral("%1-%2").arg(QString::fromLatin1(InstanceMarkerName), user);
 }
 
-bool FindRunningInstance(const QString& name, int timeoutMs) {
+#if defined(Q_OS_WIN)
+
+namespace {
+
+Request AskToComeForward(const QString& name, const QDeadlineTimer& deadline) {
     QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(name);
-    if (!socket.waitForConnected(timeoutMs)) return false;
+    // The holder listens only once its window exists; until then there is no one to ask.
+    if (!socket.waitForConnected(100)) return Request::HolderGone;
     socket.write(kShowRequest);
-    socket.waitForBytesWritten(timeoutMs);
-    socket.disconnectFromServer();
-    return true;
+    socket.waitForBytesWritten(1000);
+    QByteArray answer;
+    while (!answer.contains('\n')) {
+        if (!socket.waitForReadyRead(static_cast<int>(qMax<qint64>(deadline.remainingTime(), 0))))
+            return socket.state() == QLocalSocket::UnconnectedState ? Request::HolderGone : Request::NoAnswer;
+        answer += socket.readAll();
+    }
+    return answer.startsWith(kShownAnswer) ? Request::Answered : Request::HolderGone;
 }
 
-InstanceMarker::InstanceMarker(QObject* parent) : QObject(parent) {
-    server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_.nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
+}  // namespace
+
+InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
+    InstanceClaim claim;
+    claim.name_ = name;
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    const std::wstring mutexName = L"Local\\" + name.toStdWString();
+    for (;;) {
+        HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexName.c_str());
+        const DWORD error = ::GetLastError();
+        if (mutex && error != ERROR_ALREADY_EXISTS) {
+            claim.instance_ = true;
+            claim.handle_ = reinterpret_cast<qintptr>(mutex);
+            return claim;
+        }
+        if (mutex) ::CloseHandle(mutex);
+        // No mutex at all (no rights, no resources): run rather than refuse to start.
+        if (!mutex) {
+            claim.instance_ = true;
+            return claim;
+        }
+        const Request asked = AskToComeForward(name, deadline);
+        if (asked != Request::HolderGone || deadline.hasExpired()) return claim;
+        QThread::msleep(kRetryPauseMs);
+    }
+}
+
+void InstanceClaim::Release() {
+    if (handle_ != -1) ::CloseHandle(reinterpret_cast<HANDLE>(handle_));
+    handle_ = -1;
+}
+
+#else
+
+namespace {
+
+struct Address {
+    sockaddr_un un{};
+    socklen_t length = 0;
+};
+
+// A name in the abstract namespace: no file to leave behind, gone with its last socket.
+Address AbstractAddress(const QString& name) {
+    Address a;
+    a.un.sun_family = AF_UNIX;
+    const QByteArray bytes = name.toUtf8().left(static_cast<int>(sizeof(a.un.sun_path)) - 1);
+    std::memcpy(a.un.sun_path + 1, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + bytes.size());
+    return a;
+}
+
+int NewSocket() { return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0); }
+
+// Waits for the socket to become readable; false at the deadline.
+bool WaitReadable(int fd, const QDeadlineTimer& deadline) {
+    for (;;) {
+        pollfd p{fd, POLLIN, 0};
+        const int r = ::poll(&p, 1, static_cast<int>(qMax<qint64>(deadline.remainingTime(), 0)));
+        if (r > 0) return true;
+        if (r == 0) return false;
+        if (errno != EINTR) return false;
+    }
+}
+
+Request AskToComeForward(const Address& address, const QDeadlineTimer& deadline) {
+    const int fd = NewSocket();
+    if (fd < 0) return Request::NoAnswer;
+    Request result = Request::HolderGone;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.un), address.length) == 0 &&
+        ::send(fd, kShowRequest, sizeof(kShowRequest) - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof(kShowRequest) - 1)) {
+        // The answer comes once the instance's window exists; nothing at all means it went away.
+        char answer[8] = {};
+        std::size_t got = 0;
+        result = Request::NoAnswer;
+        while (got < sizeof(kShownAnswer) - 1 && WaitReadable(fd, deadline)) {
+            const ssize_t n = ::recv(fd, answer + got, sizeof(answer) - 1 - got, 0);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                result = Request::HolderGone;
+                break;
+            }
+            got += static_cast<std::size_t>(n);
+        }
+        if (got >= sizeof(kShownAnswer) - 1)
+            result = std::memcmp(answer, kShownAnswer, sizeof(kShownAnswer) - 1) == 0 ? Request::Answered
+                                                                                     : Request::HolderGone;
+    }
+    ::close(fd);
+    return result;
+}
+
+}  // namespace
+
+InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
+    InstanceClaim claim;
+    claim.name_ = name;
+    const Address address = AbstractAddress(name);
+    const QDeadlineTimer deadline(answerTimeoutMs);
+    for (;;) {
+        const int fd = NewSocket();
+        if (fd < 0) {
+            // Without sockets there is no way to find another instance; run rather than refuse.
+            claim.instance_ = true;
+            return claim;
+        }
+        // Binding is the claim: the system lets exactly one socket have the name.
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&address.un), address.length) == 0) {
+            if (::listen(fd, SOMAXCONN) == 0) {
+                claim.instance_ = true;
+                claim.handle_ = fd;
+                return claim;
+            }
+            ::close(fd);
+            claim.instance_ = true;
+            return claim;
+        }
+        const int error = errno;
+        ::close(fd);
+        if (error != EADDRINUSE) {
+            claim.instance_ = true;
+            return claim;
+        }
+        const Request asked = AskToComeForward(address, deadline);
+        // An instance that does not answer in time is still there: never start a second one.
+        if (asked != Request::HolderGone || deadline.hasExpired()) return claim;
+        QThread::msleep(kRetryPauseMs);
+    }
+}
+
+void InstanceClaim::Release() {
+    if (handle_ != -1) ::close(static_cast<int>(handle_));
+    handle_ = -1;
+}
+
+#endif
+
+InstanceClaim::InstanceClaim(InstanceClaim&& other) noexcept
+    : name_(std::move(other.name_)), instance_(other.instance_), handle_(std::exchange(other.handle_, -1)) {}
+
+InstanceClaim& InstanceClaim::operator=(InstanceClaim&& other) noexcept {
+    if (this != &other) {
+        Release();
+        name_ = std::move(other.name_);
+        instance_ = other.instance_;
+        handle_ = std::exchange(other.handle_, -1);
+    }
+    return *this;
+}
+
+InstanceClaim::~InstanceClaim() { Release(); }
+
+InstanceMarker::InstanceMarker(QObject* parent) : QObject(parent) {}
+
+InstanceMarker::~InstanceMarker() { Close(); }
+
+bool InstanceMarker::Adopt(InstanceClaim claim) {
+    if (!claim.IsInstance()) return false;
+    Close();
+    claim_ = std::move(claim);
+    server_ = std::make_unique<QLocalServer>();
+    bool listening = false;
+#if defined(Q_OS_WIN)
+    listening = server_->listen(claim_.Name());
+#else
+    // The server takes over the claimed socket; requests queued since the claim are served now.
+    // The name is abstract: nothing on disk for the server to remove when it closes.
+    server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (claim_.handle_ != -1) {
+        listening = server_->listen(claim_.handle_);
+        if (listening) claim_.handle_ = -1;
+    }
+#endif
+    connect(server_.get(), &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket* peer = server_->nextPendingConnection()) {
+            const auto answer = [this, peer] {
                 // Only the one request this marker knows is acted on; anything else is dropped.
-                if (peer->readAll().startsWith(kShowRequest)) emit showRequested();
-            });
+                if (peer->bytesAvailable() < static_cast<qint64>(sizeof(kShowRequest) - 1)) return;
+                if (!peer->readAll().startsWith(kShowRequest)) return;
+                emit showRequested();
+                peer->write(kShownAnswer);
+                peer->flush();
+            };
+            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+            connect(peer, &QLocalSocket::readyRead, this, answer);
+            // A request sent before the window existed may already be waiting.
+            answer();
         }
     });
+    return listening;
 }
 
-bool InstanceMarker::Set(const QString& name) { return server_.listen(name); }
+void InstanceMarker::Close() {
+    // The server's connections are its children and go with it.
+    server_.reset();
+    claim_ = InstanceClaim();
+}
 
 }  // namespace zx

@@ -1,11 +1,15 @@
-// One running instance per user. The main window marks itself by listening on a local socket
-// named after InstanceMarkerName and the user; a later start that reaches it asks it to come to
-// the front and ends. A marker left by a killed process goes with the process.
+// One running instance per user. The name InstanceMarkerName, made per user, is claimed before
+// anything else of a start is made, in one step that only one process can win: the winner is
+// the instance, and every later start asks it to come forward and ends. The instance answers
+// only once its window exists; a start whose request meets an instance that is going away
+// claims the name itself. A name held by a killed process goes with the process.
 #pragma once
 
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 namespace zx {
 
@@ -13,20 +17,50 @@ extern const char* const InstanceMarkerName;  // "Zephyrix Pro"
 
 QString InstanceServerName();
 
-// True when a running instance was found and asked to show itself.
-bool FindRunningInstance(const QString& name = InstanceServerName(), int timeoutMs = 1000);
+class InstanceClaim {
+public:
+    // Claims `name`, or asks its holder to come forward and waits up to `answerTimeoutMs` for
+    // its answer. Needs no application object.
+    static InstanceClaim Take(const QString& name = InstanceServerName(), int answerTimeoutMs = 30000);
 
+    InstanceClaim(InstanceClaim&& other) noexcept;
+    InstanceClaim& operator=(InstanceClaim&& other) noexcept;
+    InstanceClaim(const InstanceClaim&) = delete;
+    InstanceClaim& operator=(const InstanceClaim&) = delete;
+    ~InstanceClaim();
+
+    // This process holds the name and runs as the instance.
+    bool IsInstance() const { return instance_; }
+    const QString& Name() const { return name_; }
+
+private:
+    friend class InstanceMarker;
+    InstanceClaim() = default;
+    void Release();
+
+    QString name_;
+    bool instance_ = false;
+    // Where the name is held: a listening socket here, a named mutex on Windows.
+    qintptr handle_ = -1;
+};
+
+// The instance's side: hears a later start's request once the window exists.
 class InstanceMarker : public QObject {
     Q_OBJECT
 public:
     explicit InstanceMarker(QObject* parent = nullptr);
-    // Starts listening; false when another instance holds the name.
-    bool Set(const QString& name = InstanceServerName());
+    ~InstanceMarker() override;
+    // Starts answering requests on the claimed name; false when the claim is not the instance's.
+    bool Adopt(InstanceClaim claim);
+    // Stops answering, and frees the name for the next start. Requests that came meanwhile are
+    // dropped unanswered, so their starts claim the name themselves.
+    void Close();
 signals:
     void showRequested();
 
 private:
-    QLocalServer server_;
+    InstanceClaim claim_;
+    std::unique_ptr<QLocalServer> server_;
 };
 
 }  // namespace zx

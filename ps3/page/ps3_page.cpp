@@ -4,6 +4,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "pc/pc_block.h"
 #include "ps3/ps3_commands.h"
 #include "shell/main_dlg.h"
@@ -36,8 +38,15 @@ bool CKeydefDlg::OnInitDialog() {
     return true;
 }
 
-zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read) {
-    const zx::Result result = model_.ApplyPs3Read(read);
+zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
+    const zx::Result result = model_.ApplyPs3Read(read, mode);
+    const int carried = drag_.DragIcon;
+    if (carried >= 0 &&
+        std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), carried) != model_.Ps3Block.end()) {
+        // The icon now stands where the device says; the carry no longer matches the block.
+        drag_ = ps3::Ps3DragState{};
+        SetHint(ps3::DefaultHint);
+    }
     RepaintPage();
     return result;
 }
@@ -243,7 +252,7 @@ void CKeydefDlg::ReloadFromDevice() {
     }
     state.ReportReadingAllowed = false;
     // The load shows its own messages; its result is in the page it repaints.
-    (void)ApplyDeviceLoad(ReadPs3Settings(context_.transport, context_.boxes));
+    (void)ApplyDeviceLoad(ReadPs3Settings(context_.transport, context_.boxes), Ps3LoadMode::Replace);
     state.ReportReadingAllowed = true;
 }
 

@@ -26,8 +26,9 @@ public:
     // Set-up in its order; false when it stopped early (an image could not be loaded).
     bool OnInitDialog();
 
-    // The interface-thread half of a load from the device; repaints the whole page.
-    zx::Result ApplyDeviceLoad(const Ps3DeviceRead& read);
+    // The interface-thread half of a load from the device; repaints the whole page. A carry
+    // whose icon the load put on a key position ends there.
+    zx::Result ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode);
 
     // The pointer, in page coordinates, as the window system reports it inside the page.
     void OnLButtonDown(const QPoint& p);

@@ -7,7 +7,13 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
+#include <QProcess>
+
 #include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+#include <vector>
 
 #include "shell/about_dlg.h"
 #include "shell/shell_layout.h"
@@ -250,17 +256,103 @@ TEST(Skin, APrefetchDecodesItsFirstPicturesAndTheRestOnlyWhenResumed) {
     EXPECT_FALSE(called);
 }
 
-TEST(SingleInstance, ASecondStartBringsTheFirstForward) {
-    const QString name = QStringLiteral("zephyrix-test-%1").arg(QCoreApplication::applicationPid());
-    EXPECT_FALSE(FindRunningInstance(name, 200));
+QString PrivateInstanceName(const char* what) {
+    return QStringLiteral("zephyrix-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(QString::fromLatin1(what));
+}
+
+TEST(SingleInstance, ALaterStartIsAnsweredOnlyOnceTheWindowExistsAndThenEnds) {
+    const QString name = PrivateInstanceName("answer");
+    InstanceClaim first = InstanceClaim::Take(name, 1000);
+    ASSERT_TRUE(first.IsInstance());
+
+    // The later start asks at once; the first answers only once it adopts its claim.
+    std::atomic<int> later{-1};
+    std::thread start([&] { later = InstanceClaim::Take(name, 20000).IsInstance() ? 1 : 0; });
     InstanceMarker marker;
     QSignalSpy shown(&marker, &InstanceMarker::showRequested);
-    ASSERT_TRUE(marker.Set(name));
-    InstanceMarker second;
-    EXPECT_FALSE(second.Set(name));
-    EXPECT_TRUE(FindRunningInstance(name, 1000));
-    EXPECT_TRUE(shown.wait(2000));
+    ASSERT_TRUE(marker.Adopt(std::move(first)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.load() != -1; }, 20000));
+    start.join();
+    EXPECT_EQ(later.load(), 0) << "the later start handed over and ends";
+    EXPECT_EQ(shown.count(), 1);
 }
+
+TEST(SingleInstance, AStartMeetingAnInstanceThatGoesAwayRunsAsTheInstance) {
+    // Whether the later start's request arrives before the holder goes or after, it must end up
+    // the instance rather than hand over to a process that is no longer there.
+    const auto laterStart = [](const QString& name, std::atomic<int>& outcome) {
+        return std::thread([name, &outcome] { outcome = InstanceClaim::Take(name, 20000).IsInstance() ? 1 : 0; });
+    };
+
+    // A holder that ends before its window ever existed.
+    const QString name = PrivateInstanceName("gone");
+    std::optional<InstanceClaim> holder(InstanceClaim::Take(name, 1000));
+    ASSERT_TRUE(holder->IsInstance());
+    std::atomic<int> later{-1};
+    std::thread start = laterStart(name, later);
+    holder.reset();
+    start.join();
+    EXPECT_EQ(later.load(), 1);
+
+    // A window that closes with a request still unanswered.
+    const QString closing = PrivateInstanceName("closing");
+    InstanceMarker marker;
+    ASSERT_TRUE(marker.Adopt(InstanceClaim::Take(closing, 1000)));
+    later = -1;
+    start = laterStart(closing, later);
+    marker.Close();
+    start.join();
+    EXPECT_EQ(later.load(), 1);
+}
+
+#ifdef ZX_PROGRAM_PATH
+// The program itself, started twenty times at once for the same user.
+TEST(SingleInstance, TwentySimultaneousStartsLeaveOneInstance) {
+    {
+        const InstanceClaim probe = InstanceClaim::Take(InstanceServerName(), 0);
+        if (!probe.IsInstance()) GTEST_SKIP() << "a running tool holds this user's instance name";
+    }
+    testing::TempDir dir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("ZEPHYRIX_SIM_STATE"), QString::fromStdString(dir.File("receiver.bin")));
+    std::vector<std::unique_ptr<QProcess>> starts;
+    for (int i = 0; i < 20; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(ZX_PROGRAM_PATH), {});
+        starts.push_back(std::move(p));
+    }
+    const auto ended = [&] {
+        int n = 0;
+        for (const auto& p : starts) n += p->state() == QProcess::NotRunning;
+        return n;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ended() >= 19; }, 120000));
+    QProcess* instance = nullptr;
+    for (const auto& p : starts) {
+        if (p->state() != QProcess::NotRunning) {
+            EXPECT_EQ(instance, nullptr) << "a second process is still running";
+            instance = p.get();
+        } else {
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_EQ(p->exitCode(), 0);
+        }
+    }
+    ASSERT_NE(instance, nullptr) << "no instance kept running";
+
+    // One more start, now that the window exists: it hands over and ends.
+    QProcess again;
+    again.setProcessEnvironment(env);
+    again.start(QStringLiteral(ZX_PROGRAM_PATH), {});
+    EXPECT_TRUE(again.waitForFinished(60000));
+    EXPECT_EQ(again.exitCode(), 0);
+    EXPECT_EQ(instance->state(), QProcess::Running);
+    instance->kill();
+    instance->waitForFinished(60000);
+}
+#endif
 
 }  // namespace
 }  // namespace zx
