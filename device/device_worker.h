@@ -31,7 +31,8 @@ public:
     virtual Result LoadPs3FromDevice(UiDispatcher& ui) = 0;
 
     // The rest run on the interface thread; the worker goes through the dispatcher.
-    // The PC block as read from the device becomes the current block.
+    // The PC block as a connection read it: the current block, unless the user's unsaved edits
+    // since the last connection's load are kept.
     virtual void TakePcBlock(const PcBlockBytes& block) = 0;
     virtual bool PcPageVisible() = 0;
     // The PC page's label refresh, then the whole page invalidated with erasing.

@@ -20,22 +20,6 @@ constexpr const char* kFilterPattern = "*.map";
 constexpr std::string_view kExtension = ".map";
 constexpr std::string_view kExtensionUpper = ".MAP";
 
-// Leftovers of a crashed save must never be taken for a name in use, so each try is exclusive.
-constexpr int kTemporaryNameTries = 100;
-
-struct Temporary {
-    std::string path;
-    std::unique_ptr<WritableFile> file;
-};
-
-std::optional<Temporary> CreateTemporaryBeside(FileSystem& files, const std::string& target) {
-    for (int n = 0; n < kTemporaryNameTries; ++n) {
-        std::string path = target + "." + std::to_string(n) + ".tmp";
-        if (auto file = files.CreateNew(path)) return Temporary{std::move(path), std::move(file)};
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 FileDialogOptions ProfileDialogOptions() {
@@ -64,21 +48,19 @@ ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& d
     if (!path) return ProfileOutcome::Cancelled;
 
     PcBlockBytes bytes{};
-    {
-        const std::unique_ptr<ReadableFile> file = files.OpenForReading(*path);
-        if (!file) {
-            boxes.ShowOk(ProfileOpenErrorText);
-            return ProfileOutcome::Failed;
-        }
+    // The file is closed before any message, so that it is never held while a box waits.
+    const char* problem = nullptr;
+    if (const std::unique_ptr<ReadableFile> file = files.OpenForReading(*path); !file) {
+        problem = ProfileOpenErrorText;
+    } else if (file->Size() != kPcBlockSize) {
         // The length decides before anything is read, so a huge file costs nothing.
-        if (file->Size() != kPcBlockSize) {
-            boxes.ShowOk(ProfileCorruptText);
-            return ProfileOutcome::Failed;
-        }
-        if (file->Read(bytes.data(), bytes.size()) != bytes.size()) {
-            boxes.ShowOk(ProfileReadErrorText);
-            return ProfileOutcome::Failed;
-        }
+        problem = ProfileCorruptText;
+    } else if (file->Read(bytes.data(), bytes.size()) != bytes.size()) {
+        problem = ProfileReadErrorText;
+    }
+    if (problem) {
+        boxes.ShowOk(problem);
+        return ProfileOutcome::Failed;
     }
     LoadPcProfileBlock(state, bytes);
     if (refreshLabels) refreshLabels();
@@ -97,24 +79,30 @@ ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDial
         return ProfileOutcome::Cancelled;
     }
 
-    std::optional<Temporary> temporary = CreateTemporaryBeside(files, target);
-    if (!temporary) {
+    // A link stays: the file it finally names is the one replaced.
+    const std::optional<std::string> destination = files.FinalTarget(target);
+    std::string temporaryPath;
+    std::unique_ptr<WritableFile> file;
+    if (destination) file = files.CreateTemporaryBeside(*destination, temporaryPath);
+    // A folder that takes no new file may still let its profile be rewritten, as a plain save would.
+    const bool inPlace = destination && !file;
+    if (inPlace) file = files.OpenForRewriting(*destination);
+    if (!file) {
         boxes.ShowOk(ProfileCreateErrorText);
         return ProfileOutcome::Failed;
     }
     const PcBlockBytes block = state.PcBlock;
-    const bool written = temporary->file->Write(block.data(), block.size());
-    const bool committed = written && temporary->file->Commit();
-    temporary->file.reset();
+    const bool committed = file->Write(block.data(), block.size()) && file->Commit();
+    file.reset();
     if (!committed) {
-        files.Remove(temporary->path);
+        if (!inPlace) files.Remove(temporaryPath);
         boxes.ShowOk(ProfileWriteErrorText);
         return ProfileOutcome::Failed;
     }
     // Replacing fails where creating the file under that name would have: a directory, a
     // locked or protected file.
-    if (!files.ReplaceWith(temporary->path, target)) {
-        files.Remove(temporary->path);
+    if (!inPlace && !files.ReplaceWith(temporaryPath, *destination)) {
+        files.Remove(temporaryPath);
         boxes.ShowOk(ProfileCreateErrorText);
         return ProfileOutcome::Failed;
     }

@@ -36,13 +36,16 @@ enum class ProfileOutcome {
 };
 
 // Load Profile: asks for a file, checks its length before reading it, takes its 64 bytes as
-// PcBlock (PcBlockSaved keeps the block as it was) and then calls refreshLabels.
+// PcBlock (PcBlockSaved keeps the block as it was) and then calls refreshLabels. The file is
+// closed before any message is shown.
 ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
                            const std::function<void()>& refreshLabels);
 
 // Save As Profile: asks for a name and writes PcBlock under it. The bytes go to a temporary
 // file beside the target that replaces it only once all 64 are written and flushed, so a
-// failure never leaves a half-written profile. PcBlock and PcBlockSaved are not touched.
+// failure never leaves a half-written profile. A symbolic link is kept and the file it names
+// replaced. Where the folder takes no new file, an existing profile is rewritten in place.
+// PcBlock and PcBlockSaved are not touched.
 ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
                            MessageBoxes& boxes);
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace zx {
@@ -19,7 +20,7 @@ public:
     virtual std::size_t Read(uint8_t* buffer, std::size_t size) = 0;
 };
 
-// A newly created file open for writing. Destroying it without Commit closes it as it stands.
+// A file open for writing. Destroying it without Commit closes it as it stands.
 class WritableFile {
 public:
     virtual ~WritableFile() = default;
@@ -35,8 +36,15 @@ public:
     // Opens a regular file for reading, letting others read and write it meanwhile. Null when
     // it cannot be opened or is not a regular file (directory, pipe, device).
     virtual std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) = 0;
-    // Creates a file that must not exist yet. Null when it exists or cannot be created.
-    virtual std::unique_ptr<WritableFile> CreateNew(const std::string& path) = 0;
+    // Creates a new file under a short name of the system's choosing in the folder of `file`
+    // and puts that name in `path`. Null when the folder takes no new file.
+    virtual std::unique_ptr<WritableFile> CreateTemporaryBeside(const std::string& file, std::string& path) = 0;
+    // Opens an existing regular file for writing and empties it. Null when there is none or it
+    // cannot be written; never waits on a pipe.
+    virtual std::unique_ptr<WritableFile> OpenForRewriting(const std::string& path) = 0;
+    // The file `path` finally names once symbolic links are followed (it need not exist); the
+    // path itself when it is no link. Nothing when the links never end.
+    virtual std::optional<std::string> FinalTarget(const std::string& path) = 0;
     // Whether anything exists under that name.
     virtual bool Exists(const std::string& path) = 0;
     // Moves `from` to `to`, replacing a file there in one step.

@@ -11,6 +11,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "pc/key_names.h"
@@ -29,22 +30,27 @@ using Bytes = std::vector<uint8_t>;
 // The real file system with single steps that can be made to fail, and a count of what was read.
 class FaultyFileSystem : public FileSystem {
 public:
-    bool failWrite = false;       // the write after a successful create takes a few bytes, then fails
+    bool failWrite = false;  // the write after a successful open takes a few bytes, then fails
     bool failCommit = false;
     bool failReplace = false;
+    bool failTemporary = false;  // the folder takes no new file
+    bool failRewrite = false;
     std::optional<std::size_t> readsShortBy;
     std::size_t bytesRead = 0;
+    int openReaders = 0;
 
     std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) override {
         auto file = real_.OpenForReading(path);
         if (!file) return nullptr;
         return std::make_unique<CountingFile>(std::move(file), *this);
     }
-    std::unique_ptr<WritableFile> CreateNew(const std::string& path) override {
-        auto file = real_.CreateNew(path);
-        if (!file) return nullptr;
-        return std::make_unique<FailingFile>(std::move(file), *this);
+    std::unique_ptr<WritableFile> CreateTemporaryBeside(const std::string& file, std::string& path) override {
+        return failTemporary ? nullptr : Failing(real_.CreateTemporaryBeside(file, path));
     }
+    std::unique_ptr<WritableFile> OpenForRewriting(const std::string& path) override {
+        return failRewrite ? nullptr : Failing(real_.OpenForRewriting(path));
+    }
+    std::optional<std::string> FinalTarget(const std::string& path) override { return real_.FinalTarget(path); }
     bool Exists(const std::string& path) override { return real_.Exists(path); }
     bool ReplaceWith(const std::string& from, const std::string& to) override {
         return !failReplace && real_.ReplaceWith(from, to);
@@ -54,7 +60,10 @@ public:
 private:
     class CountingFile : public ReadableFile {
     public:
-        CountingFile(std::unique_ptr<ReadableFile> f, FaultyFileSystem& owner) : f_(std::move(f)), owner_(owner) {}
+        CountingFile(std::unique_ptr<ReadableFile> f, FaultyFileSystem& owner) : f_(std::move(f)), owner_(owner) {
+            ++owner_.openReaders;
+        }
+        ~CountingFile() override { --owner_.openReaders; }
         uint64_t Size() const override { return f_->Size(); }
         std::size_t Read(uint8_t* buffer, std::size_t size) override {
             if (owner_.readsShortBy) size -= std::min(size, *owner_.readsShortBy);
@@ -84,7 +93,26 @@ private:
         FaultyFileSystem& owner_;
     };
 
+    std::unique_ptr<WritableFile> Failing(std::unique_ptr<WritableFile> file) {
+        if (!file) return nullptr;
+        return std::make_unique<FailingFile>(std::move(file), *this);
+    }
+
     StdFileSystem real_;
+};
+
+// Records how many profile files are open whenever a message is shown.
+class WatchingBoxes : public RecordingBoxes {
+public:
+    explicit WatchingBoxes(const FaultyFileSystem& files) : files_(files) {}
+    void ShowOk(const std::string& text) override {
+        openWhileShown.push_back(files_.openReaders);
+        RecordingBoxes::ShowOk(text);
+    }
+    std::vector<int> openWhileShown;
+
+private:
+    const FaultyFileSystem& files_;
 };
 
 class ProfileFile : public ::testing::Test {
@@ -100,6 +128,7 @@ protected:
     }
     void TearDown() override {
         std::error_code ec;
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ec);
         fs::remove_all(dir, ec);
     }
 
@@ -117,6 +146,13 @@ protected:
         for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
         return names;
     }
+    // Everything below the folder, links not followed, as paths relative to it.
+    std::set<std::string> AllNames() const {
+        std::set<std::string> names;
+        for (const auto& e : fs::recursive_directory_iterator(dir))
+            names.insert(e.path().lexically_relative(dir).generic_string());
+        return names;
+    }
     ProfileOutcome Load(const std::string& name) {
         dialogs.nextOpen = PathOf(name);
         return LoadProfile(state, files, dialogs, boxes, [this] { ++refreshes; });
@@ -130,7 +166,7 @@ protected:
     DeviceState state;
     FaultyFileSystem files;
     ScriptedFileDialogs dialogs;
-    RecordingBoxes boxes;
+    WatchingBoxes boxes{files};
     int refreshes = 0;
 };
 
@@ -236,6 +272,25 @@ TEST_F(ProfileFile, ShortReadIsAReadError) {
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in ReadFile"});
     EXPECT_EQ(state.PcBlock, before);
     EXPECT_EQ(refreshes, 0);
+}
+
+TEST_F(ProfileFile, FileIsClosedBeforeAnyComplaint) {
+    struct Case {
+        std::size_t size;
+        std::optional<std::size_t> readsShortBy;
+        const char* message;
+    };
+    const Case cases[] = {{63, std::nullopt, "Corrupted File!"}, {64, 1, "Error occurred in ReadFile"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        boxes.Clear();
+        boxes.openWhileShown.clear();
+        WriteFile("p.map", Pattern(c.size));
+        files.readsShortBy = c.readsShortBy;
+        EXPECT_EQ(Load("p.map"), ProfileOutcome::Failed);
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
+        EXPECT_EQ(boxes.openWhileShown, std::vector<int>{0});
+    }
 }
 
 TEST_F(ProfileFile, ZeroProfileLeavesEveryLabelUnassigned) {
@@ -379,12 +434,129 @@ TEST_F(ProfileFile, SaveOverAFolderOfThatNameIsACreateError) {
 }
 
 TEST_F(ProfileFile, LeftoverTemporaryNamesAreNeverOverwritten) {
+    // As many leftovers of killed saves as there ever were names for: none stands in the way.
     const Bytes foreign = Pattern(5);
-    WriteFile("keys.map.0.tmp", foreign);
+    std::set<std::string> leftovers;
+    for (int n = 0; n < 100; ++n) {
+        const std::string name = "keys.map." + std::to_string(n) + ".tmp";
+        WriteFile(name, foreign);
+        leftovers.insert(name);
+    }
     ASSERT_EQ(Save("keys"), ProfileOutcome::Done);
-    EXPECT_EQ(ReadFile("keys.map.0.tmp"), foreign);
-    EXPECT_EQ(Names(), (std::set<std::string>{"keys.map", "keys.map.0.tmp"}));
+    for (const auto& name : leftovers) EXPECT_EQ(ReadFile(name), foreign) << name;
+    leftovers.insert("keys.map");
+    EXPECT_EQ(Names(), leftovers);
 }
+
+TEST_F(ProfileFile, FolderThatTakesNoNewFileRewritesAnExistingProfileInPlace) {
+    struct Case {
+        const char* what;
+        bool earlier;
+        bool FaultyFileSystem::*alsoFails;  // nullptr: only the temporary cannot be created
+        const char* message;                // nullptr: saved
+    };
+    const Case cases[] = {
+        {"over an earlier profile", true, nullptr, nullptr},
+        {"with no profile there", false, nullptr, "Error occurred in CreateFile."},
+        {"over a profile that cannot be opened", true, &FaultyFileSystem::failRewrite, "Error occurred in CreateFile."},
+        {"when the write fails", true, &FaultyFileSystem::failWrite, "Error occurred in WriteFile."},
+        {"when the flush fails", true, &FaultyFileSystem::failCommit, "Error occurred in WriteFile."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        boxes.Clear();
+        if (c.earlier) WriteFile("keys.map", Pattern(64));
+        files.failTemporary = true;
+        if (c.alsoFails) files.*(c.alsoFails) = true;
+
+        const ProfileOutcome outcome = Save("keys.map");
+
+        files.failTemporary = false;
+        if (c.alsoFails) files.*(c.alsoFails) = false;
+        EXPECT_EQ(Names(), c.earlier ? std::set<std::string>{"keys.map"} : std::set<std::string>{});
+        if (!c.message) {
+            EXPECT_EQ(outcome, ProfileOutcome::Done);
+            EXPECT_TRUE(boxes.Shown().empty());
+            EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+        } else {
+            EXPECT_EQ(outcome, ProfileOutcome::Failed);
+            EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
+            if (c.alsoFails == &FaultyFileSystem::failRewrite) {
+                EXPECT_EQ(ReadFile("keys.map"), Pattern(64));
+            }
+        }
+    }
+}
+
+#ifndef _WIN32
+TEST_F(ProfileFile, NameAtTheLengthLimitSaves) {
+    const long limit = ::pathconf(dir.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 8);
+    const std::string name = std::string(static_cast<std::size_t>(limit) - 4, 'k') + ".map";
+    ASSERT_EQ(Save(name), ProfileOutcome::Done);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(Names(), std::set<std::string>{name});
+    EXPECT_EQ(ReadFile(name), AsBytes(state.PcBlock));
+}
+
+TEST_F(ProfileFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+        std::string final;
+        bool exists;
+    };
+    const std::string absolute = (dir / "sub" / "keys.map").string();
+    const Case cases[] = {
+        {"beside", {{"link.map", "keys.map"}}, "keys.map", true},
+        {"into another folder", {{"link.map", "sub/keys.map"}}, "sub/keys.map", true},
+        {"by an absolute name", {{"link.map", absolute}}, "sub/keys.map", true},
+        {"through a second link", {{"link.map", "hop.map"}, {"hop.map", "sub/keys.map"}}, "sub/keys.map", true},
+        {"to nothing yet", {{"link.map", "sub/new.map"}}, "sub/new.map", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directories(dir / "sub");
+        if (c.exists) WriteFile(c.final, Pattern(64));
+        std::set<std::string> expected = {"sub", c.final};
+        for (const auto& [name, to] : c.links) {
+            fs::create_symlink(to, dir / name);
+            expected.insert(name);
+        }
+
+        ASSERT_EQ(Save("link.map"), ProfileOutcome::Done);
+
+        EXPECT_TRUE(boxes.Shown().empty());
+        EXPECT_EQ(ReadFile(c.final), AsBytes(state.PcBlock));
+        for (const auto& [name, to] : c.links) {
+            ASSERT_TRUE(fs::is_symlink(dir / name)) << name;
+            EXPECT_EQ(fs::read_symlink(dir / name).string(), to);
+        }
+        EXPECT_EQ(AllNames(), expected);
+    }
+}
+
+// Root writes into read-only folders; FolderThatTakesNoNewFileRewritesAnExistingProfileInPlace
+// covers the same steps through the fake for every user.
+TEST_F(ProfileFile, ReadOnlyFolderStillTakesAWritableProfile) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores the folder's permissions";
+    WriteFile("keys.map", Pattern(64));
+    fs::permissions(dir / "keys.map", fs::perms(0666));
+    fs::permissions(dir, fs::perms(0555));
+
+    EXPECT_EQ(Save("keys.map"), ProfileOutcome::Done);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+
+    // A new name there cannot be made either way.
+    EXPECT_EQ(Save("other.map"), ProfileOutcome::Failed);
+    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
+    EXPECT_EQ(Names(), std::set<std::string>{"keys.map"});
+}
+#endif
 
 }  // namespace
 }  // namespace zx

@@ -178,7 +178,7 @@ TEST(Ps3SimLoad, ButtonOnTwoPositionsEndsOnTheHigherAndPickingUpClearsBoth) {
     EXPECT_EQ(rig.model.Ps3Block[4], kPs3NoButton);
 }
 
-TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsWrittenBackAsItWas) {
+TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsReplacedByADrop) {
     Rig rig;
     Ps3BlockBytes block = FactoryPs3Block;
     block[6] = 0x20;
@@ -187,21 +187,25 @@ TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsWrittenBackAsItWas) {
     ExpectIconsFollowBlock(rig.model);
     EXPECT_FALSE(rig.model.Ps3HasChanges());
 
-    // An edit elsewhere, Right onto the wheel: the save carries the odd byte back unchanged.
+    // An edit elsewhere, Right onto the wheel: R3 then stands nowhere, and a mapping that
+    // misses a code is refused with nothing written.
     rig.model.PickUpIcon(13);
     EXPECT_EQ(rig.model.DropIcon(6, 13), -1);
     rig.model.SavePs3Settings(rig.transport, rig.boxes);
-    EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
-    const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 0x20, 7, 8, 9, 10, 11, 12, 6};
-    EXPECT_EQ(rig.DeviceBlock(), expected);
-    EXPECT_EQ(rig.model.Ps3BlockSaved(), expected);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3IncompleteText});
+    EXPECT_EQ(rig.DeviceBlock(), block);
 
-    // Dropping onto the odd byte replaces it and sends no icon home.
+    // Dropping onto the odd byte replaces it and sends no icon home; now the mapping is whole.
     const Ps3RectTable before = rig.model.IconRects;
     EXPECT_EQ(rig.model.DropIcon(13, 6), -1);
     EXPECT_EQ(rig.model.Ps3Block[6], 13);
     for (std::size_t code = 0; code < 13; ++code) EXPECT_EQ(rig.model.IconRects[code], before[code]);
     EXPECT_EQ(rig.model.IconRects[13], PositionRects[6]);
+    rig.boxes.Clear();
+    rig.model.SavePs3Settings(rig.transport, rig.boxes);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
+    const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 13, 7, 8, 9, 10, 11, 12, 6};
+    EXPECT_EQ(rig.DeviceBlock(), expected);
 }
 
 TEST(Ps3SimSave, OnlyTheFiringSpeedChangedWritesOneByte) {

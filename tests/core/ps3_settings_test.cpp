@@ -160,6 +160,61 @@ TEST(Ps3Drag, DropOnOccupiedPositionSendsItsButtonHomeAndLeavesTheOriginEmpty) {
     EXPECT_FALSE(model.Ps3MappingComplete());
 }
 
+TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
+    struct Case {
+        const char* what;
+        Ps3BlockBytes block;
+        bool complete;
+    };
+    const Case cases[] = {
+        {"factory", FactoryPs3Block, true},
+        {"another order", {7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13}, true},
+        {"an empty position", {0, 1, 2, 3, 4, 5, 6, 0xFF, 8, 9, 10, 11, 12, 13}, false},
+        {"a code twice, one missing", {0, 1, 2, 3, 4, 5, 6, 7, 13, 9, 10, 11, 12, 13}, false},
+        {"a byte that names no button", {0, 1, 2, 3, 4, 5, 6, 7, 0x20, 9, 10, 11, 12, 13}, false},
+    };
+    for (const Case& c : cases) {
+        DeviceState state;
+        Ps3Settings model(state);
+        model.Ps3Block = c.block;
+        EXPECT_EQ(model.Ps3MappingComplete(), c.complete) << c.what;
+    }
+}
+
+TEST(Ps3Drag, ADropLeavesItsCodeOnNoOtherPosition) {
+    // A carry begun before the block was replaced under it: the code stands elsewhere again.
+    DeviceState state;
+    Ps3Settings model(state);
+    EXPECT_EQ(model.DropIcon(13, 8), 8);
+    const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 7, 13, 9, 10, 11, 12, 0xFF};
+    EXPECT_EQ(model.Ps3Block, expected);
+}
+
+TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
+    DeviceState state;
+    Ps3Settings model(state);
+    const Ps3BlockBytes device{7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
+    // The first load takes everything, whatever the page showed before.
+    model.Sensitivity = kSensitivityHigh;
+    ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, kSensitivityLow, 10}, Ps3LoadMode::KeepEdits), kResultOk);
+    EXPECT_EQ(model.Sensitivity, kSensitivityLow);
+
+    model.SetFiringIndex(0);  // edited; mapping and sensitivity as loaded
+    ASSERT_EQ(model.ApplyPs3Read({kResultOk, device, kSensitivityMid, 20}, Ps3LoadMode::KeepEdits), kResultOk);
+    EXPECT_EQ(model.Ps3Block, device);
+    EXPECT_EQ(model.IconRects[7], PositionRects[0]);
+    EXPECT_EQ(model.Sensitivity, kSensitivityMid);
+    EXPECT_EQ(model.FiringPeriod, FiringPeriods[0]);
+    EXPECT_EQ(model.FiringIndex, 0);
+    EXPECT_EQ(model.FiringPeriodSaved, 20);
+    EXPECT_TRUE(model.Ps3HasChanges());
+
+    // Reload replaces the edit.
+    ASSERT_EQ(model.ApplyPs3Read({kResultOk, device, kSensitivityMid, 20}, Ps3LoadMode::Replace), kResultOk);
+    EXPECT_EQ(model.FiringPeriod, 20);
+    EXPECT_FALSE(model.Ps3HasChanges());
+}
+
 TEST(Ps3Drag, CarriedIconHangsOffThePointerAndTheLowerCodeWinsAnOverlap) {
     DeviceState state;
     Ps3Settings model(state);

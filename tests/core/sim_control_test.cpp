@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <mutex>
+#include <system_error>
 
 #include "device/discovery.h"
 #include "device/report_transport.h"
@@ -132,6 +133,45 @@ TEST(SimControl, EnvironmentChoosesTheStateAndTheStart) {
     EXPECT_TRUE(env.problems.empty());
     SetEnv("ZEPHYRIX_SIM_STATE", nullptr);
     SetEnv("ZEPHYRIX_SIM_PAD", nullptr);
+}
+
+TEST(SimControl, EnvironmentNamesWhatItCannotUse) {
+    testing::TempDir dir;
+    struct Case {
+        const char* variable;
+        std::string value;
+        bool plugged;
+        std::string problem;  // empty: none
+    };
+    const auto reason = [](std::errc e) { return std::make_error_code(e).message(); };
+    const Case cases[] = {
+        {"ZEPHYRIX_SIM_PLUGGED", "1", true, ""},
+        {"ZEPHYRIX_SIM_PLUGGED", "0", false, ""},
+        {"ZEPHYRIX_SIM_PLUGGED", "abc", true, "ZEPHYRIX_SIM_PLUGGED is not 0 or 1: abc"},
+        {"ZEPHYRIX_SIM_PLUGGED", "00", true, "ZEPHYRIX_SIM_PLUGGED is not 0 or 1: 00"},
+        {"ZEPHYRIX_SIM_TRACE", dir.File("trace.txt"), true, ""},
+        {"ZEPHYRIX_SIM_TRACE", dir.Path().string(), true,
+         dir.Path().string() + ": " + reason(std::errc::is_a_directory)},
+        {"ZEPHYRIX_SIM_TRACE", dir.File("none/trace.txt"), true,
+         dir.File("none/trace.txt") + ": " + reason(std::errc::no_such_file_or_directory)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        SetEnv(c.variable, c.value.c_str());
+        const SimEnvironment env = ReadSimEnvironment("/default/receiver.bin");
+        SetEnv(c.variable, nullptr);
+        EXPECT_EQ(env.options.plugged, c.plugged);
+        if (c.problem.empty()) {
+            EXPECT_TRUE(env.problems.empty()) << env.problems;
+        } else {
+            EXPECT_NE(env.problems.find(c.variable), std::string::npos) << env.problems;
+            EXPECT_NE(env.problems.find(c.problem), std::string::npos) << env.problems;
+        }
+        // A trace that cannot be written is still asked for, as before.
+        if (std::string(c.variable) == "ZEPHYRIX_SIM_TRACE") {
+            EXPECT_EQ(env.options.tracePath, c.value);
+        }
+    }
 }
 
 }  // namespace

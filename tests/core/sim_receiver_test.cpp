@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
-#include <thread>
+#include <iterator>
+#include <set>
 #include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "device/discovery.h"
 #include "device/report_transport.h"
@@ -18,6 +26,12 @@ namespace {
 using namespace std::chrono_literals;
 using testing::RecordingBoxes;
 using testing::TempDir;
+
+std::set<std::string> Names(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.insert(e.path().filename().string());
+    return names;
+}
 
 std::vector<std::string> Lines(const std::string& path) {
     std::ifstream in(path);
@@ -236,15 +250,129 @@ TEST(SimReceiver, MemoryPersistsAcrossInstances) {
     }
     SimReceiver again(options);
     EXPECT_EQ(again.Memory()[0x7F], 4);
-    EXPECT_FALSE(std::filesystem::exists(options.statePath + ".tmp"));
+    EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"receiver.bin"});
+}
 
-    // A damaged image is replaced by the factory one.
-    std::ofstream(options.statePath, std::ios::binary | std::ios::trunc) << "short";
+// What the file under the image's name holds, links not followed.
+std::string Snapshot(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    const fs::file_status status = fs::symlink_status(path);
+    std::string s = std::to_string(static_cast<int>(status.type())) + ":";
+    if (fs::is_symlink(status)) return s + fs::read_symlink(path).string();
+    if (fs::is_regular_file(status)) {
+        std::ifstream in(path, std::ios::binary);
+        s.append(std::istreambuf_iterator<char>(in), {});
+    }
+    return s;
+}
+
+TEST(SimReceiver, WhatIsNoImageIsLeftAloneForTheWholeRun) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a short file", [](const fs::path& p) { std::ofstream(p, std::ios::binary) << "short"; },
+         "is 5 bytes, not a 256-byte memory image"},
+        {"a 1 MB file",
+         [](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << std::string(1 << 20, 'x');
+         },
+         "is 1048576 bytes, not a 256-byte memory image"},
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+#ifndef _WIN32
+        // A plain open of a pipe would wait for a writer.
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a named pipe"},
+        {"a link to a device", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, "is a device"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        SimOptions options;
+        options.statePath = dir.File("receiver.bin");
+        c.make(options.statePath);
+        const std::string before = Snapshot(options.statePath);
+
+        ::testing::internal::CaptureStderr();
+        {
+            Rig rig(options);
+            EXPECT_EQ(rig.sim.Memory(), SimReceiver::FactoryImage());
+            rig.Open();
+            const uint8_t high = 4;
+            ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
+            EXPECT_EQ(rig.sim.Memory()[0x7F], 4);
+        }
+        const std::string said = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_NE(said.find(options.statePath + " " + c.reason), std::string::npos) << said;
+        EXPECT_EQ(Snapshot(options.statePath), before);
+        EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"receiver.bin"});
+    }
+}
+
+#ifndef _WIN32
+TEST(SimReceiver, ImageBehindALinkIsUsedWhereItLiesAndTheLinkKept) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::create_directory(dir.Path() / "images");
+    SimMemory stored = SimReceiver::FactoryImage();
+    stored[0x7F] = 2;
+    std::ofstream(dir.File("images/receiver.bin"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(stored.data()), kSimMemorySize);
+    SimOptions options;
+    options.statePath = dir.File("receiver.bin");
+    fs::create_symlink("images/receiver.bin", options.statePath);
+    {
+        Rig rig(options);
+        EXPECT_EQ(rig.sim.Memory()[0x7F], 2);
+        rig.Open();
+        const uint8_t high = 4;
+        ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
+    }
+    ASSERT_TRUE(fs::is_symlink(options.statePath));
+    EXPECT_EQ(fs::read_symlink(options.statePath), "images/receiver.bin");
+    EXPECT_EQ(Names(dir.Path() / "images"), std::set<std::string>{"receiver.bin"});
+    EXPECT_EQ(SimReceiver(options).Memory()[0x7F], 4);
+
+    // A link to an image not made yet: the image is made where it points.
+    options.statePath = dir.File("fresh.bin");
+    fs::create_symlink("images/fresh.bin", options.statePath);
+    SimReceiver fresh(options);
+    EXPECT_TRUE(fs::is_symlink(options.statePath));
+    EXPECT_EQ(fs::file_size(dir.Path() / "images" / "fresh.bin"), 256u);
+}
+#endif
+
+TEST(SimReceiver, WriteBackTakesAFreshTemporaryAndTellsWhyItFails) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    SimOptions options;
+    options.statePath = dir.File("receiver.bin");
+    // What an earlier write-back may have left under a name of its own.
+    fs::create_directory(options.statePath + ".tmp");
+    {
+        Rig rig(options);
+        rig.Open();
+        const uint8_t high = 4;
+        ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
+    }
+    EXPECT_EQ(SimReceiver(options).Memory()[0x7F], 4);
+    EXPECT_EQ(Names(dir.Path()), (std::set<std::string>{"receiver.bin", "receiver.bin.tmp"}));
+
+    // The folder disappears while the simulator runs.
+    fs::create_directory(dir.Path() / "gone");
+    options.statePath = dir.File("gone/receiver.bin");
+    SimReceiver sim(options);
+    fs::remove_all(dir.Path() / "gone");
     ::testing::internal::CaptureStderr();
-    SimReceiver repaired(options);
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("256-byte"), std::string::npos);
-    EXPECT_EQ(repaired.Memory(), SimReceiver::FactoryImage());
-    EXPECT_EQ(std::filesystem::file_size(options.statePath), 256u);
+    const uint8_t high = 4;
+    sim.WriteMemoryDirect(0x7F, &high, 1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
+    EXPECT_NE(said.find("cannot write " + options.statePath + ": " + reason), std::string::npos) << said;
 }
 
 TEST(SimReceiver, TracesEveryControlCall) {

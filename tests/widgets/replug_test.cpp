@@ -25,6 +25,13 @@ constexpr QPoint kPcSave{551, 561};
 
 QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// The pointer onto a page point, coming from elsewhere: a move to where the pointer already
+// stands produces no event.
+void PointAt(QWidget* page, QPoint p) {
+    MoveTo(page, p.x() == 1 ? 2 : 1, 599);
+    MoveTo(page, p.x(), p.y());
+}
+
 void Click(QWidget* page, QPoint p) {
     Press(page, p.x(), p.y());
     Release(page, p.x(), p.y());
@@ -159,7 +166,7 @@ TEST(Replug, UnsavedPcEditsSurviveAReplugAndTheNextSaveWritesThem) {
     QWindow* window = rig.main->windowHandle();
     ASSERT_NE(window, nullptr);
 
-    MoveTo(&pc, kDpadUpPoint.x(), kDpadUpPoint.y());
+    PointAt(&pc, kDpadUpPoint);
     Click(&pc, kDpadUpPoint);
     ASSERT_TRUE(pc.CaptureActive());
     QTest::keyClick(window, Qt::Key_F5);
@@ -173,7 +180,7 @@ TEST(Replug, UnsavedPcEditsSurviveAReplugAndTheNextSaveWritesThem) {
     EXPECT_TRUE(PcSettingsChanged(rig.state));
 
     rig.boxes.Clear();
-    MoveTo(&pc, kPcSave.x(), kPcSave.y());
+    PointAt(&pc, kPcSave);
     Click(&pc, kPcSave);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], 0x74);

@@ -1,6 +1,9 @@
 #include "platform/receiver/sim/sim_control.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -8,9 +11,6 @@
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #define ZX_HAVE_FIFO 1
 #endif
 
@@ -33,6 +33,28 @@ std::optional<uint8_t> ParseByte(const std::string& text) {
     return static_cast<uint8_t>(*v);
 }
 
+// Opens the file for appending, as every traced call will, creating it if need be.
+bool CanAppendTo(const std::string& path, std::string& why) {
+#ifdef ZX_HAVE_FIFO
+    // Non-blocking, so that a pipe without a reader cannot hold the start.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+#else
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    if (!file) {
+        why = std::strerror(errno);
+        return false;
+    }
+    std::fclose(file);
+    return true;
+#endif
+}
+
 const char* Env(const char* name) {
     const char* v = std::getenv(name);
     return v && *v ? v : nullptr;
@@ -43,8 +65,19 @@ const char* Env(const char* name) {
 SimEnvironment ReadSimEnvironment(const std::string& defaultStatePath) {
     SimEnvironment env;
     env.options.statePath = Env("ZEPHYRIX_SIM_STATE") ? Env("ZEPHYRIX_SIM_STATE") : defaultStatePath;
-    if (const char* plugged = Env("ZEPHYRIX_SIM_PLUGGED")) env.options.plugged = std::string(plugged) != "0";
-    if (const char* trace = Env("ZEPHYRIX_SIM_TRACE")) env.options.tracePath = trace;
+    if (const char* plugged = Env("ZEPHYRIX_SIM_PLUGGED")) {
+        const std::string value = plugged;
+        if (value == "0" || value == "1")
+            env.options.plugged = value == "1";
+        else
+            env.problems += "ZEPHYRIX_SIM_PLUGGED is not 0 or 1: " + value + "\n";
+    }
+    if (const char* trace = Env("ZEPHYRIX_SIM_TRACE")) {
+        env.options.tracePath = trace;
+        std::string why;
+        if (!CanAppendTo(trace, why))
+            env.problems += std::string("ZEPHYRIX_SIM_TRACE cannot be appended to: ") + trace + ": " + why + "\n";
+    }
     if (const char* pad = Env("ZEPHYRIX_SIM_PAD")) {
         env.pad = ParseByte(pad);
         if (!env.pad) env.problems += std::string("ZEPHYRIX_SIM_PAD is not a byte 0 to 255: ") + pad + "\n";

@@ -20,7 +20,8 @@ struct SimEnvironment {
 };
 
 // Reads ZEPHYRIX_SIM_STATE (memory image; `defaultStatePath` when unset), ZEPHYRIX_SIM_PLUGGED
-// ("0" starts unplugged), ZEPHYRIX_SIM_PAD, ZEPHYRIX_SIM_TRACE and ZEPHYRIX_SIM_CONTROL.
+// ("0" starts unplugged, "1" plugged), ZEPHYRIX_SIM_PAD, ZEPHYRIX_SIM_TRACE (checked by opening
+// it for appending) and ZEPHYRIX_SIM_CONTROL. A value that cannot be used is named in `problems`.
 SimEnvironment ReadSimEnvironment(const std::string& defaultStatePath);
 
 // Carries out one command line; false with a reason when it is unknown or malformed.

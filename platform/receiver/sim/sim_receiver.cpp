@@ -7,6 +7,8 @@
 #include <iostream>
 #include <vector>
 
+#include "platform/fs/std_file_system.h"
+
 namespace zx {
 
 namespace {
@@ -59,6 +61,50 @@ constexpr ErrorTextEntry kErrorTexts[] = {
     {err::kDeviceNotConnected, "The device is not connected."},
 };
 
+const char* KindOf(std::filesystem::file_type type) {
+    switch (type) {
+        case std::filesystem::file_type::directory: return "a folder";
+        case std::filesystem::file_type::fifo: return "a named pipe";
+        case std::filesystem::file_type::character:
+        case std::filesystem::file_type::block: return "a device";
+        case std::filesystem::file_type::socket: return "a socket";
+        default: return "no regular file";
+    }
+}
+
+enum class ImageLoad { Loaded, Missing, Refused };
+
+// Reads the image only from a regular file of exactly its size; `why` says what stands in the
+// way otherwise. Nothing is opened before its kind is known, so a pipe never holds us.
+ImageLoad LoadImage(const std::string& path, SimMemory& memory, std::string& why) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(fs::u8path(path), ec);
+    if (status.type() == fs::file_type::not_found) return ImageLoad::Missing;
+    if (ec) {
+        why = "cannot be examined: " + ec.message();
+        return ImageLoad::Refused;
+    }
+    if (status.type() != fs::file_type::regular) {
+        why = std::string("is ") + KindOf(status.type()) + ", not a 256-byte memory image";
+        return ImageLoad::Refused;
+    }
+    const std::unique_ptr<ReadableFile> file = OpenForReading(path, ec);
+    if (!file) {
+        why = "cannot be read: " + ec.message();
+        return ImageLoad::Refused;
+    }
+    if (file->Size() != kSimMemorySize) {
+        why = "is " + std::to_string(file->Size()) + " bytes, not a 256-byte memory image";
+        return ImageLoad::Refused;
+    }
+    if (file->Read(memory.data(), memory.size()) != memory.size()) {
+        why = "could not be read in full";
+        return ImageLoad::Refused;
+    }
+    return ImageLoad::Loaded;
+}
+
 }  // namespace
 
 SimMemory SimReceiver::FactoryImage() {
@@ -77,21 +123,21 @@ SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
     plugged_ = options_.plugged;
     memory_ = FactoryImage();
     if (options_.statePath.empty()) return;
-    std::error_code ec;
-    const auto size = std::filesystem::file_size(options_.statePath, ec);
-    if (!ec && size == kSimMemorySize) {
-        std::ifstream in(options_.statePath, std::ios::binary);
-        SimMemory loaded{};
-        if (in.read(reinterpret_cast<char*>(loaded.data()), kSimMemorySize)) {
-            memory_ = loaded;
+    std::string refusal;
+    switch (LoadImage(options_.statePath, memory_, refusal)) {
+        case ImageLoad::Loaded:
+            persist_ = true;
             return;
-        }
+        case ImageLoad::Missing:
+            persist_ = true;
+            Persist();
+            return;
+        case ImageLoad::Refused:
+            memory_ = FactoryImage();
+            std::cerr << "Simulated receiver: " << options_.statePath << " " << refusal
+                      << "; running on the factory image and leaving the file alone.\n";
+            return;
     }
-    if (!ec) {
-        std::cerr << "Simulated receiver: " << options_.statePath << " is not a 256-byte memory image; "
-                  << "replacing it with the factory image.\n";
-    }
-    Persist();
 }
 
 SimReceiver::~SimReceiver() = default;
@@ -495,21 +541,11 @@ int SimReceiver::OpenHandleCount() const {
 // --- Persistence and trace ---
 
 void SimReceiver::Persist() {
-    if (options_.statePath.empty()) return;
-    // Written beside the image and renamed over it, so a crash never leaves half an image.
-    const std::string temp = options_.statePath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(memory_.data()), kSimMemorySize);
-        out.flush();
-        if (!out) {
-            std::cerr << "Simulated receiver: cannot write " << temp << "\n";
-            return;
-        }
+    if (!persist_) return;
+    // Replaced as a whole, so a crash never leaves half an image.
+    if (const std::error_code ec = WriteWholeFile(options_.statePath, memory_.data(), kSimMemorySize)) {
+        std::cerr << "Simulated receiver: cannot write " << options_.statePath << ": " << ec.message() << "\n";
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, options_.statePath, ec);
-    if (ec) std::cerr << "Simulated receiver: cannot replace " << options_.statePath << ": " << ec.message() << "\n";
 }
 
 void SimReceiver::Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,

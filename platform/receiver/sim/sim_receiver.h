@@ -23,7 +23,9 @@ constexpr std::size_t kSimMemorySize = 256;
 using SimMemory = std::array<uint8_t, kSimMemorySize>;
 
 struct SimOptions {
-    std::string statePath;  // memory image; empty keeps the memory in this object only
+    // Memory image; empty keeps the memory in this object only. A symbolic link is followed.
+    // Anything there that is not a 256-byte image is left alone and the factory image used.
+    std::string statePath;
     std::string tracePath;  // one line per control call appended; empty for none
     bool plugged = true;
     std::chrono::microseconds reportInterval{8000};
@@ -101,6 +103,7 @@ private:
     void Notify(DeviceChange change);
 
     SimOptions options_;
+    bool persist_ = false;  // whether memory writes go back to options_.statePath
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     SimMemory memory_{};
