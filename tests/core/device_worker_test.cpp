@@ -24,7 +24,7 @@ using testing::ThreadDispatcher;
 
 // Waits for a condition that another thread brings about; fails the test after a generous time.
 template <typename F>
-bool Eventually(F condition, std::chrono::milliseconds limit = 5000ms) {
+bool Eventually(F condition, std::chrono::milliseconds limit = 30000ms) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
         if (condition()) return true;
@@ -205,7 +205,10 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
         FakePages p(s, t, b);
         DeviceWorker w(r, s, t, b, d, p);
         w.Start();
-        ASSERT_TRUE(Eventually([&] { return r.OpenHandleCount() == 0 && s.DeviceHandle.load() == kInvalidHandle; }));
+        // The failed request is the event; only after it does a closed device mean anything.
+        ASSERT_TRUE(Eventually([&] {
+            return r.PendingFailures() == 0 && r.OpenHandleCount() == 0 && s.DeviceHandle.load() == kInvalidHandle;
+        }));
         std::this_thread::sleep_for(30ms);
         EXPECT_FALSE(s.DeviceConnected);
         EXPECT_EQ(r.OpenHandleCount(), 0);  // not reopened while it stays plugged

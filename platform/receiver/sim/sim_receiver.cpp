@@ -538,6 +538,13 @@ int SimReceiver::OpenHandleCount() const {
     return static_cast<int>(handles_.size());
 }
 
+int SimReceiver::PendingFailures() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int pending = failCount_;
+    for (const TargetedFailure& f : targetedFailures_) pending += f.count;
+    return pending;
+}
+
 // --- Persistence and trace ---
 
 void SimReceiver::Persist() {

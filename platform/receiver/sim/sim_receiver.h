@@ -90,6 +90,8 @@ public:
     void WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::size_t length);
     bool StreamEnabled() const;
     int OpenHandleCount() const;
+    // Injected failures not yet used up.
+    int PendingFailures() const;
 
 private:
     // All below guarded by mutex_.
