@@ -14,11 +14,10 @@ const char* const CaptureHintText =
 HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags, const AsyncKeyState& keys,
                                          bool modalDialogActive) {
     if (action != kHookAction) return HookVerdict::Consume;
-    if (flags & kKeyWasDown) {
-        // A dialog's buttons act on the release (Space); a dialog of ours must get them.
-        if (modalDialogActive && (flags & kKeyReleased)) return HookVerdict::Pass;
-        return HookVerdict::Consume;
-    }
+    // A message box or file dialog of ours gets every key (Enter answers it, Esc cancels it), and
+    // a capture under it records none of them.
+    if (modalDialogActive) return HookVerdict::Pass;
+    if (flags & kKeyWasDown) return HookVerdict::Consume;
     if (SelectedSlot == -1) {
         // Enter and Esc would end the page's dialog.
         return key == kVkEnter || key == kVkEscape ? HookVerdict::Consume : HookVerdict::Pass;

@@ -105,6 +105,8 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
         });
         main.OnInitDialog();
         main.show();
+        main.raise();
+        main.activateWindow();
         if (claim) main.AnswerLaterStarts(std::move(*claim));
         if (started) started(main);
         QApplication::exec();

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
@@ -61,6 +62,15 @@ void CMainDlg::OnInitDialog() {
     worker_->Start();
     pcPage_->show();
     ps3Page_->hide();
+    CentreOnScreen();
+}
+
+void CMainDlg::CentreOnScreen() {
+    const QScreen* where = screen();
+    if (!where) return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(where->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
@@ -139,7 +149,11 @@ void CMainDlg::TakePcBlock(const PcBlockBytes& block) { TakeConnectedPcBlock(con
 
 bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
 
-void CMainDlg::RefreshPcLabels() { pcPage_->RefreshLabels(); }
+void CMainDlg::RefreshPcLabels() {
+    pcPage_->RefreshLabels();
+    // A new connection may have changed anything the page shows.
+    pcPage_->update();
+}
 
 void CMainDlg::ShowPadQuality(int value) {
     SkinPage* target = PcPageVisible() ? static_cast<SkinPage*>(pcPage_.get()) : ps3Page_.get();

@@ -66,6 +66,7 @@ protected:
 
 private:
     void SetWindowIconFromSkin();
+    void CentreOnScreen();
     // WorkerPages: how the worker reaches the pages.
     zx::Result LoadPs3FromDevice(UiDispatcher& ui) override;
     void TakePcBlock(const PcBlockBytes& block) override;

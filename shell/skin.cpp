@@ -266,15 +266,15 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
     return SkinImage(file.readAll());
 }
 
-void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value) {
-    // The marker may stand above the bar, up to 63 rows for the highest value.
-    if (OutsideClip(painter, ToQRect(bar).adjusted(0, -bar.Height(), 0, 0))) return;
+void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea) {
+    if (OutsideClip(painter, ToQRect(meterArea))) return;
     const int height = bar.bottom - bar.top;
     const int split = bar.top + height * 100 / 150;
     painter.fillRect(QRect(QPoint(bar.left, bar.top), QPoint(bar.right - 1, split - 1)), kGaugeGreen);
     painter.fillRect(QRect(QPoint(bar.left, split), QPoint(bar.right - 1, bar.bottom - 1)), kGaugeRed);
     const int y = bar.bottom - height * (value + 50) / 150;
-    painter.fillRect(QRect(QPoint(bar.left, y - 2), QPoint(bar.right - 1, y - 1)), kGaugeWhite);
+    const QRect marker(QPoint(bar.left, y - 2), QPoint(bar.right - 1, y - 1));
+    painter.fillRect(marker.intersected(ToQRect(meterArea)), kGaugeWhite);
 }
 
 QFont PageFont() {

@@ -103,8 +103,10 @@ QString WindowIconFile();
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {});
 
 // The pad-quality bar: green over the upper two thirds, red below, a 2-pixel white marker whose
-// lower edge stands at bottom - height * (value + 50) / 150; not clipped to the bar.
-void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value);
+// lower edge stands at bottom - height * (value + 50) / 150. The marker may rise above the bar,
+// but only within `meterArea`, the area a meter change repaints, so no stroke of it outlives
+// the next change.
+void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea);
 
 // Arial, 16-pixel character cell, regular. The pages draw their texts from its glyph set
 // (shell/page_text.h); the font itself serves only texts the set cannot draw.

@@ -180,7 +180,7 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
         if (i != PressedCommand) images_[i].Draw(painter, ToQRect(pc::CommandRects[i]));
-    DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue);
+    DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {
         if (!PcSlotHasLabel(slot)) continue;

@@ -68,7 +68,7 @@ void CKeydefDlg::Compose(QPainter& painter) {
         images_[ps3::kStepSlot + model_.FiringIndex].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
         if (i != PressedCommand) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
-    DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue);
+    DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
     DrawText(painter, ps3::MeterTextBox, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     DrawText(painter, ps3::HintBox, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }

@@ -201,6 +201,23 @@ TEST(KeyCaptureFilter, EscRestoresACombinationAndItsHeldKey) {
     EXPECT_EQ(w.view.texts[kDpadUp], "Ctrl(left) + A");
 }
 
+TEST(KeyCaptureFilter, ADialogShownDuringACaptureGetsTheKeysAndNothingIsRecorded) {
+    World w;
+    w.StartCapture(kDpadUp);
+    ASSERT_TRUE(w.capture.CaptureActive);
+    const PcBlockBytes before = w.state.PcBlock;
+    w.modal = true;
+    for (const uint8_t key : {uint8_t{0x20}, kVkEnter, kVkEscape, kVkBackspace, uint8_t{0x41}}) {
+        EXPECT_EQ(w.Press(key), HookVerdict::Pass) << int(key);
+        EXPECT_EQ(w.Release(key), HookVerdict::Pass) << int(key);
+    }
+    EXPECT_EQ(w.state.PcBlock, before);
+    EXPECT_TRUE(w.capture.CaptureActive) << "the capture goes on once the dialog is answered";
+    w.modal = false;
+    EXPECT_EQ(w.Press(0x74), HookVerdict::Consume);
+    EXPECT_EQ(w.Main(kDpadUp), 0x74);
+}
+
 TEST(KeyCaptureFilter, WhatPassesWithoutACapture) {
     struct Case {
         const char* what;
@@ -225,10 +242,11 @@ TEST(KeyCaptureFilter, WhatPassesWithoutACapture) {
         {"selected: a release", true, false, 0x41, release, HookVerdict::Consume},
         {"dialog: a release", false, true, 0x20, release, HookVerdict::Pass},
         {"dialog: Enter's release", false, true, kVkEnter, release, HookVerdict::Pass},
-        {"dialog: a repeat", false, true, 0x41, kKeyWasDown, HookVerdict::Consume},
-        {"dialog: Enter", false, true, kVkEnter, 0, HookVerdict::Consume},
-        {"dialog: Esc", false, true, kVkEscape, 0, HookVerdict::Consume},
+        {"dialog: a repeat", false, true, 0x41, kKeyWasDown, HookVerdict::Pass},
+        {"dialog: Enter", false, true, kVkEnter, 0, HookVerdict::Pass},
+        {"dialog: Esc", false, true, kVkEscape, 0, HookVerdict::Pass},
         {"dialog: Space", false, true, 0x20, 0, HookVerdict::Pass},
+        {"selected, dialog: Enter", true, true, kVkEnter, 0, HookVerdict::Pass},
     };
     for (const Case& c : cases) {
         World w;

@@ -1,7 +1,9 @@
 // The PC Setup page in the whole shell, with the simulated receiver behind the real transport.
 #include <gtest/gtest.h>
 
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "pc/key_capture.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
+#include "platform/ui/qt/qt_file_dialogs.h"
 #include "shell_rig.h"
 
 namespace zx {
@@ -280,24 +283,56 @@ TEST(PcPage, WithNothingSelectedEnterAndEscAreConsumedAndOtherKeysPass) {
     EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
 }
 
-TEST(PcPage, AModalDialogGetsItsKeyReleasesButNotEnterOrEsc) {
+TEST(PcPage, AMessageBoxShownDuringACaptureIsAnsweredByKeysThatAreNotRecorded) {
     ShellRig rig(false);
     rig.Start();
-    QMessageBox box(QMessageBox::Warning, "Zephyrix_Config", "text", QMessageBox::Ok);
-    QSignalSpy finished(&box, &QDialog::finished);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-    QWindow* window = box.windowHandle();
-    // Esc and Enter would close the box; the filter takes them.
-    QTest::keyClick(window, Qt::Key_Escape);
-    QTest::keyClick(window, Qt::Key_Return);
-    QApplication::processEvents();
-    EXPECT_EQ(finished.count(), 0);
-    EXPECT_TRUE(box.isVisible());
-    // Space presses the OK button and its release clicks it.
-    QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 2000));
+    auto& pc = Pc(rig);
+    PointAt(&pc, kDpadUpPoint);
+    Click(&pc, kDpadUpPoint);
+    ASSERT_TRUE(pc.CaptureActive());
+    const PcBlockBytes before = rig.state.PcBlock;
+    // As the worker's messages come: an application-modal box over the page.
+    for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
+        QMessageBox box(QMessageBox::Warning, "Zephyrix_Config", "text", QMessageBox::Ok);
+        QSignalSpy finished(&box, &QDialog::finished);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        QTest::keyClick(box.windowHandle(), answer);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000)) << answer;
+    }
+    EXPECT_EQ(rig.state.PcBlock, before);
+    EXPECT_TRUE(pc.CaptureActive());
+    EXPECT_EQ(pc.LabelText(kDpadUp), "???");
+}
+
+// Acts on the tool's file dialog once it is open: types `file` (when given) and presses `key`
+// on its window, where the keyboard filter sees it first. A dialog still open much later is
+// cancelled, so that a failure ends the test instead of hanging it.
+void AnswerFileDialog(const QString& file, Qt::Key key) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, file, key] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->windowHandle() || !dialog->windowHandle()->isExposed()) return;
+        poll->deleteLater();
+        // Typed into the name field, as a user would.
+        if (!file.isEmpty() && QApplication::focusWidget()) QTest::keyClicks(QApplication::focusWidget(), file);
+        QTest::keyClick(dialog->windowHandle(), key);
+        QTimer::singleShot(20000, dialog, [dialog] { dialog->reject(); });
+    });
+    poll->start(10);
+}
+
+TEST(PcPage, TheToolsFileDialogsTakeEnterAndEsc) {
+    ShellRig rig(false);
+    rig.Start();
+    ASSERT_TRUE(Pc(rig).Hook().Installed());
+    QtFileDialogs dialogs;
+    const QString name = QString::fromStdString(rig.dir.File("keys.map"));
+    AnswerFileDialog(name, Qt::Key_Return);
+    EXPECT_EQ(dialogs.AskSavePath(ProfileDialogOptions()), name.toStdString());
+    AnswerFileDialog({}, Qt::Key_Escape);
+    EXPECT_EQ(dialogs.AskOpenPath(ProfileDialogOptions()), std::nullopt);
 }
 
 TEST(PcPage, HintsForALabelACommandButtonAndBareSkin) {

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QLabel>
 #include <QPushButton>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <QProcess>
@@ -39,6 +41,36 @@ TEST(MainWindow, IsAFixed800By600FrameShowingThePcPageFirst) {
     EXPECT_EQ(rig.main->PcPage().geometry(), QRect(0, 0, 800, 600));
     EXPECT_EQ(rig.main->Ps3Page().geometry(), QRect(0, 0, 800, 600));
     EXPECT_TRUE(rig.boxes.Shown().empty());
+}
+
+TEST(MainWindow, OpensCentredOnItsScreen) {
+    ShellRig rig;
+    rig.Start();
+    const QPoint centre = rig.main->screen()->availableGeometry().center();
+    const QPoint mine = rig.main->frameGeometry().center();
+    // Within what the window frame adds once the window is shown.
+    EXPECT_LE((mine - centre).manhattanLength(), 10) << mine.x() << "," << mine.y();
+}
+
+TEST(MainWindow, AConnectionRepaintsTheWholeVisiblePcPage) {
+    ShellRig rig(false);
+    rig.Start();
+    CBtnConfigDlg& pc = rig.main->PcPage();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.main.get()));
+    struct WholePaints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint && static_cast<QPaintEvent*>(e)->region().contains(QRect(0, 0, 800, 600)))
+                ++count;
+            return false;
+        }
+    } whole;
+    QApplication::processEvents();
+    pc.installEventFilter(&whole);
+    rig.sim.Plug();
+    ASSERT_TRUE(rig.WaitConnected());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return whole.count > 0; }, 10000));
+    pc.removeEventFilter(&whole);
 }
 
 TEST(MainWindow, EachPageSwitchesOnAReleaseOverTheOtherPagesTab) {
@@ -125,19 +157,21 @@ TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
 
 TEST(Skin, GaugeMarkerAndColoursOnTheBackBuffer) {
     // A 128-pixel bar: the split truncates to row 193, the marker's lower edge to its own row.
+    // The meter's area reaches 2 rows above the bar; the marker never leaves it.
     const PageRect bar{284, 108, 302, 236};
+    const PageRect meter{282, 106, 364, 238};
     const QRgb white = qRgb(255, 255, 255), green = qRgb(0, 150, 0), red = qRgb(255, 0, 0), black = qRgb(0, 0, 0);
     struct Case {
         int value;
         int markerBottom;  // first row below the 2-pixel white marker
     };
-    const Case cases[] = {{-50, 236}, {0, 194}, {10, 185}, {100, 108}, {188, 33}};
+    const Case cases[] = {{-50, 236}, {0, 194}, {10, 185}, {100, 108}};
     for (const Case& c : cases) {
         QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::black);
         {
             QPainter painter(&image);
-            DrawPadQualityGauge(painter, bar, c.value);
+            DrawPadQualityGauge(painter, bar, c.value, meter);
         }
         for (int x : {284, 301}) {
             EXPECT_EQ(image.pixel(x, c.markerBottom - 1), white) << c.value;
@@ -156,6 +190,35 @@ TEST(Skin, GaugeMarkerAndColoursOnTheBackBuffer) {
             EXPECT_EQ(image.pixel(290, 193), red);
             EXPECT_EQ(image.pixel(290, 235), red);
         }
+    }
+    // Higher values would stand above the meter's area: nothing of them is drawn there.
+    for (int value : {101, 142, 188}) {
+        QImage image(800, 600, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        {
+            QPainter painter(&image);
+            DrawPadQualityGauge(painter, bar, value, meter);
+        }
+        for (int y = 0; y < meter.top; ++y)
+            for (int x = bar.left; x < bar.right; ++x) ASSERT_EQ(image.pixel(x, y), black) << value << " at " << y;
+    }
+}
+
+TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
+    // A whole page painted at a high value, then the meter alone at a low one: the picture must
+    // equal a whole page painted at the low value.
+    ShellRig rig(false);
+    rig.Start();
+    for (SkinPage* page : {static_cast<SkinPage*>(&rig.main->PcPage()), static_cast<SkinPage*>(&rig.main->Ps3Page())}) {
+        page == &rig.main->PcPage() ? rig.main->ShowPcPage() : rig.main->ShowPs3Page();
+        page->ShowPadQuality(20);
+        page->RepaintNow();
+        const QImage low = page->BackBuffer().copy();
+        page->ShowPadQuality(142);
+        page->RepaintNow();
+        page->ShowPadQuality(20);
+        page->RepaintNow(page == &rig.main->PcPage() ? pc::MeterRect : ps3::MeterRect);
+        EXPECT_EQ(page->BackBuffer(), low) << (page == &rig.main->PcPage() ? "PC page" : "PS3 page");
     }
 }
 
@@ -365,8 +428,13 @@ TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
     EXPECT_EQ(about.windowTitle(), "About CorvaneConfig");
     EXPECT_EQ(about.size(), QSize(340, 124));
     QStringList texts;
-    for (auto* label : about.findChildren<QLabel*>()) texts << label->text();
+    for (auto* label : about.findChildren<QLabel*>()) {
+        texts << label->text();
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << label->text().toStdString() << " is cut off";
+    }
     EXPECT_TRUE(texts.contains("CorvaneConfig, Version 1.0"));
+    EXPECT_TRUE(texts.contains("Configuration tool for the Zephyrix Pro"));
     auto* ok = about.findChild<QPushButton*>();
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
