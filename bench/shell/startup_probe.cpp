@@ -19,9 +19,9 @@
 
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
-#include "shell/config_app.h"
-#include "shell/main_dlg.h"
-#include "shell/startup_warmup.h"
+#include "app/config_app.h"
+#include "app/main_dlg.h"
+#include "app/startup_warmup.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "platform/fs/std_file_system.h"
 #include "platform/receiver/sim/sim_receiver.h"
-#include "shell/main_dlg.h"
+#include "app/main_dlg.h"
 
 namespace zx::bench {
 
@@ -27,8 +27,8 @@ struct QuietShell {
         options.plugged = false;
         sim = std::make_unique<SimReceiver>(options);
         transport = std::make_unique<ReportTransport>(*sim, state, boxes);
-        context = std::make_unique<ShellContext>(
-            ShellContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}});
+        context = std::make_unique<PageContext>(
+            PageContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}});
         main = std::make_unique<CMainDlg>(*context);
         main->OnInitDialog();
     }
@@ -41,7 +41,7 @@ struct QuietShell {
     QtUiDispatcher ui;
     std::unique_ptr<SimReceiver> sim;
     std::unique_ptr<ReportTransport> transport;
-    std::unique_ptr<ShellContext> context;
+    std::unique_ptr<PageContext> context;
     std::unique_ptr<CMainDlg> main;
 };
 

@@ -10,10 +10,9 @@
 
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
-#include "ps3/page/ps3_page.h"
-#include "shell/main_dlg.h"
-#include "shell/page_text.h"
-#include "shell/shell_layout.h"
+#include "ps3/ps3_settings.h"
+#include "ui/skin/page_text.h"
+#include "ui/skin/page_geometry.h"
 
 namespace zx {
 
@@ -38,8 +37,8 @@ const std::array<CBtnConfigDlg::CommandHandler, pc::kCommandCount> CBtnConfigDlg
     &CBtnConfigDlg::LoadProfile,  &CBtnConfigDlg::SaveProfile,
 };
 
-CBtnConfigDlg::CBtnConfigDlg(CMainDlg& main, ShellContext& context, QWidget* parent)
-    : SkinPage(parent), main_(main), context_(context), capture_(context.state, *this) {
+CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent)
+    : SkinPage(parent), host_(host), context_(context), capture_(context.state, *this) {
     resize(kPageWidth, kPageHeight);
     SetInitialPcState(context_.state);
 }
@@ -283,7 +282,7 @@ void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
     }
     if (Ps3TabRect.Contains(p.x(), p.y())) {
         capture_.EndSelection();
-        main_.ShowPs3Page();
+        host_.ShowPs3Page();
     }
 }
 
@@ -303,8 +302,8 @@ void CBtnConfigDlg::ResetToDefaults() {
 
 void CBtnConfigDlg::ExitWithPrompt() {
     const auto result =
-        zx::ExitWithPrompt(context_.state, context_.transport, context_.boxes, main_.Ps3Page().Model());
-    if (result) main_.EndDialog(*result);
+        zx::ExitWithPrompt(context_.state, context_.transport, context_.boxes, host_.Ps3Model());
+    if (result) host_.EndDialog(*result);
 }
 
 void CBtnConfigDlg::LoadProfile() {

@@ -16,17 +16,17 @@
 #include "pc/pc_layout.h"
 #include "platform/ui/qt/qt_hook_lock.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
-#include "shell/shell_context.h"
-#include "shell/skin_page.h"
+#include "ui/skin/page_context.h"
+#include "ui/skin/page_host.h"
+#include "ui/skin/skin_page.h"
 
 namespace zx {
 
-class CMainDlg;
 
 class CBtnConfigDlg : public SkinPage, private KeyCaptureView {
     Q_OBJECT
 public:
-    CBtnConfigDlg(CMainDlg& main, ShellContext& context, QWidget* parent);
+    CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent);
     ~CBtnConfigDlg() override;
 
     // The name of the per-user lock that goes with the keyboard filter; set before OnInitDialog.
@@ -94,8 +94,8 @@ private:
     void DrawHint(QPainter& painter) const;
     void LoadSelectionHighlight();
 
-    CMainDlg& main_;
-    ShellContext& context_;
+    PageHost& host_;
+    PageContext& context_;
     KeyCapture capture_;
     KeyboardHookLock hookLock_;
     QString hookLockName_ = KeyboardHookLockServerName();

@@ -8,8 +8,7 @@
 
 #include "pc/pc_block.h"
 #include "ps3/ps3_commands.h"
-#include "shell/main_dlg.h"
-#include "shell/shell_layout.h"
+#include "ui/skin/page_geometry.h"
 
 namespace zx {
 
@@ -23,8 +22,8 @@ const std::array<CKeydefDlg::Command, ps3::kCommandCount> CKeydefDlg::CommandHan
     &CKeydefDlg::SaveToDevice,  &CKeydefDlg::ExitWithPrompt,
 };
 
-CKeydefDlg::CKeydefDlg(CMainDlg& main, ShellContext& context, QWidget* parent)
-    : SkinPage(parent), main_(main), context_(context), model_(context.state) {
+CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
+    : SkinPage(parent), host_(host), context_(context), model_(context.state) {
     resize(kPageWidth, kPageHeight);
 }
 
@@ -133,7 +132,7 @@ void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
     if (setUp_) {
         OnLButtonUp(p);
     } else if (PcTabRect.Contains(p.x(), p.y())) {
-        main_.ShowPcPage();
+        host_.ShowPcPage();
     }
 }
 
@@ -170,7 +169,7 @@ void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
 void CKeydefDlg::OnLButtonUp(const QPoint& p) {
     if (drag_.DragIcon >= 0) Drop(p);
     if (PcTabRect.Contains(p.x(), p.y())) {
-        main_.ShowPcPage();
+        host_.ShowPcPage();
     } else {
         TakeScaleStep(p);
     }
@@ -283,7 +282,7 @@ void CKeydefDlg::ExitWithPrompt() {
     DeviceState& state = context_.state;
     if (!ps3::ExitAsksToSave(state.DeviceConnected, state.OldFirmware, model_.Ps3HasChanges(),
                              PcSettingsChanged(state))) {
-        main_.EndDialog(0);
+        host_.EndDialog(0);
         return;
     }
     switch (context_.boxes.AskYesNoCancel(ps3::SaveQuestionText)) {
@@ -292,10 +291,10 @@ void CKeydefDlg::ExitWithPrompt() {
             // does not hold the program back.
             if (!state.OldFirmware && model_.Ps3HasChanges()) model_.SavePs3Settings(context_.transport, context_.boxes);
             if (PcSettingsChanged(state)) (void)SavePcSettings(state, context_.transport, context_.boxes);
-            main_.EndDialog(static_cast<int>(BoxAnswer::Yes));
+            host_.EndDialog(static_cast<int>(BoxAnswer::Yes));
             break;
         case BoxAnswer::No:
-            main_.EndDialog(static_cast<int>(BoxAnswer::No));
+            host_.EndDialog(static_cast<int>(BoxAnswer::No));
             break;
         default:  // Cancel: the page goes on as it was
             break;

@@ -11,17 +11,17 @@
 #include "ps3/ps3_layout.h"
 #include "ps3/ps3_pointer.h"
 #include "ps3/ps3_settings.h"
-#include "shell/shell_context.h"
-#include "shell/skin_page.h"
+#include "ui/skin/page_context.h"
+#include "ui/skin/page_host.h"
+#include "ui/skin/skin_page.h"
 
 namespace zx {
 
-class CMainDlg;
 
 class CKeydefDlg : public SkinPage {
     Q_OBJECT
 public:
-    CKeydefDlg(CMainDlg& main, ShellContext& context, QWidget* parent);
+    CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent);
 
     // Set-up in its order; false when it stopped early (an image could not be loaded).
     bool OnInitDialog();
@@ -76,8 +76,8 @@ private:
     void Drop(const QPoint& p);
     void TakeScaleStep(const QPoint& p);
 
-    CMainDlg& main_;
-    ShellContext& context_;
+    PageHost& host_;
+    PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;
     int PressedCommand = -1;

@@ -17,7 +17,7 @@
 #include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
 #include "resources/skin/skin_resources.h"
-#include "shell/shell_layout.h"
+#include "ui/skin/page_geometry.h"
 
 namespace zx {
 namespace {

@@ -19,10 +19,10 @@
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
 #include "ps3/ps3_pointer.h"
-#include "shell/page_text.h"
-#include "shell/shell_layout.h"
-#include "shell/skin.h"
-#include "shell/skin_page.h"
+#include "ui/skin/page_text.h"
+#include "ui/skin/page_geometry.h"
+#include "ui/skin/skin.h"
+#include "ui/skin/skin_page.h"
 
 namespace zx {
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "ps3/ps3_commands.h"
-#include "shell/shell_layout.h"
+#include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
 
 namespace zx {

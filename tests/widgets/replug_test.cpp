@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "pc/pc_block.h"
-#include "shell/shell_layout.h"
+#include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
 
 namespace zx {

@@ -12,7 +12,7 @@
 #include "platform/fs/std_file_system.h"
 #include "platform/receiver/sim/sim_receiver.h"
 #include "ps3/page/ps3_page.h"
-#include "shell/main_dlg.h"
+#include "app/main_dlg.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 
@@ -20,8 +20,8 @@ namespace zx::testing {
 
 struct ShellRig {
     explicit ShellRig(bool plugged = true, SkinSource skin = {}) : sim(Options(plugged)) {
-        context = std::make_unique<ShellContext>(
-            ShellContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
+        context = std::make_unique<PageContext>(
+            PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
         sim.SetPadQuality(150);
         main = std::make_unique<CMainDlg>(*context);
         // A keyboard-filter lock of this test process's own, apart from a running tool's.
@@ -55,7 +55,7 @@ struct ShellRig {
     SimReceiver sim;
     ReportTransport transport{sim, state, boxes};
     QtUiDispatcher ui;
-    std::unique_ptr<ShellContext> context;
+    std::unique_ptr<PageContext> context;
     std::unique_ptr<CMainDlg> main;
 };
 

@@ -17,9 +17,9 @@
 #include <thread>
 #include <vector>
 
-#include "shell/about_dlg.h"
-#include "shell/shell_layout.h"
-#include "shell/single_instance.h"
+#include "app/about_dlg.h"
+#include "ui/skin/page_geometry.h"
+#include "app/single_instance.h"
 #include "shell_rig.h"
 
 namespace zx {

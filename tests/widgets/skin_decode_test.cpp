@@ -14,7 +14,7 @@
 #include <random>
 #include <vector>
 
-#include "shell/skin_decode.h"
+#include "ui/skin/skin_decode.h"
 
 namespace zx {
 namespace {

@@ -4,12 +4,12 @@
 
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 #include "device/device_worker.h"
-#include "shell/shell_context.h"
-#include "shell/single_instance.h"
+#include "app/single_instance.h"
+#include "ui/skin/page_context.h"
+#include "ui/skin/page_host.h"
 
 namespace zx {
 
@@ -19,10 +19,10 @@ class SkinPage;
 
 extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
 
-class CMainDlg : public QWidget, private WorkerPages {
+class CMainDlg : public QWidget, public PageHost, private WorkerPages {
     Q_OBJECT
 public:
-    explicit CMainDlg(ShellContext& context);
+    explicit CMainDlg(PageContext& context);
     ~CMainDlg() override;
 
     // Initialisation in its order: icon, device notifications, the PS3 page then the PC page,
@@ -35,16 +35,16 @@ public:
     CKeydefDlg& Ps3Page() { return *ps3Page_; }
     DeviceWorker& Worker() { return *worker_; }
 
-    // Page switching, as the pages' tab releases ask for it.
-    void ShowPcPage();
-    void ShowPs3Page();
+    // PageHost: page switching as the pages' tab releases ask for it, the end of the dialog.
+    void ShowPcPage() override;
+    void ShowPs3Page() override;
+    Ps3Settings& Ps3Model() override;
 
     // The About box, modal.
     void ShowAbout();
 
     // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
-    void EndDialog(int result);
-    int Result() const { return result_; }
+    void EndDialog(int result) override;
 
     // The reaction to arrival and removal notifications; names not of the receiver change nothing.
     void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
@@ -53,8 +53,6 @@ public:
     // the thread is joined.
     void StopWorker();
 
-    static constexpr int CurrentPage = 0;  // PageTable index the main window repaints
-
 signals:
     void ended(int result);
 
@@ -62,7 +60,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     // Where the window-menu entry of the About box lives here: a right click on either page.
     void contextMenuEvent(QContextMenuEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SetWindowIconFromSkin();
@@ -74,14 +71,12 @@ private:
     void RefreshPcLabels() override;
     void ShowPadQuality(int value) override;
 
-    ShellContext& context_;
+    PageContext& context_;
     // Declared before the pages so that it outlives them: the PC page's teardown stops it.
     std::unique_ptr<DeviceWorker> worker_;
     std::unique_ptr<CKeydefDlg> ps3Page_;
     std::unique_ptr<CBtnConfigDlg> pcPage_;
-    std::array<SkinPage*, 2> PageTable{};
     InstanceMarker marker_;
-    int result_ = 0;
     bool ended_ = false;
 };
 

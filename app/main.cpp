@@ -1,4 +1,4 @@
-#include "shell/config_app.h"
+#include "app/config_app.h"
 
 int main(int argc, char** argv) {
     zx::CBtnConfigApp app;

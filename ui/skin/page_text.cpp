@@ -1,4 +1,4 @@
-#include "shell/page_text.h"
+#include "ui/skin/page_text.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "shell/skin_decode.h"
+#include "ui/skin/skin_decode.h"
 
 #include <libdeflate.h>
 #include <png.h>

@@ -1,10 +1,10 @@
-#include "shell/skin_page.h"
+#include "ui/skin/skin_page.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "shell/page_text.h"
-#include "shell/skin_decode.h"
+#include "ui/skin/page_text.h"
+#include "ui/skin/skin_decode.h"
 
 namespace zx {
 

@@ -9,11 +9,11 @@
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
-#include "shell/skin.h"
+#include "ui/skin/skin.h"
 
 namespace zx {
 
-struct ShellContext {
+struct PageContext {
     DeviceState& state;
     ReceiverPort& port;
     ReportTransport& transport;

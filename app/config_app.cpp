@@ -1,4 +1,4 @@
-#include "shell/config_app.h"
+#include "app/config_app.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +17,9 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
-#include "shell/main_dlg.h"
-#include "shell/single_instance.h"
-#include "shell/startup_warmup.h"
+#include "app/main_dlg.h"
+#include "app/single_instance.h"
+#include "app/startup_warmup.h"
 
 
 namespace zx {
@@ -71,7 +71,7 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
     std::unique_ptr<SimReceiver> sim = driver ? nullptr : MakeSimulatedReceiver(env);
     ReceiverPort& port = driver ? *driver : *sim;
     ReportTransport transport(port, state, boxes);
-    ShellContext context{state, port, transport, boxes, dialogs, files, ui, skin};
+    PageContext context{state, port, transport, boxes, dialogs, files, ui, skin};
 
     SimControlPipe control;
     if (!env.controlPath.empty()) {

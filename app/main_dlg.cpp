@@ -1,4 +1,4 @@
-#include "shell/main_dlg.h"
+#include "app/main_dlg.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -11,14 +11,14 @@
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
-#include "shell/about_dlg.h"
-#include "shell/shell_layout.h"
+#include "app/about_dlg.h"
+#include "ui/skin/page_geometry.h"
 
 namespace zx {
 
 const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
 
-CMainDlg::CMainDlg(ShellContext& context) : QWidget(nullptr), context_(context) {
+CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     // No minimise or maximise box, and not resizable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -28,7 +28,6 @@ CMainDlg::CMainDlg(ShellContext& context) : QWidget(nullptr), context_(context) 
                                              context.ui, static_cast<WorkerPages&>(*this));
     ps3Page_ = std::make_unique<CKeydefDlg>(*this, context, this);
     pcPage_ = std::make_unique<CBtnConfigDlg>(*this, context, this);
-    PageTable = {pcPage_.get(), ps3Page_.get()};
     connect(&marker_, &InstanceMarker::showRequested, this, [this] {
         showNormal();
         raise();
@@ -93,6 +92,8 @@ void CMainDlg::ShowPcPage() {
     pcPage_->RepaintNow();
 }
 
+Ps3Settings& CMainDlg::Ps3Model() { return ps3Page_->Model(); }
+
 void CMainDlg::ShowPs3Page() {
     ps3Page_->show();
     pcPage_->hide();
@@ -102,7 +103,6 @@ void CMainDlg::ShowPs3Page() {
 void CMainDlg::EndDialog(int result) {
     if (ended_) return;
     ended_ = true;
-    result_ = result;
     // A start from now on runs as the instance instead of handing over to this one.
     marker_.Close();
     hide();
@@ -135,8 +135,6 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
     menu.exec(event->globalPos());
 }
-
-void CMainDlg::paintEvent(QPaintEvent*) { PageTable[CurrentPage]->update(); }
 
 zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
     const Ps3DeviceRead read = ReadPs3Settings(context_.transport, context_.boxes);

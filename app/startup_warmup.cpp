@@ -1,4 +1,4 @@
-#include "shell/startup_warmup.h"
+#include "app/startup_warmup.h"
 
 #include <vector>
 

@@ -1,11 +1,11 @@
-#include "shell/skin.h"
+#include "ui/skin/skin.h"
 
 #include "pc/pc_layout.h"
 #ifdef ZX_HAVE_SKIN
 #include "resources/skin/skin_files.h"
 #endif
 #include "resources/skin/page_font.h"
-#include "shell/skin_decode.h"
+#include "ui/skin/skin_decode.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/about_dlg.h"
+#include "app/about_dlg.h"
 
 #include <QLabel>
 #include <QPushButton>

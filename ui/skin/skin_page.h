@@ -11,7 +11,7 @@
 #include "device/pad_quality.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/page_rect.h"
-#include "shell/skin.h"
+#include "ui/skin/skin.h"
 
 namespace zx {
 

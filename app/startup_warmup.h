@@ -4,7 +4,7 @@
 // all (their glyphs are part of the skin), so nothing about fonts is warmed here.
 #pragma once
 
-#include "shell/skin.h"
+#include "ui/skin/skin.h"
 
 namespace zx {
 

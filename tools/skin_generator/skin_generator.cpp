@@ -37,7 +37,7 @@
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
 #include "resources/skin/page_font.h"
-#include "shell/shell_layout.h"
+#include "ui/skin/page_geometry.h"
 
 namespace {
 
