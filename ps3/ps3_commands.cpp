@@ -50,4 +50,58 @@ bool ExitAsksToSave(bool deviceConnected, bool oldFirmware, bool ps3Changed, boo
     return deviceConnected && ((!oldFirmware && ps3Changed) || pcChanged);
 }
 
+namespace {
+// Save and Reload need a receiver that keeps PS3 settings; false when it said why not.
+enum class Refusal { None, NoDevice, Firmware };
+Refusal RefusedFor(const DeviceState& state, MessageBoxes& boxes, const char* noDeviceText) {
+    if (!state.DeviceConnected) {
+        boxes.ShowOk(noDeviceText);
+        return Refusal::NoDevice;
+    }
+    if (state.OldFirmware) {
+        boxes.ShowOk(FirmwareText);
+        return Refusal::Firmware;
+    }
+    return Refusal::None;
+}
+}  // namespace
+
+bool SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes, Ps3Settings& model) {
+    if (const Refusal refused = RefusedFor(state, boxes, NoDeviceSaveText); refused != Refusal::None)
+        return refused == Refusal::Firmware;
+    model.SavePs3Settings(transport, boxes);
+    // Wakes the input reports again whatever the save said; a failure here shows on the gauge.
+    (void)transport.EnableDevice();
+    state.ReportReadingAllowed = true;
+    return true;
+}
+
+bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                      const std::function<void(const Ps3DeviceRead&)>& apply) {
+    if (const Refusal refused = RefusedFor(state, boxes, NoDeviceReloadText); refused != Refusal::None)
+        return refused == Refusal::Firmware;
+    state.ReportReadingAllowed = false;
+    // The load shows its own messages; its result is in the page it repaints.
+    apply(ReadPs3Settings(transport, boxes));
+    state.ReportReadingAllowed = true;
+    return false;
+}
+
+std::optional<int> ExitWithPrompt(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                                  Ps3Settings& model, bool pcChanged, const std::function<void()>& savePc) {
+    if (!ExitAsksToSave(state.DeviceConnected, state.OldFirmware, model.Ps3HasChanges(), pcChanged)) return 0;
+    switch (boxes.AskYesNoCancel(SaveQuestionText)) {
+        case BoxAnswer::Yes:
+            // This page saves its own settings first. Each save reports for itself; a failure
+            // does not hold the program back.
+            if (!state.OldFirmware && model.Ps3HasChanges()) model.SavePs3Settings(transport, boxes);
+            if (pcChanged) savePc();
+            return static_cast<int>(BoxAnswer::Yes);
+        case BoxAnswer::No:
+            return static_cast<int>(BoxAnswer::No);
+        default:  // Cancel: the page goes on as it was
+            return std::nullopt;
+    }
+}
+
 }  // namespace zx::ps3

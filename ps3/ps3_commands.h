@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "platform/ui/page_rect.h"
@@ -35,5 +36,20 @@ void RestoreFactoryPs3Settings(Ps3Settings& model);
 // Whether Exit asks before ending: only with a receiver connected and something unsaved that
 // can be saved (the PS3 settings count only while the firmware takes them).
 bool ExitAsksToSave(bool deviceConnected, bool oldFirmware, bool ps3Changed, bool pcChanged);
+
+// The commands that talk to the receiver or end the program. Each returns whether the page is
+// to be repainted whole afterwards.
+// Save: refused without a receiver or with old firmware; otherwise SavePs3Settings, and then the
+// receiver is enabled again and report reading resumes, whatever the save reported.
+bool SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes, Ps3Settings& model);
+// Reload: refused likewise; otherwise the settings are read with report reading paused and the
+// read handed to `apply` (the page takes it over and repaints itself).
+bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                      const std::function<void(const Ps3DeviceRead&)>& apply);
+// Exit: the result to end the main window with (0 nothing to save, Yes 6 after saving, No 7),
+// or nothing when the user cancelled. With Yes this page's settings are saved before the PC
+// block (`savePc`, asked for only when `pcChanged`); no EnableDevice follows, the program ends.
+std::optional<int> ExitWithPrompt(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                                  Ps3Settings& model, bool pcChanged, const std::function<void()>& savePc);
 
 }  // namespace zx::ps3

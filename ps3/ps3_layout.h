@@ -118,8 +118,8 @@ constexpr std::array<PageRect, kCommandCount> CommandRects{{
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
 constexpr PageRect MeterRect{706, 118, 788, 248};     // repainted on each meter change
-constexpr PageRect MeterTextBox{742, 174, 784, 198};  // the meter number
-constexpr PageRect HintBox{198, 542, 578, 598};
+constexpr PageRect MeterNumberRect{742, 174, 784, 198};  // the meter number
+constexpr PageRect HintRect{198, 542, 578, 598};
 // The left four fifths of the page, repainted whenever the key-position highlight changes; a
 // highlight image must keep inside it.
 constexpr PageRect HighlightArea{0, 0, 640, 600};

@@ -14,7 +14,7 @@ const std::array<const char*, kCommandCount> CommandHints{
     "Exit the software.",
 };
 
-static_assert(layout_check::Inside(HintBox, HintRepaintArea), "a new hint must be repainted where it shows");
+static_assert(layout_check::Inside(HintRect, HintRepaintArea), "a new hint must be repainted where it shows");
 
 int CommandAt(int x, int y) {
     for (int i = 0; i < kCommandCount; ++i)

@@ -70,7 +70,6 @@ bool Ps3Settings::Ps3MappingComplete() const {
 
 void Ps3Settings::SetFiringIndex(int32_t index) {
     if (index < 0 || index >= kFiringStepCount) return;
-    FiringIndex = index;
     FiringPeriod = FiringPeriods[index];
 }
 
@@ -94,10 +93,7 @@ Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
         if (read.firingPeriod) {
             const bool keepFiring = keep && FiringPeriod != FiringPeriodSaved;
             FiringPeriodSaved = *read.firingPeriod;
-            if (!keepFiring) {
-                FiringPeriod = FiringPeriodSaved;
-                FiringIndex = FiringIndexOfPeriod(FiringPeriod);
-            }
+            if (!keepFiring) FiringPeriod = FiringPeriodSaved;
         }
     }
     if (!keepBlock) {

@@ -88,7 +88,8 @@ public:
     uint8_t SensitivitySaved = kFactorySensitivity;
     uint8_t FiringPeriod = kFactoryFiringPeriod;
     uint8_t FiringPeriodSaved = kFactoryFiringPeriod;
-    int32_t FiringIndex = kFactoryFiringIndex;  // -1 and below: no step lit
+    // The step the firing byte lights, always in step with it; -1 and below: none.
+    int32_t FiringIndex() const { return FiringIndexOfPeriod(FiringPeriod); }
     // Where each icon, by code, is drawn and hit.
     Ps3RectTable IconRects = HomeRects;
 
@@ -98,7 +99,7 @@ public:
     // Every key position has a button and no button stands on two; a save refuses anything
     // else, so a mapping that repeats or misses a code never reaches the receiver.
     bool Ps3MappingComplete() const;
-    // Sets FiringIndex (0 to 8) and its FiringPeriod together; other steps change nothing.
+    // Takes a step (0 to 8) by storing its FiringPeriod; other steps change nothing.
     void SetFiringIndex(int32_t index);
     // Moves each icon named by the block onto its key position, in position order; bytes that
     // are no button code move nothing.

@@ -85,18 +85,7 @@ void CBtnConfigDlg::EndPage() {
 
 void CBtnConfigDlg::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_); }
 
-void CBtnConfigDlg::Invalidate(const PageRect& area) {
-    const QRect r = ToQRect(area);
-    invalid_ += r;
-    update(r);
-}
-
-void CBtnConfigDlg::UpdateWindow() {
-    if (invalid_.isEmpty()) return;
-    const QRegion region = invalid_;
-    invalid_ = QRegion();
-    repaint(region);
-}
+void CBtnConfigDlg::RunCommand(int index) { (this->*CommandHandlers[index])(); }
 
 void CBtnConfigDlg::RefreshLabel(int slot) {
     if (!PcSlotHasLabel(slot)) return;
@@ -109,7 +98,7 @@ void CBtnConfigDlg::RefreshLabels() {
     for (int slot = 0; slot < kPcSlotCount; ++slot)
         if (all || PcSlotChanged(context_.state, slot)) RefreshLabel(slot);
     context_.state.PcLabelsStale = false;
-    UpdateWindow();
+    UpdateNow();
 }
 
 int CBtnConfigDlg::UpdateHover(int x, int y) {
@@ -127,7 +116,7 @@ int CBtnConfigDlg::UpdateHover(int x, int y) {
     } else {
         ShowHint(DefaultHintText);
     }
-    UpdateWindow();
+    UpdateNow();
     return capture_.SelectedSlot;
 }
 
@@ -145,7 +134,7 @@ void CBtnConfigDlg::InvalidateLabel(int slot) {
 
 void CBtnConfigDlg::RepaintLabelNow(int slot) {
     InvalidateLabel(slot);
-    UpdateWindow();
+    UpdateNow();
 }
 
 void CBtnConfigDlg::ShowHint(std::string_view hint) {
@@ -244,7 +233,7 @@ void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
         // The label's hint replaced the button's; coming back onto the button must show it again.
         HoverCommand = -1;
     }
-    UpdateWindow();
+    UpdateNow();
 }
 
 void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
@@ -253,19 +242,15 @@ void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
     const int command = CommandAt(p.x(), p.y());
     if (command != -1) {
         if (command != PressedCommand) {
-            if (PressedCommand != -1) Invalidate(pc::CommandRects[PressedCommand]);
-            PressedCommand = command;
-            Invalidate(pc::CommandRects[command]);  // leaving the button out shows it pressed
+            if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
+            HoldCommand(command, pc::CommandRects[command]);  // leaving the button out shows it pressed
         }
         capture_.EndSelection();
     } else {
-        if (PressedCommand != -1) {
-            Invalidate(pc::CommandRects[PressedCommand]);
-            PressedCommand = -1;
-        }
+        if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
         capture_.LeftButtonDown(p.x(), p.y());
     }
-    UpdateWindow();
+    UpdateNow();
 }
 
 void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
@@ -274,11 +259,8 @@ void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
     if (!PageArea.Contains(p.x(), p.y())) return;
     if (PressedCommand != -1) {
-        const int command = PressedCommand;
-        (this->*CommandHandlers[command])();
-        Invalidate(pc::CommandRects[command]);
-        PressedCommand = -1;
-        UpdateWindow();
+        RunHeldCommand(pc::CommandRects[PressedCommand]);
+        UpdateNow();
     }
     if (Ps3TabRect.Contains(p.x(), p.y())) {
         capture_.EndSelection();

@@ -59,7 +59,7 @@ public:
     const QString& HintText() const { return hint_; }
     int SelectedSlot() const { return capture_.SelectedSlot; }
     bool CaptureActive() const { return capture_.CaptureActive; }
-    int PressedCommandIndex() const { return PressedCommand; }
+    int PressedCommandIndex() const { return HeldCommand(); }
     int HoverCommandIndex() const { return HoverCommand; }
     bool SetUp() const { return setUp_; }
     bool Ended() const { return ended_; }
@@ -71,6 +71,7 @@ protected:
     void Compose(QPainter& painter) override;
     QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return pc::MeterRect; }
+    void RunCommand(int index) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -87,9 +88,6 @@ private:
     void ShowHint(std::string_view hint) override;
     void UpdateHoverAtPointer() override;
 
-    // The window system's invalidation and UpdateWindow: invalid areas gather until painted.
-    void Invalidate(const PageRect& area);
-    void UpdateWindow();
     void EndPage();
     void DrawHint(QPainter& painter) const;
     void LoadSelectionHighlight();
@@ -103,8 +101,6 @@ private:
     std::array<QString, kPcSlotCount> labelTexts_;
     QString hint_;
     QImage SelectionHighlight;
-    QRegion invalid_;
-    int PressedCommand = -1;  // command button held down
     int HoverCommand = -1;    // command button under the pointer; chooses the hint only
     bool setUp_ = false;
     bool ended_ = false;

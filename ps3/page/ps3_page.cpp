@@ -63,46 +63,26 @@ void CKeydefDlg::Compose(QPainter& painter) {
         images_[ps3::kIconSlot + drag_.DragIcon].Draw(painter, ToQRect(model_.IconRects[drag_.DragIcon]));
     if (model_.Sensitivity >= kSensitivityLow && model_.Sensitivity <= kSensitivityHigh)
         images_[ps3::kKnobSlot + model_.Sensitivity - kSensitivityLow].DrawFullPage(painter);
-    if (model_.FiringIndex >= 0 && model_.FiringIndex < kFiringStepCount)
-        images_[ps3::kStepSlot + model_.FiringIndex].DrawFullPage(painter);
+    if (model_.FiringIndex() >= 0 && model_.FiringIndex() < kFiringStepCount)
+        images_[ps3::kStepSlot + model_.FiringIndex()].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
         if (i != PressedCommand) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
     DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
-    DrawText(painter, ps3::MeterTextBox, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
-    DrawText(painter, ps3::HintBox, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    DrawText(painter, ps3::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
+    DrawText(painter, ps3::HintRect, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
 }
 
 QByteArray CKeydefDlg::CurrentPictureState() const {
     PictureState state;
     for (const PageRect& r : model_.IconRects) state << r;
-    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex << PressedCommand
+    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex() << PressedCommand
           << meter_.MeterValue << meter_.MeterText << hint_;
     return state.Take();
 }
 
-void CKeydefDlg::paintEvent(QPaintEvent* event) {
-    pending_ -= event->region();
-    SkinPage::paintEvent(event);
-}
+void CKeydefDlg::RepaintPage() { repaint(); }
 
-void CKeydefDlg::Invalidate(const PageRect& area) {
-    const QRect r = ToQRect(area).intersected(rect());
-    if (r.isEmpty()) return;
-    pending_ += r;
-    update(r);
-}
-
-void CKeydefDlg::UpdateNow() {
-    if (pending_.isEmpty()) return;
-    const QRegion region = pending_;
-    pending_ = QRegion();
-    repaint(region);
-}
-
-void CKeydefDlg::RepaintPage() {
-    pending_ = QRegion();
-    repaint();
-}
+void CKeydefDlg::RunCommand(int index) { (this->*CommandHandlers[index])(); }
 
 void CKeydefDlg::SetHint(const char* text) {
     const QString wanted = QString::fromLatin1(text);
@@ -139,10 +119,7 @@ void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
 void CKeydefDlg::OnLButtonDown(const QPoint& p) {
     if (ps3::CommandArea.Contains(p.x(), p.y())) {
         const int command = ps3::CommandAt(p.x(), p.y());
-        if (command >= 0) {
-            PressedCommand = command;
-            Invalidate(PageArea);
-        }
+        if (command >= 0) HoldCommand(command, PageArea);
     } else {
         const int code = model_.IconAt(p.x(), p.y());
         if (code >= 0) {
@@ -175,9 +152,7 @@ void CKeydefDlg::OnLButtonUp(const QPoint& p) {
     }
     if (PressedCommand >= 0) {
         // The button stays held, and drawn pressed, until its command is over.
-        (this->*CommandHandlers[PressedCommand])();
-        Invalidate(PageArea);
-        PressedCommand = -1;
+        RunHeldCommand(PageArea);
     } else {
         SetHint(ps3::DefaultHint);
     }
@@ -223,9 +198,9 @@ void CKeydefDlg::TakeScaleStep(const QPoint& p) {
         Invalidate(ps3::SensitivityRects[sensitivityStep]);
         return;
     }
-    const int firingStep = ps3::FiringStepToTake(p.x(), p.y(), model_.FiringIndex);
+    const int firingStep = ps3::FiringStepToTake(p.x(), p.y(), model_.FiringIndex());
     if (firingStep >= 0) {
-        if (const auto lit = ps3::LitFiringRect(model_.FiringIndex)) Invalidate(*lit);
+        if (const auto lit = ps3::LitFiringRect(model_.FiringIndex())) Invalidate(*lit);
         model_.SetFiringIndex(firingStep);
         Invalidate(ps3::FiringRects[firingStep]);
     }
@@ -239,20 +214,11 @@ void CKeydefDlg::ClearSettings() {
 }
 
 void CKeydefDlg::ReloadFromDevice() {
-    DeviceState& state = context_.state;
-    if (!state.DeviceConnected) {
-        context_.boxes.ShowOk(ps3::NoDeviceReloadText);
-        return;
-    }
-    if (state.OldFirmware) {
-        context_.boxes.ShowOk(ps3::FirmwareText);
-        RepaintPage();
-        return;
-    }
-    state.ReportReadingAllowed = false;
-    // The load shows its own messages; its result is in the page it repaints.
-    (void)ApplyDeviceLoad(ReadPs3Settings(context_.transport, context_.boxes), Ps3LoadMode::Replace);
-    state.ReportReadingAllowed = true;
+    const bool repaint = ps3::ReloadFromDevice(context_.state, context_.transport, context_.boxes,
+                                               [this](const Ps3DeviceRead& read) {
+                                                   (void)ApplyDeviceLoad(read, Ps3LoadMode::Replace);
+                                               });
+    if (repaint) RepaintPage();
 }
 
 void CKeydefDlg::RestoreDefaults() {
@@ -261,44 +227,14 @@ void CKeydefDlg::RestoreDefaults() {
 }
 
 void CKeydefDlg::SaveToDevice() {
-    DeviceState& state = context_.state;
-    if (!state.DeviceConnected) {
-        context_.boxes.ShowOk(ps3::NoDeviceSaveText);
-        return;
-    }
-    if (state.OldFirmware) {
-        context_.boxes.ShowOk(ps3::FirmwareText);
-        RepaintPage();
-        return;
-    }
-    model_.SavePs3Settings(context_.transport, context_.boxes);
-    // Wakes the input reports again whatever the save said; a failure here shows on the gauge.
-    (void)context_.transport.EnableDevice();
-    state.ReportReadingAllowed = true;
-    RepaintPage();
+    if (ps3::SaveToDevice(context_.state, context_.transport, context_.boxes, model_)) RepaintPage();
 }
 
 void CKeydefDlg::ExitWithPrompt() {
     DeviceState& state = context_.state;
-    if (!ps3::ExitAsksToSave(state.DeviceConnected, state.OldFirmware, model_.Ps3HasChanges(),
-                             PcSettingsChanged(state))) {
-        host_.EndDialog(0);
-        return;
-    }
-    switch (context_.boxes.AskYesNoCancel(ps3::SaveQuestionText)) {
-        case BoxAnswer::Yes:
-            // This page saves its own settings first. Each save reports for itself; a failure
-            // does not hold the program back.
-            if (!state.OldFirmware && model_.Ps3HasChanges()) model_.SavePs3Settings(context_.transport, context_.boxes);
-            if (PcSettingsChanged(state)) (void)SavePcSettings(state, context_.transport, context_.boxes);
-            host_.EndDialog(static_cast<int>(BoxAnswer::Yes));
-            break;
-        case BoxAnswer::No:
-            host_.EndDialog(static_cast<int>(BoxAnswer::No));
-            break;
-        default:  // Cancel: the page goes on as it was
-            break;
-    }
+    const auto result = ps3::ExitWithPrompt(state, context_.transport, context_.boxes, model_, PcSettingsChanged(state),
+                                            [this, &state] { (void)SavePcSettings(state, context_.transport, context_.boxes); });
+    if (result) host_.EndDialog(*result);
 }
 
 }  // namespace zx

@@ -45,7 +45,6 @@ public:
     Ps3Settings& Model() { return model_; }
     const Ps3Settings& Model() const { return model_; }
     const ps3::Ps3DragState& Drag() const { return drag_; }
-    int HeldCommand() const { return PressedCommand; }
     const QString& HintText() const { return hint_; }
     bool SetUp() const { return setUp_; }
 
@@ -53,7 +52,7 @@ protected:
     void Compose(QPainter& painter) override;
     QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return ps3::MeterRect; }
-    void paintEvent(QPaintEvent* event) override;
+    void RunCommand(int index) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -62,11 +61,6 @@ private:
     using Command = void (CKeydefDlg::*)();
     static const std::array<Command, ps3::kCommandCount> CommandHandlers;
 
-    // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
-    // gets to it. The page never erases, so erasing and non-erasing requests are alike.
-    void Invalidate(const PageRect& area);
-    // Paints every area marked so far, now.
-    void UpdateNow();
     // The whole page, now.
     void RepaintPage();
     void SetHint(const char* text);
@@ -80,9 +74,7 @@ private:
     PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;
-    int PressedCommand = -1;
     QString hint_;
-    QRegion pending_;
     bool setUp_ = false;
 };
 

@@ -85,7 +85,7 @@ TEST(Ps3SimLoad, ExampleDeviceBytesAreTakenOverWhole) {
                                "GET value=03EE index=008E length=1 data=0A result=0 count=1",
                            }));
     EXPECT_EQ(rig.model.Sensitivity, kSensitivityHigh);
-    EXPECT_EQ(rig.model.FiringIndex, 8);
+    EXPECT_EQ(rig.model.FiringIndex(), 8);
     EXPECT_EQ(rig.model.Ps3Block, kExampleBlock);
     EXPECT_EQ(rig.model.IconRects[7], PositionRects[0]);  // R1
     EXPECT_EQ(rig.model.IconRects[8], PositionRects[1]);  // R2
@@ -106,7 +106,7 @@ TEST(Ps3SimLoad, FailedBlockReadShowsBothMessagesAndChangesNothing) {
     EXPECT_EQ(rig.model.Ps3Block, FactoryPs3Block);
     EXPECT_EQ(rig.model.IconRects, HomeRects);
     EXPECT_EQ(rig.model.Sensitivity, kFactorySensitivity);
-    EXPECT_EQ(rig.model.FiringIndex, kFactoryFiringIndex);
+    EXPECT_EQ(rig.model.FiringIndex(), kFactoryFiringIndex);
     EXPECT_TRUE(rig.model.Ps3HasChanges());
 }
 
@@ -124,7 +124,7 @@ TEST(Ps3SimLoad, DeviceStepOnAnotherThreadLeavesTheModelToTheApply) {
     EXPECT_EQ(rig.model.ApplyPs3Read(read), kResultOk);
     EXPECT_EQ(rig.model.Ps3Block, kExampleBlock);
     EXPECT_EQ(rig.model.Sensitivity, kSensitivityLow);
-    EXPECT_EQ(rig.model.FiringIndex, 0);
+    EXPECT_EQ(rig.model.FiringIndex(), 0);
     ExpectIconsFollowBlock(rig.model);
 }
 
@@ -137,7 +137,7 @@ TEST(Ps3SimLoad, OddFiringBytesLightTheirStepAndAreNotWrittenBack) {
         SCOPED_TRACE(int(c.byte));
         Rig rig;
         rig.Loaded(3, FactoryPs3Block, c.byte);
-        EXPECT_EQ(rig.model.FiringIndex, c.index);
+        EXPECT_EQ(rig.model.FiringIndex(), c.index);
         EXPECT_EQ(rig.model.FiringPeriod, c.byte);
         EXPECT_FALSE(rig.model.Ps3HasChanges());
 

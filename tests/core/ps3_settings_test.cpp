@@ -68,8 +68,7 @@ TEST(Ps3Settings, ChangesAreTheThreeBytesAndNotTheStep) {
     Ps3Settings model(state);
     ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, 3, 15}), kResultOk);
     EXPECT_FALSE(model.Ps3HasChanges());
-    model.FiringIndex = 7;  // the lit step alone is no change
-    EXPECT_FALSE(model.Ps3HasChanges());
+    EXPECT_EQ(model.FiringIndex(), 4);
     model.SetFiringIndex(4);  // the same step as 15 shows, but it stores 16
     EXPECT_TRUE(model.Ps3HasChanges());
 }
@@ -113,7 +112,7 @@ TEST(Ps3Load, FailureTakesOverExactlyWhatWasReadBeforeIt) {
         // The firing byte is the last read, so a failed load never takes it over.
         EXPECT_EQ(w.model.FiringPeriod, kFactoryFiringPeriod);
         EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
-        EXPECT_EQ(w.model.FiringIndex, kFactoryFiringIndex);
+        EXPECT_EQ(w.model.FiringIndex(), kFactoryFiringIndex);
     }
 }
 
@@ -205,7 +204,7 @@ TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
     EXPECT_EQ(model.IconRects[7], PositionRects[0]);
     EXPECT_EQ(model.Sensitivity, kSensitivityMid);
     EXPECT_EQ(model.FiringPeriod, FiringPeriods[0]);
-    EXPECT_EQ(model.FiringIndex, 0);
+    EXPECT_EQ(model.FiringIndex(), 0);
     EXPECT_EQ(model.FiringPeriodSaved, 20);
     EXPECT_TRUE(model.Ps3HasChanges());
 

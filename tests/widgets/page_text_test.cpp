@@ -37,6 +37,7 @@ protected:
     void Compose(QPainter&) override {}
     QByteArray CurrentPictureState() const override { return {}; }
     PageRect MeterArea() const override { return {}; }
+    void RunCommand(int) override {}
 };
 
 const QColor kBackground(104, 108, 118);  // the label boxes' grey
@@ -152,14 +153,14 @@ std::vector<TextCase> PageTexts() {
         {label, Qt::AlignCenter, KeyLabelText(0x91, 0x5C), white},  // "Win(right) + Scroll Lock"
         {pc::MeterNumberRect, Qt::AlignCenter, PadQualityText(0), white},
         {pc::MeterNumberRect, Qt::AlignCenter, PadQualityText(100), white},
-        {ps3::MeterTextBox, Qt::AlignCenter, PadQualityText(-7), white},
-        {ps3::HintBox, kWrapped, ps3::DefaultHint, white},
-        {ps3::HintBox, kWrapped, ps3::CarryHint, white},
+        {ps3::MeterNumberRect, Qt::AlignCenter, PadQualityText(-7), white},
+        {ps3::HintRect, kWrapped, ps3::DefaultHint, white},
+        {ps3::HintRect, kWrapped, ps3::CarryHint, white},
     };
-    for (const char* hint : ps3::CommandHints) cases.push_back({ps3::HintBox, kWrapped, hint, white});
+    for (const char* hint : ps3::CommandHints) cases.push_back({ps3::HintRect, kWrapped, hint, white});
     // The PS3 hints fit on one line; in a narrower box, lines follow a leading apart and the
     // last one that starts inside the box is cut off at its bottom.
-    cases.push_back({{ps3::HintBox.left, ps3::HintBox.top, ps3::HintBox.left + 130, ps3::HintBox.bottom}, kWrapped,
+    cases.push_back({{ps3::HintRect.left, ps3::HintRect.top, ps3::HintRect.left + 130, ps3::HintRect.bottom}, kWrapped,
                      ps3::DefaultHint, white});
     return cases;
 }
@@ -208,7 +209,7 @@ TEST(PageText, HintsBreakWhereQtBreaksThem) {
     // The capture hint's three lines fill the box exactly.
     EXPECT_EQ(LayOutHintText(Q(CaptureHintText), pcBox)->lines.size(), 3u);
 
-    const QRect ps3Box = ToQRect(ps3::HintBox);
+    const QRect ps3Box = ToQRect(ps3::HintRect);
     std::vector<const char*> ps3Hints = {ps3::DefaultHint, ps3::CarryHint};
     ps3Hints.insert(ps3Hints.end(), ps3::CommandHints.begin(), ps3::CommandHints.end());
     for (const char* hint : ps3Hints) {
@@ -228,7 +229,7 @@ TEST(PageText, WhatTheGlyphSetCannotDrawQtDraws) {
         {label, Qt::AlignCenter, QStringLiteral("Men\u00fc")},  // outside printable ASCII
         {label, Qt::AlignCenter, QStringLiteral("A\tB")},
         {label, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Exit")},  // flags no page uses
-        {ps3::HintBox, kWrapped, QStringLiteral("Save and/or load the settings, one file at a time.")},
+        {ps3::HintRect, kWrapped, QStringLiteral("Save and/or load the settings, one file at a time.")},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(LayOutDrawText(c.text, ToQRect(c.box), c.flags)) << c.text.toStdString();

@@ -161,7 +161,7 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     const Ps3Settings& model = page.Model();
     EXPECT_EQ(model.IconRects, HomeRects);
     EXPECT_EQ(model.Sensitivity, kSensitivityMid);
-    EXPECT_EQ(model.FiringIndex, 3);
+    EXPECT_EQ(model.FiringIndex(), 3);
     EXPECT_EQ(page.HeldCommand(), -1);
     EXPECT_EQ(page.Drag().DragIcon, -1);
     EXPECT_TRUE(page.HintText().isEmpty());
@@ -197,8 +197,8 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     EXPECT_EQ(picture.pixel(719, 205), qRgb(255, 255, 255));
     EXPECT_EQ(picture.pixel(719, 204), qRgb(255, 255, 255));
     EXPECT_NE(picture.pixel(719, 206), qRgb(255, 255, 255));
-    EXPECT_EQ(Differences(picture, skin, Q(ps3::MeterTextBox)), 0) << "empty number box";
-    EXPECT_EQ(Differences(picture, skin, Q(ps3::HintBox)), 0) << "empty hint line";
+    EXPECT_EQ(Differences(picture, skin, Q(ps3::MeterNumberRect)), 0) << "empty number box";
+    EXPECT_EQ(Differences(picture, skin, Q(ps3::HintRect)), 0) << "empty hint line";
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
@@ -221,15 +221,15 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
          true},
         {"part repainted while shown", [](Ps3Rig& rig) { rig.Hover({642, 560}); }, [](Ps3Rig&) {}, true},
         {"part repainted, then changed while hidden", [](Ps3Rig& rig) { rig.Hover({642, 560}); },
-         [](Ps3Rig& rig) { rig.page->Model().FiringIndex = 0; }, true},
+         [](Ps3Rig& rig) { rig.page->Model().SetFiringIndex(0); }, true},
         {"a step taken while shown, undone while hidden",
          [](Ps3Rig& rig) {
-             rig.page->Model().FiringIndex = 0;
+             rig.page->Model().SetFiringIndex(0);
              QRect scale;
              for (const PageRect& r : ps3::FiringRects) scale |= Q(r);
              rig.page->repaint(scale);
          },
-         [](Ps3Rig& rig) { rig.page->Model().FiringIndex = kFactoryFiringIndex; }, false},
+         [](Ps3Rig& rig) { rig.page->Model().SetFiringIndex(kFactoryFiringIndex); }, false},
     };
     for (const auto& c : cases) {
         Ps3Rig rig(false);
@@ -256,8 +256,8 @@ TEST(Ps3Page, TextsAreWhiteOnTheSkin) {
     rig.Hover({300, 450});
     EXPECT_EQ(rig.page->HintText(), ps3::DefaultHint);
     const QImage& picture = rig.Picture();
-    EXPECT_TRUE(HasWhite(picture, ps3::MeterTextBox));
-    EXPECT_TRUE(HasWhite(picture, ps3::HintBox));
+    EXPECT_TRUE(HasWhite(picture, ps3::MeterNumberRect));
+    EXPECT_TRUE(HasWhite(picture, ps3::HintRect));
 }
 
 TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
@@ -444,7 +444,7 @@ TEST(Ps3Page, ReleaseOverAScaleWhileCarryingSendsTheIconHomeAndTakesTheStep) {
 
     rig.Drag(Mid(HomeRects[8]), {{612, 124}});
     EXPECT_EQ(rig.page->Model().IconRects[8], HomeRects[8]);
-    EXPECT_EQ(rig.page->Model().FiringIndex, 8);
+    EXPECT_EQ(rig.page->Model().FiringIndex(), 8);
     EXPECT_EQ(rig.page->Model().FiringPeriod, 10);
 }
 
@@ -587,7 +587,7 @@ TEST(Ps3Page, ScaleClicksTakeAStepAndRepaintOnlyTheTwoSteps) {
         page.Model().SetFiringIndex(c.lit);
         paints.Clear();
         rig.Click(QPoint(610, 237));
-        EXPECT_EQ(page.Model().FiringIndex, c.taken) << "lit " << c.lit;
+        EXPECT_EQ(page.Model().FiringIndex(), c.taken) << "lit " << c.lit;
         EXPECT_EQ(page.Model().FiringPeriod, FiringPeriods[c.taken]);
         EXPECT_EQ(paints.All(), QRegion(Q(ps3::FiringRects[0])) + Q(ps3::FiringRects[1]));
     }
@@ -595,10 +595,10 @@ TEST(Ps3Page, ScaleClicksTakeAStepAndRepaintOnlyTheTwoSteps) {
 
     // A firing byte that lights nothing: only the new step is repainted.
     page.Model().FiringPeriod = 60;
-    page.Model().FiringIndex = -1;
+    ASSERT_EQ(page.Model().FiringIndex(), -1);
     paints.Clear();
     rig.Click(ps3::FiringRects[5]);
-    EXPECT_EQ(page.Model().FiringIndex, 5);
+    EXPECT_EQ(page.Model().FiringIndex(), 5);
     EXPECT_EQ(paints.All(), QRegion(Q(ps3::FiringRects[5])));
 }
 
@@ -609,7 +609,7 @@ TEST(Ps3Page, SaveAfterChangingOnlyTheFiringSpeedWritesOneByte) {
     rig.Open();
     PaintRecorder paints(rig.page);
     rig.Click(QPoint(612, 154));  // 8 per second
-    ASSERT_EQ(rig.page->Model().FiringIndex, 6);
+    ASSERT_EQ(rig.page->Model().FiringIndex(), 6);
     rig.state.ReportReadingAllowed = false;
     rig.Command(3);
     EXPECT_EQ(rig.Trace(), (Lines{kQuiesceLine, "SET value=03EE index=008E length=1 data=0C result=0 count=1",

@@ -719,7 +719,7 @@ QImage Ps3Background(const Ps3Device& device, std::vector<QString>& problems) {
     const QRectF scalesPanel(panelLeft, 72, zx::kPageWidth - 6 - panelLeft, FiringRects[0].bottom + 30 - 72);
     Panel(s, scalesPanel);
     Scales(s);
-    GaugeFrame(s, GaugeRect, MeterRect, MeterTextBox, 100, 34);
+    GaugeFrame(s, GaugeRect, MeterRect, MeterNumberRect, 100, 34);
 
     // The palette the icons rest in: a well for each.
     QRectF palette;

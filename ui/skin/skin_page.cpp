@@ -70,6 +70,38 @@ void SkinPage::ShowPadQuality(int value) {
 }
 
 void SkinPage::RepaintNow(const PageRect& area) { repaint(ToQRect(area)); }
+
+void SkinPage::Invalidate(const PageRect& area) {
+    const QRect r = ToQRect(area).intersected(rect());
+    if (r.isEmpty()) return;
+    pending_ += r;
+    update(r);
+}
+
+void SkinPage::UpdateNow() {
+    if (pending_.isEmpty()) return;
+    const QRegion region = pending_;
+    pending_ = QRegion();
+    repaint(region);
+}
+
+void SkinPage::HoldCommand(int command, const PageRect& repaint) {
+    PressedCommand = command;
+    Invalidate(repaint);
+}
+
+void SkinPage::RunHeldCommand(const PageRect& repaint) {
+    if (PressedCommand < 0) return;
+    RunCommand(PressedCommand);
+    Invalidate(repaint);
+    PressedCommand = -1;
+}
+
+void SkinPage::DropHeldCommand(const PageRect& repaint) {
+    if (PressedCommand < 0) return;
+    Invalidate(repaint);
+    PressedCommand = -1;
+}
 void SkinPage::RepaintNow() { repaint(); }
 
 void SkinPage::ComposeInto(const QRegion& region) {
@@ -90,6 +122,7 @@ void SkinPage::ComposeInto(const QRegion& region) {
 }
 
 void SkinPage::paintEvent(QPaintEvent* event) {
+    pending_ -= event->region();
     if (backBuffer_.isNull()) return;  // set-up stopped early: the page shows no skin
     if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeInto(event->region());
     QPainter window(this);

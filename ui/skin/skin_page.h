@@ -63,6 +63,9 @@ public:
     void RepaintNow(const PageRect& area);
     void RepaintNow();
 
+    // The command button held down (drawn pressed until its command is over); -1 for none.
+    int HeldCommand() const { return PressedCommand; }
+
 signals:
     // Once, after the page's first paint has reached the screen: work that can wait goes after it.
     void firstPainted();
@@ -78,6 +81,21 @@ protected:
     // an uncovered window).
     virtual QByteArray CurrentPictureState() const = 0;
     virtual PageRect MeterArea() const = 0;
+    // Runs the page's command by button index.
+    virtual void RunCommand(int index) = 0;
+
+    // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
+    // gets to it. The page never erases, so erasing and non-erasing requests are alike.
+    void Invalidate(const PageRect& area);
+    // Paints every area marked so far, now.
+    void UpdateNow();
+    // A press on a command button: it is held, and `repaint` shows it pressed.
+    void HoldCommand(int command, const PageRect& repaint);
+    // The release: the held command runs with its button still drawn pressed, then `repaint`
+    // shows it raised again.
+    void RunHeldCommand(const PageRect& repaint);
+    // The button is let go without its command.
+    void DropHeldCommand(const PageRect& repaint);
     // Text drawn straight onto the skin, as the transparent controls of the page would.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
@@ -89,8 +107,10 @@ protected:
     QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;
+    int PressedCommand = -1;
 
 private:
+    QRegion pending_;
     // The state whose whole picture the back buffer holds; empty when it holds no whole picture.
     QByteArray composedState_;
 };
