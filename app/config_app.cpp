@@ -89,7 +89,6 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
         if (!opened) std::fprintf(stderr, "Zephyrix_Config: control pipe not available: %s\n", error.c_str());
     }
 
-    int result = 0;
     {
         CMainDlg main(context);
         // The driver's arrivals and removals come to the main window as the system's own messages.
@@ -99,10 +98,8 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
                 main.OnDeviceChange(change, name);
             });
         }
-        QObject::connect(&main, &CMainDlg::ended, qApp, [&](int r) {
-            result = r;
-            QApplication::quit();
-        });
+        // The dialog's result is not used: the program ends the same whichever way it ended.
+        QObject::connect(&main, &CMainDlg::ended, qApp, [] { QApplication::quit(); });
         main.OnInitDialog();
         main.show();
         main.raise();
@@ -112,7 +109,6 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
         QApplication::exec();
         control.Close();
     }
-    (void)result;  // the main window's result is not used
     return 0;
 }
 

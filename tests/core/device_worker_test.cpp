@@ -13,6 +13,7 @@
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 #include "support/thread_dispatcher.h"
+#include "support/trace_lines.h"
 
 namespace zx {
 namespace {
@@ -86,9 +87,8 @@ protected:
         return o;
     }
     std::vector<std::string> Trace() {
-        std::ifstream in(dir.File("trace.txt"));
-        std::vector<std::string> lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.find(" data=")));
+        std::vector<std::string> lines = testing::TraceLines(dir.File("trace.txt"));
+        for (std::string& line : lines) line = line.substr(0, line.find(" data="));
         return lines;
     }
     void ClearTrace() { std::ofstream(dir.File("trace.txt"), std::ios::trunc); }

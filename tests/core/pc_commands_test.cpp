@@ -14,6 +14,7 @@
 #include "ps3/ps3_settings.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 namespace zx {
 namespace {
@@ -43,12 +44,7 @@ struct Rig {
         state.ReportReadingAllowed = true;
         std::remove(dir.File("trace.txt").c_str());
     }
-    Lines Trace() const {
-        std::ifstream in(dir.File("trace.txt"));
-        Lines lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    Lines Trace() const { return testing::TraceLines(dir.File("trace.txt")); }
     uint8_t DeviceByte(std::size_t offset) const { return sim->Memory()[offset]; }
 
     TempDir dir;

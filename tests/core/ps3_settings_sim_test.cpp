@@ -12,6 +12,7 @@
 #include "platform/receiver/sim/sim_receiver.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
+#include "support/trace_lines.h"
 
 namespace zx {
 namespace {
@@ -57,12 +58,7 @@ struct Rig {
         ASSERT_TRUE(boxes.Shown().empty());
         std::remove(dir.File("trace.txt").c_str());
     }
-    Lines Trace() const {
-        std::ifstream in(dir.File("trace.txt"));
-        Lines lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    Lines Trace() const { return testing::TraceLines(dir.File("trace.txt")); }
 };
 
 void ExpectIconsFollowBlock(const Ps3Settings& model) {

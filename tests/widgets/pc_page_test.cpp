@@ -15,6 +15,7 @@
 #include "pc/profile_file.h"
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "shell_rig.h"
+#include "support/trace_lines.h"
 
 namespace zx {
 namespace {
@@ -49,12 +50,7 @@ void Click(QWidget* page, QPoint p) {
     Release(page, p.x(), p.y());
 }
 
-Lines TraceOf(const ShellRig& rig) {
-    std::ifstream in(rig.dir.File("trace.txt"));
-    Lines lines;
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
+Lines TraceOf(const ShellRig& rig) { return testing::TraceLines(rig.dir.File("trace.txt")); }
 
 // Connected, labels showing the receiver's keys, an empty trace.
 void StartConnected(ShellRig& rig) {

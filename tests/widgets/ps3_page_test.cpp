@@ -16,6 +16,7 @@
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
+#include "support/trace_lines.h"
 
 namespace zx {
 namespace {
@@ -50,12 +51,7 @@ struct Ps3Rig : ShellRig {
         ClearTrace();
     }
     void ClearTrace() { std::remove(dir.File("trace.txt").c_str()); }
-    Lines Trace() const {
-        std::ifstream in(dir.File("trace.txt"));
-        Lines lines;
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-        return lines;
-    }
+    Lines Trace() const { return testing::TraceLines(dir.File("trace.txt")); }
     Ps3BlockBytes DeviceBlock() const {
         const SimMemory m = sim.Memory();
         Ps3BlockBytes b{};

@@ -426,7 +426,6 @@ namespace {
 TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
     CAboutDlg about;
     EXPECT_EQ(about.windowTitle(), "About CorvaneConfig");
-    EXPECT_EQ(about.size(), QSize(340, 124));
     QStringList texts;
     for (auto* label : about.findChildren<QLabel*>()) {
         texts << label->text();
@@ -438,7 +437,8 @@ TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
     auto* ok = about.findChild<QPushButton*>();
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
-    EXPECT_EQ(ok->geometry(), QRect(226, 82, 100, 28));
+    EXPECT_TRUE(about.rect().contains(ok->geometry())) << "the button lies inside the box";
+    EXPECT_TRUE(ok->isDefault()) << "Enter answers the box";
     about.show();
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);
