@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Runs the deployed Windows program under Wine on a virtual X display and uses it as a person
+# would, with real X events: the window comes up with its caption (a screenshot is saved), one
+# assignment goes from the pointer to the receiver's memory, a second start brings the first
+# forward and ends, EXIT ends the program. The simulated receiver stands in for the driver
+# (ZEPHYRIX_SIM_STATE); every other path is the Windows one.
+#   scripts/windows/run_program.sh <deploy folder> <work folder> <screenshot.png>
+set -euo pipefail
+folder=$(cd "$1" && pwd) work=$2 shot=$3
+mkdir -p "$work"
+work=$(cd "$work" && pwd)
+
+fail() { echo "windows program: $*" >&2; exit 1; }
+step() { echo "windows program: $*" >&2; }
+
+display=:$((200 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+program=""
+cleanup() {
+  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+export DISPLAY=$display
+for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+
+# A fresh prefix that has what a Windows machine has: Arial and Tahoma (Liberation stands in).
+export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
+wine wineboot -i >/dev/null 2>&1 || true
+fonts=$WINEPREFIX/drive_c/windows/Fonts
+mkdir -p "$fonts"
+cp /usr/share/fonts/truetype/liberation2/*.ttf "$fonts/" 2>/dev/null || true
+for face in Arial Tahoma "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif" "Segoe UI"; do
+  wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /d "Liberation Sans" /f >/dev/null 2>&1
+done
+wineserver -w
+
+state=$work/receiver.bin
+rm -f "$state"
+export ZEPHYRIX_SIM_STATE
+ZEPHYRIX_SIM_STATE=$(winepath -w "$state")
+
+caption="Zephyrix Pro Setup Utility"
+find_window() { xdotool search --name "^$caption\$" 2>/dev/null | head -n 1 || true; }
+
+step "starting $folder/Zephyrix_Config.exe"
+wine "$folder/Zephyrix_Config.exe" >"$work/first.log" 2>&1 &
+program=$!
+window=""
+for _ in $(seq 600); do
+  window=$(find_window)
+  [ -n "$window" ] && break
+  kill -0 "$program" 2>/dev/null || fail "the program ended before its window appeared: $(tail -n 5 "$work/first.log")"
+  sleep 0.1
+done
+[ -n "$window" ] || fail "no window captioned \"$caption\""
+# The receiver's first load has run once its memory image exists.
+for _ in $(seq 300); do [ -s "$state" ] && break; sleep 0.1; done
+sleep 1
+import -window root "$shot"
+step "window $window is up; screenshot in $shot"
+
+# Page coordinates to the screen: the page fills the client area, whose origin is found from
+# the window's place and size (the frame around it is what Wine draws).
+eval "$(xdotool getwindowgeometry --shell "$window")"
+frame_x=$X frame_y=$Y
+border=$(( (WIDTH - 800) / 2 ))
+client_x=$((frame_x + border))
+client_y=$((frame_y + HEIGHT - 600 - border))
+click() {
+  xdotool mousemove "$((client_x + $1))" "$((client_y + $2))"
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
+}
+
+step "assigning left Ctrl + A to Dpad UP and saving"
+xdotool mousemove "$((client_x + 1))" "$((client_y + 599))"
+sleep 0.2
+click 69 146
+xdotool keydown Control_L
+sleep 0.2
+xdotool key a
+sleep 0.2
+xdotool keyup Control_L
+sleep 0.2
+click 69 146
+click 551 561
+sleep 1
+# The success box: Enter answers it.
+xdotool key Return
+sleep 1
+main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
+hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
+[ "$main" = 41 ] && [ "$hold" = a2 ] || fail "the receiver holds $main/$hold for Dpad UP, not 41/a2"
+step "the receiver holds 41/a2 for Dpad UP"
+
+step "a second start"
+timeout 60 wine "$folder/Zephyrix_Config.exe" >"$work/second.log" 2>&1 || fail "the second start did not end by itself"
+kill -0 "$program" 2>/dev/null || fail "the first instance ended"
+[ "$(xdotool search --name "^$caption\$" | wc -l)" -eq 1 ] || fail "more than one window"
+
+step "EXIT"
+click 737 561
+for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program" 2>/dev/null && fail "EXIT did not end the program"
+program=""
+step "all done"
