@@ -19,6 +19,8 @@
 #include <cstring>
 #endif
 
+#include "platform/ui/qt/qt_per_user_name.h"
+
 namespace zx {
 
 const char* const InstanceMarkerName = "Zephyrix Pro";
@@ -34,15 +36,7 @@ enum class Request { Answered, HolderGone, NoAnswer };
 
 }  // namespace
 
-QString InstanceServerName() {
-    // The abstract socket namespace is shared by every user; the user's id keeps them apart.
-#if defined(Q_OS_WIN)
-    const QString user = qEnvironmentVariable("USERNAME");
-#else
-    const QString user = QString::number(::getuid());
-#endif
-    return QStringLiteral("%1-%2").arg(QString::fromLatin1(InstanceMarkerName), user);
-}
+QString InstanceServerName() { return PerUserName(InstanceMarkerName); }
 
 #if defined(Q_OS_WIN)
 

@@ -16,10 +16,12 @@ struct DeviceState {
     std::atomic<DeviceHandleValue> DeviceHandle{kInvalidHandle};
     // Worker only.
     std::string DevicePath;
-    const std::string DeviceIdPattern = "VID_054C&PID_0268";
+    const std::string DeviceIdPattern = kDeviceIdPattern;
 
     std::atomic<bool> DeviceMissing{false};
     std::atomic<bool> ReportReadingAllowed{false};
+    // The worker is inside, or about to enter, a report read.
+    std::atomic<bool> ReportReadWaiting{false};
     std::atomic<bool> StopRequested{false};
     std::atomic<bool> DeviceConnected{false};
     std::atomic<bool> OldFirmware{false};

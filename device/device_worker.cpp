@@ -10,8 +10,6 @@ const char* const ReplugText = "Please Re-plug in your Zephyrix.\r\n";
 namespace {
 // Firmware tags of receivers that do not keep PS3 settings.
 constexpr const char* kOldFirmwareTags[] = {"S1.1", "S1.0"};
-constexpr std::size_t kFirmwareTagOffset = 8;
-constexpr std::size_t kFirmwareTagLength = 4;
 constexpr auto kInterruptRetry = std::chrono::milliseconds(20);
 }  // namespace
 
@@ -106,9 +104,9 @@ bool DeviceWorker::ConnectSequence() {
 
     DeviceInfoBytes info{};
     if (transport_.ReadDeviceInfo(info) != kResultOk) return false;
-    const char* tag = reinterpret_cast<const char*>(info.data() + kFirmwareTagOffset);
+    const char* tag = reinterpret_cast<const char*>(info.data() + mem::kFirmwareTag);
     for (const char* old : kOldFirmwareTags)
-        if (std::memcmp(tag, old, kFirmwareTagLength) == 0) state_.OldFirmware = true;
+        if (std::memcmp(tag, old, kFirmwareTagSize) == 0) state_.OldFirmware = true;
 
     PcBlockBytes block{};
     if (transport_.ReadPcBlock(block) != kResultOk) return false;
@@ -135,8 +133,19 @@ void DeviceWorker::ReportLoop() {
             Pause(timing_.idleWait);
             continue;
         }
+        // Announced before the flag is looked at again, so that a page that pauses reading either
+        // stops this read before it starts or sees it waiting and interrupts it.
+        state_.ReportReadWaiting = true;
+        if (!state_.ReportReadingAllowed) {
+            state_.ReportReadWaiting = false;
+            continue;
+        }
         uint32_t got = 0;
-        if (!port_.ReadReport(state_.DeviceHandle.load(), report.data(), kInputReportSize, &got)) break;
+        const bool read = port_.ReadReport(state_.DeviceHandle.load(), report.data(), kInputReportSize, &got);
+        state_.ReportReadWaiting = false;
+        // A read a page interrupted to make way for its requests is no report, not a removal.
+        if (!read && !state_.ReportReadingAllowed && !state_.DeviceMissing && !state_.StopRequested) continue;
+        if (!read) break;
         if (const auto value = sampler_.AddReport(report.data())) {
             PadQualityValue = *value;
             const int v = *value;

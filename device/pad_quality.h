@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "platform/receiver/receiver_protocol.h"
+
 namespace zx {
 
-constexpr std::size_t kPadQualityByte = 28;
+constexpr std::size_t kPadQualityByte = kInputReportPadByte;
 
 // -50 at average 0, 0 at 32 and 33, 100 at 150, 188 at 255; integer divisions truncate toward zero.
 int PadQualityFromAverage(uint32_t average);

@@ -3,35 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "device/report_reading.h"
+
 namespace zx {
 
 const char* const CommErrorText =
     "An error occurred during communicate with the device,  \r\nre-plug in the device and re-start the "
     "software, if you still have the same error, please contact our technical support.";
-
-namespace {
-constexpr uint16_t kStatusReport = 0x03BA;
-constexpr uint16_t kOutputReport = 0x0201;
-constexpr uint16_t kEnableReport = 0x03F4;
-constexpr uint16_t kMemoryReport = 0x03EE;
-constexpr uint8_t kStatusReady = 0xAA;
-constexpr uint8_t kStatusBusy = 0xBB;
-constexpr uint16_t kOutputReportLength = 48;
-constexpr std::array<uint8_t, 4> kEnableData{0x42, 0x0C, 0x00, 0x00};
-constexpr std::array<uint8_t, 4> kQuiesceData{0x42, 0x0B, 0x00, 0x00};
-
-void PutLe16(uint8_t* out, uint16_t v) {
-    out[0] = static_cast<uint8_t>(v & 0xFF);
-    out[1] = static_cast<uint8_t>(v >> 8);
-}
-}  // namespace
-
-void ReportRequest::EncodeTo(uint8_t* out) const {
-    PutLe16(out, value);
-    PutLe16(out + 2, index);
-    PutLe16(out + 4, length);
-    std::memcpy(out + 6, data.data(), data.size());
-}
 
 ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes)
     : port_(port), state_(state), boxes_(boxes) {}
@@ -80,7 +58,7 @@ Result ReportTransport::Run(const Exchange& exchange) {
 
 Result ReportTransport::ProbeStatus(bool& ready) {
     std::lock_guard<std::recursive_mutex> lock(busy_);
-    const Result r = Run({kStatusReport, 0, 1, Direction::Read, Retry::RuleA, false});
+    const Result r = Run({kStatusReport, 0, kStatusReplyLength, Direction::Read, Retry::RuleA, false});
     if (r != kResultOk) return r;
     if (out_[0] == kStatusReady) {
         ready = true;
@@ -97,15 +75,14 @@ Result ReportTransport::SendOutputReport() {
                [this] { std::fill_n(request_.data.begin(), kOutputReportLength, 0); });
 }
 
-Result ReportTransport::EnableDevice() {
-    return Run({kEnableReport, 0, 4, Direction::Write, Retry::None, false},
-               [this] { std::copy(kEnableData.begin(), kEnableData.end(), request_.data.begin()); });
+Result ReportTransport::SwitchStream(const StreamPayload& payload, Retry retry) {
+    return Run({kEnableReport, 0, static_cast<uint16_t>(payload.size()), Direction::Write, retry, false},
+               [&] { std::copy(payload.begin(), payload.end(), request_.data.begin()); });
 }
 
-Result ReportTransport::QuiesceDevice() {
-    return Run({kEnableReport, 0, 4, Direction::Write, Retry::RuleA, false},
-               [this] { std::copy(kQuiesceData.begin(), kQuiesceData.end(), request_.data.begin()); });
-}
+Result ReportTransport::EnableDevice() { return SwitchStream(kEnableData, Retry::None); }
+
+Result ReportTransport::QuiesceDevice() { return SwitchStream(kQuiesceData, Retry::RuleA); }
 
 Result ReportTransport::ReadDeviceInfo(DeviceInfoBytes& info) {
     return ReadMemory(mem::kDeviceInfo, static_cast<uint16_t>(info.size()), info.data());
@@ -164,5 +141,7 @@ Result ReportTransport::WritePs3BlockVerified(const Ps3BlockBytes& block) {
     if (r != kResultOk) boxes_.ShowOk(CommErrorText);
     return r;
 }
+
+void ReportTransport::PauseReportReading() { zx::PauseReportReading(state_, port_); }
 
 }  // namespace zx

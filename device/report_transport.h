@@ -10,6 +10,7 @@
 #include "device/blocks.h"
 #include "device/device_state.h"
 #include "platform/receiver/receiver_port.h"
+#include "platform/receiver/receiver_protocol.h"
 #include "platform/ui/message_boxes.h"
 
 namespace zx {
@@ -20,24 +21,11 @@ constexpr Result kResultOk = 0;
 constexpr Result kResultWrongCount = 1;  // count differs, or the status reply is unrecognised
 constexpr Result kResultMismatch = 2;    // read-back after a verified write differs
 
-constexpr std::size_t kReportRequestSize = 70;
-constexpr std::size_t kReportDataSize = 64;
-
 // Rules A and B repeat at once on most errors; they give up after this many attempts, or when
 // the device is known to be gone or the program is stopping.
 constexpr int kMaxAttempts = 64;
 
 extern const char* const CommErrorText;
-
-// The record that goes to the driver, little-endian, without gaps.
-struct ReportRequest {
-    uint16_t value = 0;   // report type (2 output, 3 feature) << 8 | report id
-    uint16_t index = 0;   // memory offset for report 0xEE, else 0
-    uint16_t length = 0;  // data bytes sent or expected back, at most 64
-    std::array<uint8_t, kReportDataSize> data{};
-
-    void EncodeTo(uint8_t* out) const;  // writes kReportRequestSize bytes
-};
 
 class ReportTransport {
 public:
@@ -55,8 +43,9 @@ public:
     Result ReadPs3Block(Ps3BlockBytes& block);
     Result WritePs3BlockVerified(const Ps3BlockBytes& block);
 
-    // The record as it stands after the last request (tests look at what was left in `data`).
-    const ReportRequest& LastRequest() const { return request_; }
+    // A page's first step before its requests: the worker's report reading stops and a read
+    // still waiting is interrupted (device/report_reading.h).
+    void PauseReportReading();
 
 private:
     enum class Retry { None, RuleA, RuleB };
@@ -74,6 +63,7 @@ private:
     template <typename Fill>
     Result Run(const Exchange& exchange, Fill fill);
     Result Run(const Exchange& exchange);
+    Result SwitchStream(const StreamPayload& payload, Retry retry);
     bool ShouldRepeat(Retry retry, uint32_t error) const;
 
     ReceiverPort& port_;

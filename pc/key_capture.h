@@ -16,10 +16,6 @@ extern const char* const DefaultHintText;  // "Put the cursor on a button label 
 extern const char* const SelectHintText;   // "Click on the lable to define the button."
 extern const char* const CaptureHintText;  // "Press a key or two-key combination; then Click or Press ENTER ..."
 
-constexpr uint8_t kVkBackspace = 0x08;
-constexpr uint8_t kVkEnter = 0x0D;
-constexpr uint8_t kVkEscape = 0x1B;
-
 // What capture asks of the page.
 class KeyCaptureView {
 public:
@@ -35,12 +31,8 @@ public:
     virtual void UpdateHoverAtPointer() = 0;
 };
 
-// The sided code a generic modifier was found in, when `held` is a side of `pressed` (0x10 with
-// 0xA0/0xA1, 0x11 with 0xA2/0xA3, 0x12 with 0xA4/0xA5).
-constexpr bool IsSideOf(uint8_t held, uint8_t pressed) {
-    return (pressed == 0x10 || pressed == 0x11 || pressed == 0x12) && held >= 0xA0 && held <= 0xA5 &&
-           (held - 0xA0) / 2 == pressed - 0x10;
-}
+// `held` is a side of the generic modifier `pressed` (left or right Shift for Shift, ...).
+constexpr bool IsSideOf(uint8_t held, uint8_t pressed) { return held != pressed && GenericKeyOf(held) == pressed; }
 
 class KeyCapture {
 public:

@@ -72,7 +72,7 @@ bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey
 bool ClearPcSlot(DeviceState& state, int slot) { return AssignPcSlot(state, slot, 0, 0); }
 
 Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes) {
-    state.ReportReadingAllowed = false;
+    transport.PauseReportReading();
     // A receiver that does not confirm the quiesce still takes the write; the write decides.
     (void)transport.QuiesceDevice();
 

@@ -80,7 +80,7 @@ bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBox
                       const std::function<void(const Ps3DeviceRead&)>& apply) {
     if (const Refusal refused = RefusedFor(state, boxes, NoDeviceReloadText); refused != Refusal::None)
         return refused == Refusal::Firmware;
-    state.ReportReadingAllowed = false;
+    transport.PauseReportReading();
     // The load shows its own messages; its result is in the page it repaints.
     apply(ReadPs3Settings(transport, boxes));
     state.ReportReadingAllowed = true;

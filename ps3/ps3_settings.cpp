@@ -112,7 +112,7 @@ void Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
         boxes.ShowOk(Ps3IncompleteText);
         return;
     }
-    state_.ReportReadingAllowed = false;
+    transport.PauseReportReading();
     // Only hushes the input-report stream; the writes below report their own failures.
     (void)transport.QuiesceDevice();
 

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/ui/virtual_keys.h"
+
 namespace zx {
 
 // Action code of an ordinary key event (HC_ACTION); any other code is consumed unseen.
@@ -26,20 +28,6 @@ public:
     virtual ~AsyncKeyState() = default;
     virtual bool IsKeyDown(uint8_t code) const = 0;
 };
-
-constexpr uint8_t kVkLeftButton = 0x01;
-constexpr uint8_t kVkRightButton = 0x02;
-constexpr uint8_t kVkMiddleButton = 0x04;
-constexpr uint8_t kVkShift = 0x10;
-constexpr uint8_t kVkControl = 0x11;
-constexpr uint8_t kVkAlt = 0x12;
-
-// The generic code of a sided modifier (0xA0/0xA1 Shift, 0xA2/0xA3 Ctrl, 0xA4/0xA5 Alt); every
-// other code is its own.
-constexpr uint8_t GenericKeyOf(uint8_t code) {
-    constexpr uint8_t kGeneric[6] = {kVkShift, kVkShift, kVkControl, kVkControl, kVkAlt, kVkAlt};
-    return code >= 0xA0 && code <= 0xA5 ? kGeneric[code - 0xA0] : code;
-}
 
 // 256 entries, one per code, kept from the presses and releases themselves. A sided modifier
 // going down takes its generic code down with it; the generic code comes up only when neither

@@ -221,6 +221,35 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
     }
 }
 
+TEST_F(WorkerTest, AReadInterruptedForAPagesRequestIsNoReportAndNoRemoval) {
+    // A receiver that sends no report: the worker's read waits until something interrupts it.
+    DeviceState s;
+    RecordingBoxes b;
+    SimOptions o;
+    o.reportInterval = std::chrono::hours(1);
+    SimReceiver r(o);
+    ReportTransport t(r, s, b);
+    ThreadDispatcher d;
+    FakePages p(s, t, b);
+    DeviceWorker w(r, s, t, b, d, p);
+    w.Start();
+    ASSERT_TRUE(Eventually([&] { return s.DeviceConnected.load() && s.ReportReadWaiting.load(); }));
+
+    t.PauseReportReading();
+    EXPECT_FALSE(s.ReportReadWaiting);
+    uint8_t byte = 0;
+    EXPECT_EQ(t.ReadMemory(mem::kSensitivity, 1, &byte), kResultOk) << "the page's request goes through";
+    EXPECT_TRUE(s.DeviceConnected);
+    EXPECT_EQ(r.OpenHandleCount(), 1);
+    // Allowed again, the worker reads on the same connection.
+    s.ReportReadingAllowed = true;
+    EXPECT_TRUE(Eventually([&] { return s.ReportReadWaiting.load(); }));
+    EXPECT_TRUE(s.DeviceConnected);
+    EXPECT_TRUE(b.Shown().empty());
+    d.Shutdown();
+    w.Stop();
+}
+
 TEST_F(WorkerTest, RemovalEndsTheConnectionAndTheNextArrivalReloads) {
     worker.Start();
     ASSERT_TRUE(Connected());

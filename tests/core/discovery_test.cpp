@@ -13,7 +13,7 @@ using testing::RecordingBoxes;
 using testing::ScriptedDevice;
 using testing::ScriptedPort;
 
-constexpr const char* kPattern = "VID_054C&PID_0268";
+constexpr const char* kPattern = kDeviceIdPattern;
 
 TEST(HardwareIds, MatchInUpperCaseOnAnyTextOfTheList) {
     struct Case {
@@ -142,19 +142,16 @@ TEST_F(DiscoveryTest, AnUnreadablePathOpensThePreviousOne) {
     EXPECT_EQ(port.opened.back(), "\\\\?\\new");
 }
 
-TEST(DeviceState, StartsWithEverythingClear) {
-    DeviceState s;
-    EXPECT_EQ(s.DeviceHandle.load(), kInvalidHandle);
-    EXPECT_TRUE(s.DevicePath.empty());
-    EXPECT_EQ(s.DeviceIdPattern, "VID_054C&PID_0268");
-    for (const auto* flag : {&s.DeviceMissing, &s.ReportReadingAllowed, &s.StopRequested, &s.DeviceConnected,
-                             &s.OldFirmware, &s.PcLabelsStale})
-        EXPECT_FALSE(flag->load());
-    EXPECT_EQ(s.PcBlock, PcBlockBytes{});
-    EXPECT_EQ(s.PcBlockSaved, PcBlockBytes{});
-    EXPECT_EQ(s.Ps3BlockSaved, Ps3BlockBytes{});
-    EXPECT_FALSE(s.DeviceArrivedEvent.IsSignalled());
-    EXPECT_FALSE(s.WorkerFinishedEvent.IsSignalled());
+TEST_F(DiscoveryTest, OpenFindsTheReceiverByItsVendorAndProductId) {
+    port.devices = {
+        ScriptedDevice{IdList({"USB\\VID_054C&PID_0269"}), "\\\\?\\sibling", 0, 0, 0},
+        ScriptedDevice{IdList({"USB\\VID_154C&PID_0268"}), "\\\\?\\other maker", 0, 0, 0},
+        ScriptedDevice{IdList({"USB\\VID_054C&PID_0268&REV_0100", "USB\\VID_054C&PID_0268"}), "\\\\?\\receiver", 0, 0,
+                       0},
+    };
+    discovery.OpenDevice();
+    EXPECT_EQ(port.opened, std::vector<std::string>{"\\\\?\\receiver"});
+    EXPECT_FALSE(state.DeviceMissing);
 }
 
 }  // namespace

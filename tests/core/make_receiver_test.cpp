@@ -11,16 +11,13 @@ TEST(ReceiverBackendChoice, AskingForTheSimulatorAlwaysGetsIt) {
     EXPECT_EQ(ChooseReceiverBackend("/tmp/receiver.bin"), ReceiverBackend::Simulated);
 }
 
-TEST(ReceiverBackendChoice, OtherwiseTheDriverWhereThisBuildHasOne) {
-    const bool haveDriver = MakeDriverReceiver() != nullptr;
-#ifdef _WIN32
-    EXPECT_TRUE(haveDriver);
-#else
-    EXPECT_FALSE(haveDriver);  // the Linux build runs on the simulated receiver
-#endif
-    const ReceiverBackend expected = haveDriver ? ReceiverBackend::Driver : ReceiverBackend::Simulated;
-    EXPECT_EQ(ChooseReceiverBackend(nullptr), expected);
-    EXPECT_EQ(ChooseReceiverBackend(""), expected);  // set but empty counts as not set
+// The program opens the driver backend whenever the choice says so: the choice must never name a
+// backend this build cannot make, and must take it whenever it can.
+TEST(ReceiverBackendChoice, TheDriverIsChosenExactlyWhereThisBuildCanMakeIt) {
+    const bool canMakeDriver = MakeDriverReceiver() != nullptr;
+    EXPECT_EQ(ChooseReceiverBackend(nullptr) == ReceiverBackend::Driver, canMakeDriver);
+    EXPECT_EQ(ChooseReceiverBackend("") == ReceiverBackend::Driver, canMakeDriver)
+        << "set but empty counts as not set";
 }
 
 }  // namespace

@@ -88,23 +88,24 @@ TEST(KeyCaptureFilter, ThePressedKeyAndTheHighestOtherKeyHeld) {
         const char* text;
     };
     const Case cases[] = {
-        {"left Shift alone", {0xA0}, 0x10, 0xA0, 0x00, "Shift(left)"},
-        {"right Shift alone", {0xA1}, 0x10, 0xA1, 0x00, "Shift(right)"},
-        {"right Alt alone", {0xA5}, 0x12, 0xA5, 0x00, "Alt(right)"},
-        {"left Ctrl held, A", {0xA2, 0x41}, 0x41, 0x41, 0xA2, "Ctrl(left) + A"},
-        {"left Ctrl held, then left Shift", {0xA2, 0xA0}, 0x10, 0x10, 0xA2, "Ctrl(left) + Shift"},
-        {"A held, then left Shift", {0x41, 0xA0}, 0x10, 0xA0, 0x00, "Shift(left)"},
-        {"left Ctrl held, then right Ctrl", {0xA2, 0xA3}, 0x11, 0xA3, 0x00, "Ctrl(right)"},
-        {"right mouse button held, A", {0x02, 0x41}, 0x41, 0x41, 0x02, "mRr + A"},
-        {"left mouse button held, F5", {0x01, 0x74}, 0x74, 0x74, 0x01, "mRl + F5"},
-        {"three held: the highest code counts", {0x42, 0x5A, 0x11, 0x51}, 0x51, 0x51, 0x5A, "Z + Q"},
+        {"left Shift alone", {kVkLShift}, kVkShift, kVkLShift, 0x00, "Shift(left)"},
+        {"right Shift alone", {kVkRShift}, kVkShift, kVkRShift, 0x00, "Shift(right)"},
+        {"right Alt alone", {kVkRAlt}, kVkAlt, kVkRAlt, 0x00, "Alt(right)"},
+        {"left Ctrl held, A", {kVkLControl, 0x41}, 0x41, 0x41, kVkLControl, "Ctrl(left) + A"},
+        {"left Ctrl held, then left Shift", {kVkLControl, kVkLShift}, kVkShift, kVkShift, kVkLControl,
+         "Ctrl(left) + Shift"},
+        {"A held, then left Shift", {0x41, kVkLShift}, kVkShift, kVkLShift, 0x00, "Shift(left)"},
+        {"left Ctrl held, then right Ctrl", {kVkLControl, kVkRControl}, kVkControl, kVkRControl, 0x00, "Ctrl(right)"},
+        {"right mouse button held, A", {kVkRightButton, 0x41}, 0x41, 0x41, kVkRightButton, "mRr + A"},
+        {"left mouse button held, F5", {kVkLeftButton, 0x74}, 0x74, 0x74, kVkLeftButton, "mRl + F5"},
+        {"three held: the highest code counts", {0x42, 0x5A, kVkControl, 0x51}, 0x51, 0x51, 0x5A, "Z + Q"},
         {"nothing else held", {0x74}, 0x74, 0x74, 0x00, "F5"},
         {"a key the table does not show down", {}, 0x20, 0x20, 0x00, "Space"},
-        {"a key without a name", {0xA2, 0x07}, 0x07, 0x07, 0xA2, "Ctrl(left) +  "},
+        {"a key without a name", {kVkLControl, 0x07}, 0x07, 0x07, kVkLControl, "Ctrl(left) +  "},
     };
     for (const Case& c : cases) {
         World w;
-        AssignPcSlot(w.state, kDpadUp, 0x41, 0xA2);  // a combination before: every case replaces it
+        AssignPcSlot(w.state, kDpadUp, 0x41, kVkLControl);  // a combination before: every case replaces it
         w.StartCapture(kDpadUp);
         ASSERT_TRUE(w.capture.CaptureActive) << c.what;
         for (uint8_t k : c.down) w.keys.Press(k);
@@ -164,7 +165,7 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
         {"Enter without a key", {}, kVkEnter, 0x31, 0x00},
         {"Esc after two keys", {0x41, 0x42}, kVkEscape, 0x31, 0x00},
         {"Esc without a key", {}, kVkEscape, 0x31, 0x00},
-        {"Esc after a modifier alone", {0xA2}, kVkEscape, 0x31, 0x00},
+        {"Esc after a modifier alone", {kVkLControl}, kVkEscape, 0x31, 0x00},
     };
     for (const Case& c : cases) {
         World w;
@@ -190,14 +191,14 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
 
 TEST(KeyCaptureFilter, EscRestoresACombinationAndItsHeldKey) {
     World w;
-    AssignPcSlot(w.state, kDpadUp, 0x41, 0xA2);
+    AssignPcSlot(w.state, kDpadUp, 0x41, kVkLControl);
     w.StartCapture(kDpadUp);
     w.keys.Press(0x5A);
     w.Press(0x5A);
     ASSERT_EQ(w.Main(kDpadUp), 0x5A);
     w.Press(kVkEscape);
     EXPECT_EQ(w.Main(kDpadUp), 0x41);
-    EXPECT_EQ(w.Hold(kDpadUp), 0xA2);
+    EXPECT_EQ(w.Hold(kDpadUp), kVkLControl);
     EXPECT_EQ(w.view.texts[kDpadUp], "Ctrl(left) + A");
 }
 

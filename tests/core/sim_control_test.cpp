@@ -143,17 +143,16 @@ TEST(SimControl, EnvironmentNamesWhatItCannotUse) {
         bool plugged;
         std::string problem;  // empty: none
     };
-    const auto reason = [](std::errc e) { return std::make_error_code(e).message(); };
+    // The system's reason follows the path; its words are the system's own, so only its presence
+    // is checked.
     const Case cases[] = {
         {"ZEPHYRIX_SIM_PLUGGED", "1", true, ""},
         {"ZEPHYRIX_SIM_PLUGGED", "0", false, ""},
         {"ZEPHYRIX_SIM_PLUGGED", "abc", true, "ZEPHYRIX_SIM_PLUGGED is not 0 or 1: abc"},
         {"ZEPHYRIX_SIM_PLUGGED", "00", true, "ZEPHYRIX_SIM_PLUGGED is not 0 or 1: 00"},
         {"ZEPHYRIX_SIM_TRACE", dir.File("trace.txt"), true, ""},
-        {"ZEPHYRIX_SIM_TRACE", dir.Path().string(), true,
-         dir.Path().string() + ": " + reason(std::errc::is_a_directory)},
-        {"ZEPHYRIX_SIM_TRACE", dir.File("none/trace.txt"), true,
-         dir.File("none/trace.txt") + ": " + reason(std::errc::no_such_file_or_directory)},
+        {"ZEPHYRIX_SIM_TRACE", dir.Path().string(), true, dir.Path().string() + ": "},
+        {"ZEPHYRIX_SIM_TRACE", dir.File("none/trace.txt"), true, dir.File("none/trace.txt") + ": "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
@@ -165,7 +164,12 @@ TEST(SimControl, EnvironmentNamesWhatItCannotUse) {
             EXPECT_TRUE(env.problems.empty()) << env.problems;
         } else {
             EXPECT_NE(env.problems.find(c.variable), std::string::npos) << env.problems;
-            EXPECT_NE(env.problems.find(c.problem), std::string::npos) << env.problems;
+            const std::size_t at = env.problems.find(c.problem);
+            ASSERT_NE(at, std::string::npos) << env.problems;
+            if (c.problem.back() == ' ') {
+                const std::size_t end = at + c.problem.size();
+                EXPECT_TRUE(end < env.problems.size() && env.problems[end] != '\n') << "a reason follows: " << env.problems;
+            }
         }
         // A trace that cannot be written is still asked for, as before.
         if (std::string(c.variable) == "ZEPHYRIX_SIM_TRACE") {

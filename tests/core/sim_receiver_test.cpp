@@ -52,8 +52,8 @@ struct Rig {
     ReportTransport transport{sim, state, boxes};
 };
 
-TEST(SimReceiver, FactoryImage) {
-    const SimMemory m = SimReceiver::FactoryImage();
+TEST(SimReceiver, StartsWithTheFactoryImage) {
+    const SimMemory m = SimReceiver().Memory();
     EXPECT_EQ(std::string(m.begin() + 8, m.begin() + 12), "S2.0");
     EXPECT_EQ(m[0x3E], 0x33);
     EXPECT_EQ(m[0x3E + 31], 0x46);
@@ -299,7 +299,7 @@ TEST(SimReceiver, WhatIsNoImageIsLeftAloneForTheWholeRun) {
         ::testing::internal::CaptureStderr();
         {
             Rig rig(options);
-            EXPECT_EQ(rig.sim.Memory(), SimReceiver::FactoryImage());
+            EXPECT_EQ(rig.sim.Memory(), kFactoryImage);
             rig.Open();
             const uint8_t high = 4;
             ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
@@ -318,10 +318,10 @@ TEST(SimReceiver, ImageBehindALinkIsUsedWhereItLiesAndTheLinkKept) {
     namespace fs = std::filesystem;
     TempDir dir;
     fs::create_directory(dir.Path() / "images");
-    SimMemory stored = SimReceiver::FactoryImage();
+    SimMemory stored = kFactoryImage;
     stored[0x7F] = 2;
     std::ofstream(dir.File("images/receiver.bin"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(stored.data()), kSimMemorySize);
+        .write(reinterpret_cast<const char*>(stored.data()), stored.size());
     SimOptions options;
     options.statePath = dir.File("receiver.bin");
     fs::create_symlink("images/receiver.bin", options.statePath);

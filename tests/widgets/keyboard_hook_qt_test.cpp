@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -12,6 +14,8 @@
 #include <set>
 #include <vector>
 
+#include "pc/key_capture.h"
+#include "pc/pc_block.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
 
 namespace zx {
@@ -86,29 +90,29 @@ TEST(QtKeyboardHook, KeepsTheKeyStateFromPressesAndReleasesNotFromModifierFlags)
     EXPECT_TRUE(rig.Down().empty());
 
     QTest::keyPress(rig.Window(), Qt::Key_Control);
-    EXPECT_EQ(rig.Down(), (std::set<int>{0x11, 0xA2}));
-    EXPECT_EQ(rig.seen.back(), (Seen{0, 0x11, 0})) << "the generic code, as the keyboard layer reports it";
+    EXPECT_EQ(rig.Down(), (std::set<int>{kVkControl, kVkLControl}));
+    EXPECT_EQ(rig.seen.back(), (Seen{0, kVkControl, 0})) << "the generic code, as the keyboard layer reports it";
     QTest::keyRelease(rig.Window(), Qt::Key_Control);
     EXPECT_TRUE(rig.Down().empty());
 
     // Native X11 key numbers tell the sides apart: right Shift.
     QKeyEvent rightShift(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, 62, 0xFFE2, 0);
     QCoreApplication::sendEvent(rig.Window(), &rightShift);
-    EXPECT_EQ(rig.Down(), (std::set<int>{0x10, 0xA1}));
-    EXPECT_EQ(rig.seen.back(), (Seen{0, 0x10, 0}));
+    EXPECT_EQ(rig.Down(), (std::set<int>{kVkShift, kVkRShift}));
+    EXPECT_EQ(rig.seen.back(), (Seen{0, kVkShift, 0}));
 }
 
 TEST(QtKeyboardHook, MouseButtonsAreKeysToo) {
     HookRig rig;
     const QPoint p(5, 5);
     QTest::mousePress(rig.Window(), Qt::RightButton, {}, p);
-    EXPECT_EQ(rig.Down(), (std::set<int>{0x02}));
+    EXPECT_EQ(rig.Down(), (std::set<int>{kVkRightButton}));
     QTest::mousePress(rig.Window(), Qt::LeftButton, {}, p);
-    EXPECT_EQ(rig.Down(), (std::set<int>{0x01, 0x02}));
+    EXPECT_EQ(rig.Down(), (std::set<int>{kVkLeftButton, kVkRightButton}));
     QTest::mouseRelease(rig.Window(), Qt::RightButton, {}, p);
     QTest::mouseRelease(rig.Window(), Qt::LeftButton, {}, p);
     QTest::mousePress(rig.Window(), Qt::MiddleButton, {}, p);
-    EXPECT_EQ(rig.Down(), (std::set<int>{0x04}));
+    EXPECT_EQ(rig.Down(), (std::set<int>{kVkMiddleButton}));
     QTest::mouseRelease(rig.Window(), Qt::MiddleButton, {}, p);
     EXPECT_TRUE(rig.Down().empty());
     EXPECT_TRUE(rig.seen.empty()) << "the filter hears keys only";
@@ -138,20 +142,78 @@ TEST(QtKeyTranslation, QtKeysWithoutANativeKey) {
         {Qt::Key_Tab, false, 0x09, "Tab"},
         {Qt::Key_Backtab, false, 0x09, "Shift+Tab"},
         {Qt::Key_Space, false, 0x20, "Space"},
-        {Qt::Key_Shift, false, 0xA0, "Shift"},
-        {Qt::Key_Control, false, 0xA2, "Ctrl"},
-        {Qt::Key_Alt, false, 0xA4, "Alt"},
-        {Qt::Key_AltGr, false, 0xA5, "AltGr"},
+        {Qt::Key_Shift, false, kVkLShift, "Shift"},
+        {Qt::Key_Control, false, kVkLControl, "Ctrl"},
+        {Qt::Key_Alt, false, kVkLAlt, "Alt"},
+        {Qt::Key_AltGr, false, kVkRAlt, "AltGr"},
         {Qt::Key_F1, false, 0x70, "F1"},
         {Qt::Key_F24, false, 0x87, "F24"},
         {Qt::Key_QuoteLeft, false, 0xC0, "grave"},
         {Qt::Key_BracketRight, false, 0xDD, "bracketright"},
         {Qt::Key_QuoteDbl, false, 0xDE, "quotedbl"},
         {Qt::Key_PageDown, false, 0x22, "PgDn"},
+        {Qt::Key_PageUp, false, 0x21, "PgUp"},
+        {Qt::Key_Home, false, 0x24, "Home"},
+        {Qt::Key_End, false, 0x23, "End"},
+        {Qt::Key_Left, false, 0x25, "Left"},
+        {Qt::Key_Up, false, 0x26, "Up"},
+        {Qt::Key_Right, false, 0x27, "Right"},
+        {Qt::Key_Down, false, 0x28, "Down"},
+        {Qt::Key_Insert, false, 0x2D, "Insert"},
+        {Qt::Key_Delete, false, 0x2E, "Delete"},
+        {Qt::Key_Pause, false, 0x13, "Pause"},
+        {Qt::Key_Print, false, 0x2C, "Print"},
+        {Qt::Key_SysReq, false, 0x2C, "SysReq: Alt+Print"},
+        {Qt::Key_ScrollLock, false, 0x91, "Scroll Lock"},
+        {Qt::Key_NumLock, false, 0x90, "Num Lock"},
+        {Qt::Key_CapsLock, false, 0x14, "Caps Lock"},
+        {Qt::Key_Menu, false, 0x5D, "Menu"},
+        {Qt::Key_Meta, false, kVkLWin, "Meta: the Windows key"},
+        {Qt::Key_Super_L, false, kVkLWin, "left Windows key"},
+        {Qt::Key_Super_R, false, kVkRWin, "right Windows key"},
+        {Qt::Key_Cancel, false, 0x03, "Cancel"},
+        {Qt::Key_Clear, false, 0x0C, "Clear"},
+        {Qt::Key_Clear, true, 0x0C, "keypad 5 without Num Lock"},
+        {Qt::Key_Insert, true, 0x2D, "keypad 0 without Num Lock"},
+        {Qt::Key_Minus, true, 0x6D, "keypad minus"},
+        {Qt::Key_Period, true, 0x6E, "keypad decimal"},
+        {Qt::Key_Comma, true, 0x6C, "keypad separator"},
+        {Qt::Key_Slash, true, 0x6F, "keypad divide"},
+        {Qt::Key_At, false, 0x32, "Shift+2"},
+        {Qt::Key_ParenRight, false, 0x30, "Shift+0"},
+        {Qt::Key_Semicolon, false, 0xBA, "semicolon"},
+        {Qt::Key_Colon, false, 0xBA, "colon"},
+        {Qt::Key_Equal, false, 0xBB, "equal"},
+        {Qt::Key_Comma, false, 0xBC, "comma"},
+        {Qt::Key_Less, false, 0xBC, "less"},
+        {Qt::Key_Minus, false, 0xBD, "minus"},
+        {Qt::Key_Underscore, false, 0xBD, "underscore"},
+        {Qt::Key_Period, false, 0xBE, "period"},
+        {Qt::Key_Question, false, 0xBF, "question"},
+        {Qt::Key_AsciiTilde, false, 0xC0, "asciitilde"},
+        {Qt::Key_BracketLeft, false, 0xDB, "bracketleft"},
+        {Qt::Key_BraceLeft, false, 0xDB, "braceleft"},
+        {Qt::Key_Backslash, false, 0xDC, "backslash"},
+        {Qt::Key_Bar, false, 0xDC, "bar"},
+        {Qt::Key_Apostrophe, false, 0xDE, "apostrophe"},
+        {Qt::Key_VolumeMute, false, 0xAD, "mute"},
+        {Qt::Key_MediaPlay, false, 0xB3, "play/pause"},
+        {Qt::Key_Play, false, 0xFA, "Play"},
         {Qt::Key_unknown, false, 0x00, "unknown"},
+        {Qt::Key_F25, false, 0x00, "past F24"},
+        {Qt::Key_Dead_Circumflex, false, 0x00, "dead circumflex"},
         {Qt::Key_Eacute, false, 0x00, "not on the US layout"},
     };
     for (const Case& c : cases) EXPECT_EQ(VirtualKeyFromQtKey(c.qtKey, c.keypad), c.key) << c.what;
+}
+
+TEST(QtKeyTranslation, LettersDigitsAndFunctionKeysWhole) {
+    for (int i = 0; i < 26; ++i) EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_A + i, false), 0x41 + i) << i;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_0 + i, false), 0x30 + i) << i;
+        EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_0 + i, true), 0x60 + i) << "keypad " << i;
+    }
+    for (int i = 0; i < 24; ++i) EXPECT_EQ(VirtualKeyFromQtKey(Qt::Key_F1 + i, false), 0x70 + i) << "F" << i + 1;
 }
 
 TEST(QtKeyTranslation, AKeyEventsNativeKeyComesFirst) {
@@ -163,20 +225,225 @@ TEST(QtKeyTranslation, AKeyEventsNativeKeyComesFirst) {
         const char* what;
     };
     const Case cases[] = {
-        {Qt::Key_Shift, 62, 0xFFE2, Qt::NoModifier, 0xA1, "right Shift"},
-        {Qt::Key_Control, 105, 0xFFE4, Qt::NoModifier, 0xA3, "right Ctrl"},
-        {Qt::Key_Meta, 64, 0xFFE7, Qt::ShiftModifier, 0xA4, "left Alt under Shift"},
+        {Qt::Key_Shift, 62, 0xFFE2, Qt::NoModifier, kVkRShift, "right Shift"},
+        {Qt::Key_Control, 105, 0xFFE4, Qt::NoModifier, kVkRControl, "right Ctrl"},
+        {Qt::Key_Meta, 64, 0xFFE7, Qt::ShiftModifier, kVkLAlt, "left Alt under Shift"},
         {Qt::Key_Exclam, 10, 0x21, Qt::ShiftModifier, 0x31, "Shift+1"},
         {Qt::Key_Home, 79, 0xFF95, Qt::KeypadModifier, 0x24, "KP_Home"},
         {Qt::Key_7, 79, 0xFFB7, Qt::KeypadModifier, 0x67, "KP_7"},
         {Qt::Key_A, 0, 0, Qt::NoModifier, 0x41, "no native key: the Qt key"},
         {Qt::Key_Plus, 0, 0, Qt::KeypadModifier, 0x6B, "no native key on the keypad"},
         {Qt::Key_A, 38, 0xE9, Qt::NoModifier, 0x41, "a keysym without a code: the Qt key"},
+        {Qt::Key_Super_L, 133, 0xFFEB, Qt::NoModifier, kVkLWin, "left Windows key"},
+        {Qt::Key_Super_R, 134, 0xFFEC, Qt::NoModifier, kVkRWin, "right Windows key"},
+        {Qt::Key_AltGr, 108, 0xFE03, Qt::NoModifier, kVkRAlt, "AltGr"},
+        {Qt::Key_Shift, 66, 0xFFE2, Qt::NoModifier, kVkRShift, "right Shift on another keycode"},
+        {Qt::Key_unknown, 127, 0xFF6B, Qt::ControlModifier, 0x03, "Break, which Qt leaves without a key"},
+        {Qt::Key_F5, 71, 0xFFC2, Qt::NoModifier, 0x74, "F5"},
+        {Qt::Key_Semicolon, 47, 0x3B, Qt::NoModifier, 0xBA, "semicolon"},
     };
     for (const Case& c : cases) {
         const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.modifiers, c.scanCode, c.nativeKey, 0);
         EXPECT_EQ(VirtualKeyOf(event), c.key) << c.what;
     }
+}
+
+// --- Real key events from an X server ---
+// The test program runs again on the xcb platform against a private Xvfb display; xdotool presses
+// real keys there, and the server sends them with their keycodes and keysyms as a keyboard would.
+
+constexpr char kRealKeysTest[] = "QtKeyboardHookOnX11.RealKeysCaptureAsOnWindows";
+
+struct NoView : KeyCaptureView {
+    void RefreshLabel(int) override {}
+    void SetLabelText(int, const std::string&) override {}
+    void InvalidateLabel(int) override {}
+    void RepaintLabelNow(int) override {}
+    void ShowHint(std::string_view) override {}
+    void UpdateHoverAtPointer() override {}
+};
+
+// On the X display: each chord (xdotool's key syntax, pressed in order and released in reverse)
+// into a capture of one slot, as the PC page does it.
+void CaptureRealKeys() {
+    struct Case {
+        const char* chord;
+        uint8_t mainKey, holdKey;
+    };
+    const Case cases[] = {
+        {"Shift_R", kVkRShift, 0x00},
+        {"Shift_L", kVkLShift, 0x00},
+        {"Control_L", kVkLControl, 0x00},
+        {"Control_R", kVkRControl, 0x00},
+        {"Alt_L", kVkLAlt, 0x00},
+        {"Alt_R", kVkRAlt, 0x00},
+        {"Super_L", kVkLWin, 0x00},
+        {"Alt_L+z", 0x5A, kVkLAlt},
+        {"Control_R+Shift_L+Home", 0x24, kVkRControl},
+        {"Shift_L+Alt_L", kVkLAlt, 0x00},
+        {"Shift_L+a", 0x41, kVkLShift},
+        {"Control_L+Shift_R", kVkShift, kVkLControl},
+        {"exclam", 0x31, kVkLShift},
+        {"a", 0x41, 0x00},
+        {"0", 0x30, 0x00},
+        {"space", 0x20, 0x00},
+        {"Tab", 0x09, 0x00},
+        {"F1", 0x70, 0x00},
+        {"F5", 0x74, 0x00},
+        {"F12", 0x7B, 0x00},
+        {"semicolon", 0xBA, 0x00},
+        {"equal", 0xBB, 0x00},
+        {"comma", 0xBC, 0x00},
+        {"minus", 0xBD, 0x00},
+        {"period", 0xBE, 0x00},
+        {"slash", 0xBF, 0x00},
+        {"grave", 0xC0, 0x00},
+        {"bracketleft", 0xDB, 0x00},
+        {"backslash", 0xDC, 0x00},
+        {"bracketright", 0xDD, 0x00},
+        {"apostrophe", 0xDE, 0x00},
+        {"KP_Multiply", 0x6A, 0x00},
+        {"KP_Add", 0x6B, 0x00},
+        {"KP_Subtract", 0x6D, 0x00},
+        {"KP_Divide", 0x6F, 0x00},
+        {"KP_Home", 0x24, 0x00},
+        {"KP_Insert", 0x2D, 0x00},
+        {"KP_Delete", 0x2E, 0x00},
+        {"KP_Begin", 0x0C, 0x00},
+        {"Home", 0x24, 0x00},
+        {"End", 0x23, 0x00},
+        {"Prior", 0x21, 0x00},
+        {"Next", 0x22, 0x00},
+        {"Left", 0x25, 0x00},
+        {"Up", 0x26, 0x00},
+        {"Right", 0x27, 0x00},
+        {"Down", 0x28, 0x00},
+        {"Insert", 0x2D, 0x00},
+        {"Delete", 0x2E, 0x00},
+        {"Pause", 0x13, 0x00},
+        {"Print", 0x2C, 0x00},
+        {"Scroll_Lock", 0x91, 0x00},
+        {"Menu", 0x5D, 0x00},
+        {"XF86AudioMute", 0xAD, 0x00},
+        {"XF86AudioRaiseVolume", 0xAF, 0x00},
+        {"Sys_Req", 0x2C, kVkLAlt},
+        {"ISO_Left_Tab", 0x09, kVkLShift},
+        {"XF86Search", 0xAA, 0x00},
+        {"XF86Back", 0xA6, 0x00},
+        {"XF86Forward", 0xA7, 0x00},
+        {"XF86Favorites", 0xAB, 0x00},
+        {"XF86HomePage", 0xAC, 0x00},
+        {"XF86Mail", 0xB4, 0x00},
+        {"XF86Sleep", 0x5F, 0x00},
+        {"XF86AudioPlay", 0xB3, 0x00},
+        {"XF86AudioStop", 0xB2, 0x00},
+        {"XF86AudioPrev", 0xB1, 0x00},
+        {"XF86AudioNext", 0xB0, 0x00},
+        {"XF86AudioLowerVolume", 0xAE, 0x00},
+        {"KP_Prior", 0x21, 0x00},
+        {"KP_Next", 0x22, 0x00},
+        {"KP_End", 0x23, 0x00},
+        {"KP_Left", 0x25, 0x00},
+        {"KP_Up", 0x26, 0x00},
+        {"KP_Right", 0x27, 0x00},
+        {"KP_Down", 0x28, 0x00},
+        {"Meta_L", kVkLAlt, 0x00},
+        {"ISO_Level3_Shift", kVkRAlt, 0x00},
+        {"asciitilde", 0xC0, kVkLShift},
+        {"braceleft", 0xDB, kVkLShift},
+        {"bar", 0xDC, kVkLShift},
+        {"quotedbl", 0xDE, kVkLShift},
+        {"at", 0x32, kVkLShift},
+        {"underscore", 0xBD, kVkLShift},
+        {"plus", 0xBB, kVkLShift},
+        {"less", 0xBC, kVkLShift},
+        {"greater", 0xBE, kVkLShift},
+        {"question", 0xBF, kVkLShift},
+        {"colon", 0xBA, kVkLShift},
+        {"asciicircum", 0x36, kVkLShift},
+        {"parenleft", 0x39, kVkLShift},
+        {"parenright", 0x30, kVkLShift},
+        {"asterisk", 0x38, kVkLShift},
+        {"A", 0x41, kVkLShift},
+        {"z", 0x5A, 0x00},
+        {"9", 0x39, 0x00},
+    };
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    DeviceState state;
+    NoView view;
+    KeyCapture capture(state, view);
+    QtKeyboardHook hook;
+    int events = 0;
+    hook.Install([&](int action, uint8_t key, uint32_t flags) {
+        ++events;
+        return capture.KeyCaptureFilter(action, key, flags, hook.KeyState(), false);
+    });
+    int slot = 0;
+    while (!PcSlotHasLabel(slot)) ++slot;
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    for (const Case& c : cases) {
+        AssignPcSlot(state, slot, 0, 0);
+        capture.SelectedSlot = slot;
+        capture.CaptureActive = true;
+        events = 0;
+        const QString chord = QString::fromLatin1(c.chord);
+        ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("key"), chord}), 0) << c.chord;
+        // Each key of the chord goes down and comes up; xdotool may add a Shift of its own.
+        const int expected = 2 * static_cast<int>(chord.count(QLatin1Char('+')) + 1);
+        const auto anyDown = [&] {
+            for (int code = 0; code < 256; ++code)
+                if (hook.KeyState().IsKeyDown(static_cast<uint8_t>(code))) return true;
+            return false;
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return events >= expected && !anyDown(); }))
+            << c.chord << ": " << events << " events, a key still down: " << anyDown();
+        EXPECT_EQ(MainKeyOf(state.PcBlock, slot), c.mainKey) << c.chord;
+        EXPECT_EQ(HoldKeyOf(state.PcBlock, slot), c.holdKey) << c.chord;
+    }
+}
+
+TEST(QtKeyboardHookOnX11, RealKeysCaptureAsOnWindows) {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        CaptureRealKeys();
+        return;
+    }
+    const QString xvfbPath = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfbPath.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs Xvfb and xdotool";
+
+    QProcess xvfb;
+    // -displayfd: the server picks a free display and names it once it accepts clients.
+    xvfb.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                          QStringLiteral("640x480x24")});
+    ASSERT_TRUE(xvfb.waitForStarted());
+    QByteArray display;
+    while (!display.contains('\n') && xvfb.waitForReadyRead(30000)) display += xvfb.readAllStandardOutput();
+    ASSERT_TRUE(display.contains('\n')) << "Xvfb named no display";
+
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("-platform"), QStringLiteral("xcb"),
+                 QStringLiteral("--gtest_filter=") + QString::fromLatin1(kRealKeysTest)});
+    ASSERT_TRUE(child.waitForFinished(90000));
+    const QByteArray said = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.constData();
+    EXPECT_EQ(child.exitCode(), 0) << said.constData();
+    EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.constData();
+    xvfb.terminate();
+    xvfb.waitForFinished();
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ public:
     std::vector<uint8_t> controlReply;    // copied to the start of the output buffer
     DWORD controlCount = 0;
     std::vector<uint8_t> report;          // what ReadFile delivers
+    // A receiver that sends no report: ReadFile waits until CancelIoEx, and, as on a handle opened
+    // for synchronous I/O, DeviceIoControl waits behind a ReadFile in progress.
+    bool readsNeverComplete = false;
     std::wstring messageText = L"The system cannot find the file specified.\r\n";
     bool haveMessage = true;
 
@@ -160,6 +165,10 @@ public:
     }
     BOOL DeviceIoControl(HANDLE device, DWORD code, void* in, DWORD inSize, void* out, DWORD outSize,
                          DWORD* returned, OVERLAPPED* overlapped) override {
+        {
+            std::unique_lock<std::mutex> lock(io_);
+            ioChanged_.wait(lock, [this] { return !reading_; });
+        }
         const auto* bytes = static_cast<const uint8_t*>(in);
         controlCalls.push_back({device, code, std::vector<uint8_t>(bytes, bytes + (in ? inSize : 0)), inSize, outSize,
                                 overlapped == nullptr});
@@ -169,6 +178,17 @@ public:
         return TRUE;
     }
     BOOL ReadFile(HANDLE file, void* buffer, DWORD size, DWORD* read, OVERLAPPED* overlapped) override {
+        if (readsNeverComplete) {
+            std::unique_lock<std::mutex> lock(io_);
+            reading_ = true;
+            ioChanged_.notify_all();
+            ioChanged_.wait(lock, [this] { return cancelPending_; });
+            cancelPending_ = false;
+            reading_ = false;
+            ioChanged_.notify_all();
+            if (read) *read = 0;
+            return Fail(ERROR_OPERATION_ABORTED);
+        }
         readCalls.push_back({file, size, overlapped == nullptr});
         const DWORD n = static_cast<DWORD>(std::min<std::size_t>(size, report.size()));
         if (buffer && n) std::memcpy(buffer, report.data(), n);
@@ -177,6 +197,14 @@ public:
     }
     BOOL CancelIoEx(HANDLE file, OVERLAPPED* overlapped) override {
         if (overlapped) return Fail(ERROR_INVALID_PARAMETER);
+        {
+            std::lock_guard<std::mutex> lock(io_);
+            if (reading_) {
+                cancelPending_ = true;
+                ioChanged_.notify_all();
+                return TRUE;
+            }
+        }
         cancelled.push_back(file);
         return Fail(ERROR_NOT_FOUND);  // nothing was waiting
     }
@@ -198,11 +226,22 @@ public:
         return nullptr;
     }
 
+    // Whether a ReadFile is waiting (readsNeverComplete).
+    bool ReadWaiting() {
+        std::lock_guard<std::mutex> lock(io_);
+        return reading_;
+    }
+
 private:
     BOOL Fail(DWORD error) {
         lastError = error;
         return FALSE;
     }
+
+    std::mutex io_;
+    std::condition_variable ioChanged_;
+    bool reading_ = false;
+    bool cancelPending_ = false;
 };
 
 }  // namespace zx::testing

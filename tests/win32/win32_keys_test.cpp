@@ -12,7 +12,7 @@ SHORT WINAPI FakeKeyState(int code) {
     switch (code) {
         case 0x41: return static_cast<SHORT>(0x8001);
         case 0x42: return 0x0001;
-        case 0xA2: return static_cast<SHORT>(0x8000);
+        case kVkLControl: return static_cast<SHORT>(0x8000);
         default: return 0;
     }
 }
@@ -21,7 +21,7 @@ TEST(Win32Keys, DownIsTheHighBitOnly) {
     const Win32AsyncKeyState keys(&FakeKeyState);
     EXPECT_TRUE(keys.IsKeyDown(0x41));
     EXPECT_FALSE(keys.IsKeyDown(0x42));
-    EXPECT_TRUE(keys.IsKeyDown(0xA2));
+    EXPECT_TRUE(keys.IsKeyDown(kVkLControl));
     EXPECT_FALSE(keys.IsKeyDown(0x43));
 }
 
@@ -32,21 +32,21 @@ TEST(Win32Keys, NativeCodeIsTheCodeWithModifiersSided) {
         uint8_t code;
     };
     const Case cases[] = {
-        {0x41, 0x1E, 0x41},     // A
-        {0x0D, 0x1C, 0x0D},     // Enter
-        {0x0D, 0x11C, 0x0D},    // keypad Enter: still Enter
-        {0x70, 0x3B, 0x70},     // F1
-        {0x10, 0x2A, 0xA0},     // left Shift
-        {0x10, 0x36, 0xA1},     // right Shift
-        {0x11, 0x1D, 0xA2},     // left Ctrl
-        {0x11, 0x11D, 0xA3},    // right Ctrl, extended flag in bit 8
-        {0x11, 0xE01D, 0xA3},   // right Ctrl, as an E0 prefix
-        {0x12, 0x38, 0xA4},     // left Alt
-        {0x12, 0x138, 0xA5},    // right Alt
-        {0xA1, 0x36, 0xA1},     // already sided
-        {0x5B, 0x15B, 0x5B},    // left Windows key
-        {0, 0x1E, 0},           // no code
-        {0x1FF, 0x1E, 0},       // out of range
+        {0x41, 0x1E, 0x41},  // A
+        {0x0D, 0x1C, 0x0D},  // Enter
+        {0x0D, 0x11C, 0x0D},  // keypad Enter: still Enter
+        {0x70, 0x3B, 0x70},  // F1
+        {kVkShift, 0x2A, kVkLShift},  // left Shift
+        {kVkShift, 0x36, kVkRShift},  // right Shift
+        {kVkControl, 0x1D, kVkLControl},  // left Ctrl
+        {kVkControl, 0x11D, kVkRControl},  // right Ctrl, extended flag in bit 8
+        {kVkControl, 0xE01D, kVkRControl},  // right Ctrl, as an E0 prefix
+        {kVkAlt, 0x38, kVkLAlt},  // left Alt
+        {kVkAlt, 0x138, kVkRAlt},  // right Alt
+        {kVkRShift, 0x36, kVkRShift},  // already sided
+        {kVkLWin, 0x15B, kVkLWin},  // left Windows key
+        {0, 0x1E, 0},  // no code
+        {0x1FF, 0x1E, 0},  // out of range
     };
     for (const Case& c : cases) {
         EXPECT_EQ(VirtualKeyFromNative(c.vk, c.scan), c.code) << std::hex << c.vk << " " << c.scan;

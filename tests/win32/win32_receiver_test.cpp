@@ -5,9 +5,11 @@
 #include <array>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "device/discovery.h"
+#include "device/report_reading.h"
 #include "device/report_transport.h"
 #include "platform/receiver/win32/win32_receiver.h"
 #include "platform/receiver/win32/win32_text.h"
@@ -386,6 +388,37 @@ TEST(Win32ReceiverReports, InterruptCancelsEveryReadOnTheHandleAndKeepsTheCaller
     EXPECT_EQ(r.LastError(), 1234u);
     EXPECT_TRUE(r.Close(h));
     EXPECT_EQ(api.closed, std::vector<HANDLE>{api.openResult});
+}
+
+// A receiver that stops sending reports must not hold a page's request behind the waiting read:
+// the page pauses report reading first, which interrupts the read, and the request goes through.
+TEST(Win32ReceiverReports, APageRequestIsNotHeldBehindAReadThatNeverCompletes) {
+    FakeWin32Api api;
+    api.readsNeverComplete = true;
+    api.controlCount = 4;
+    Win32Receiver r(api);
+    DeviceState state;
+    state.DeviceHandle = r.Open("\\\\?\\receiver");
+    state.ReportReadingAllowed = true;
+    // The worker's side of one read, as its report loop does it.
+    bool readOk = true;
+    std::thread worker([&] {
+        state.ReportReadWaiting = true;
+        uint32_t got = 0;
+        std::array<uint8_t, kInputReportSize> report{};
+        readOk = r.ReadReport(state.DeviceHandle.load(), report.data(), kInputReportSize, &got);
+        state.ReportReadWaiting = false;
+    });
+    while (!api.ReadWaiting()) std::this_thread::yield();
+
+    PauseReportReading(state, r);
+    std::array<uint8_t, 512> in{}, out{};
+    uint32_t count = 0;
+    EXPECT_TRUE(r.Control(state.DeviceHandle.load(), 0x226000, in.data(), 512, out.data(), 512, &count));
+    worker.join();
+    EXPECT_FALSE(readOk) << "the read was interrupted";
+    EXPECT_FALSE(state.ReportReadingAllowed);
+    EXPECT_FALSE(state.ReportReadWaiting);
 }
 
 // --- Error texts ---

@@ -15,19 +15,10 @@ namespace {
 
 thread_local uint32_t tLastError = 0;
 
-constexpr uint16_t kStatusReport = 0x03BA;
-constexpr uint16_t kEnableReport = 0x03F4;
-constexpr uint16_t kMemoryReport = 0x03EE;
-constexpr uint16_t kOutputReport = 0x0201;
-constexpr std::size_t kRecordSize = 70;
-constexpr std::size_t kMaxMemoryLength = 64;
-constexpr std::size_t kPadByte = 28;
-
-constexpr uint8_t kDefaultPcKeys[32] = {0x33, 0x32, 0xA0, 0x20, 0x41, 0x46, 0x54, 0x45, 0x41, 0x44, 0x57,
-                                        0x53, 0x52, 0x52, 0x34, 0x31, 0x48, 0x4B, 0x4F, 0x43, 0x42, 0x41,
-                                        0x4E, 0x52, 0x52, 0x47, 0x5A, 0x43, 0x4C, 0x58, 0x51, 0x46};
-
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+// The memory window reaches this much of memory at a time.
+bool InMemoryWindow(const ReportRequest& r) {
+    return r.length <= kReportDataSize && r.index + r.length <= mem::kSize;
+}
 
 std::string Hex(const uint8_t* data, std::size_t length) {
     static const char digits[] = "0123456789ABCDEF";
@@ -94,7 +85,7 @@ ImageLoad LoadImage(const std::string& path, SimMemory& memory, std::string& why
         why = "cannot be read: " + ec.message();
         return ImageLoad::Refused;
     }
-    if (file->Size() != kSimMemorySize) {
+    if (file->Size() != mem::kSize) {
         why = "is " + std::to_string(file->Size()) + " bytes, not a 256-byte memory image";
         return ImageLoad::Refused;
     }
@@ -107,21 +98,9 @@ ImageLoad LoadImage(const std::string& path, SimMemory& memory, std::string& why
 
 }  // namespace
 
-SimMemory SimReceiver::FactoryImage() {
-    SimMemory m{};
-    // Device information: firmware tag at bytes 8 to 11.
-    const char tag[4] = {'S', '2', '.', '0'};
-    std::memcpy(m.data() + 8, tag, 4);
-    std::memcpy(m.data() + 0x3E, kDefaultPcKeys, sizeof kDefaultPcKeys);
-    m[0x7F] = 3;
-    for (uint8_t k = 0; k < 14; ++k) m[0x80 + k] = k;
-    m[0x8E] = 20;
-    return m;
-}
-
 SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
     plugged_ = options_.plugged;
-    memory_ = FactoryImage();
+    memory_ = kFactoryImage;
     if (options_.statePath.empty()) return;
     std::string refusal;
     switch (LoadImage(options_.statePath, memory_, refusal)) {
@@ -133,7 +112,7 @@ SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
             Persist();
             return;
         case ImageLoad::Refused:
-            memory_ = FactoryImage();
+            memory_ = kFactoryImage;
             std::cerr << "Simulated receiver: " << options_.statePath << " " << refusal
                       << "; running on the factory image and leaving the file alone.\n";
             return;
@@ -266,14 +245,13 @@ bool SimReceiver::Control(DeviceHandleValue handle, uint32_t code, const uint8_t
                           uint32_t outSize, uint32_t* returnedCount) {
     std::lock_guard<std::mutex> lock(mutex_);
     const bool isGet = code == kGetReportIoctl;
-    const uint16_t value = inSize >= kRecordSize ? Le16(in) : 0;
-    const uint16_t index = inSize >= kRecordSize ? Le16(in + 2) : 0;
-    const uint16_t length = inSize >= kRecordSize ? Le16(in + 4) : 0;
+    const bool haveRecord = inSize >= kReportRequestSize;
+    const ReportRequest record = haveRecord ? ReportRequest::DecodeFrom(in) : ReportRequest{};
     uint32_t error = 0;
     uint32_t count = 0;
     bool ok = HandleValid(handle, error);
     for (auto& f : targetedFailures_) {
-        if (ok && f.count > 0 && f.value == value && f.index == index) {
+        if (ok && f.count > 0 && f.value == record.value && f.index == record.index) {
             --f.count;
             error = f.error;
             ok = false;
@@ -288,59 +266,58 @@ bool SimReceiver::Control(DeviceHandleValue handle, uint32_t code, const uint8_t
         error = err::kInvalidFunction;
         ok = false;
     }
-    if (ok && (inSize < kRecordSize || !out || outSize < kMaxMemoryLength)) {
+    if (ok && (!haveRecord || !out || outSize < kReportDataSize)) {
         error = err::kInvalidFunction;
         ok = false;
     }
-    if (ok) ok = isGet ? HandleGet(in, out, outSize, count, error) : HandleSet(in, count, error);
+    if (ok) ok = isGet ? HandleGet(record, out, count, error) : HandleSet(record, count, error);
     if (ok && shortenNext_ && count > 0) {
         shortenNext_ = false;
         --count;
     }
     if (returnedCount) *returnedCount = ok ? count : 0;
-    const uint8_t* data = isGet ? out : in + 6;
-    Trace(isGet ? "GET" : "SET", value, index, length, data, ok ? count : 0, ok ? 0 : error, ok ? count : 0);
+    const uint8_t* data = isGet ? out : record.data.data();
+    Trace(isGet ? "GET" : "SET", record.value, record.index, record.length, data, ok ? count : 0, ok ? 0 : error,
+          ok ? count : 0);
     if (!ok) tLastError = error;
     return ok;
 }
 
-bool SimReceiver::HandleGet(const uint8_t* record, uint8_t* out, uint32_t, uint32_t& count, uint32_t& error) {
-    const uint16_t value = Le16(record);
-    const uint16_t index = Le16(record + 2);
-    const uint16_t length = Le16(record + 4);
-    if (value == kStatusReport) {
+bool SimReceiver::HandleGet(const ReportRequest& record, uint8_t* out, uint32_t& count, uint32_t& error) {
+    if (record.value == kStatusReport) {
         out[0] = statusReply_;
-        count = 1;
+        count = kStatusReplyLength;
         return true;
     }
-    if (value == kMemoryReport && length <= kMaxMemoryLength && index + length <= kSimMemorySize) {
-        std::memcpy(out, memory_.data() + index, length);
-        count = length;
+    if (record.value == kMemoryReport && InMemoryWindow(record)) {
+        std::memcpy(out, memory_.data() + record.index, record.length);
+        count = record.length;
         return true;
     }
     error = err::kGenFailure;
     return false;
 }
 
-bool SimReceiver::HandleSet(const uint8_t* record, uint32_t& count, uint32_t& error) {
-    const uint16_t value = Le16(record);
-    const uint16_t index = Le16(record + 2);
-    const uint16_t length = Le16(record + 4);
-    const uint8_t* data = record + 6;
-    if (value == kEnableReport && length == 4 && data[0] == 0x42 && (data[1] == 0x0C || data[1] == 0x0B)) {
-        const bool enable = data[1] == 0x0C;
+bool SimReceiver::HandleSet(const ReportRequest& record, uint32_t& count, uint32_t& error) {
+    const uint16_t index = record.index;
+    const uint16_t length = record.length;
+    const auto& data = record.data;
+    // The receiver looks at the command and switch bytes only.
+    if (record.value == kEnableReport && length == kEnableData.size() && data[0] == kStreamCommand &&
+        (data[1] == kStreamOn || data[1] == kStreamOff)) {
+        const bool enable = data[1] == kStreamOn;
         if (enable && !enabled_) nextReport_ = std::chrono::steady_clock::now() + options_.reportInterval;
         enabled_ = enable;
         count = length;
         changed_.notify_all();
         return true;
     }
-    if (value == kOutputReport && length == 48) {
+    if (record.value == kOutputReport && length == kOutputReportLength) {
         count = length;
         return true;
     }
-    if (value == kMemoryReport && length <= kMaxMemoryLength && index + length <= kSimMemorySize) {
-        std::memcpy(memory_.data() + index, data, length);
+    if (record.value == kMemoryReport && InMemoryWindow(record)) {
+        std::memcpy(memory_.data() + index, data.data(), length);
         if (corruptNextWrite_ && length > 0) {
             corruptNextWrite_ = false;
             memory_[index + length - 1] ^= 0x5A;
@@ -391,8 +368,8 @@ bool SimReceiver::ReadReport(DeviceHandleValue handle, uint8_t* buffer, uint32_t
         nextReport_ = std::max(due + options_.reportInterval, std::chrono::steady_clock::now());
         ++reportSerial_;
         std::vector<uint8_t> report(kInputReportSize, 0);
-        report[0] = 0x01;
-        report[kPadByte] = NextPadSample();
+        report[0] = kInputReportId;
+        report[kInputReportPadByte] = NextPadSample();
         const uint32_t n = std::min<uint32_t>(size, kInputReportSize);
         std::memcpy(buffer, report.data(), n);
         if (readCount) *readCount = n;
@@ -522,8 +499,8 @@ SimMemory SimReceiver::Memory() const {
 
 void SimReceiver::WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::size_t length) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (offset >= kSimMemorySize) return;
-    length = std::min<std::size_t>(length, kSimMemorySize - offset);
+    if (offset >= mem::kSize) return;
+    length = std::min<std::size_t>(length, mem::kSize - offset);
     std::memcpy(memory_.data() + offset, bytes, length);
     Persist();
 }
@@ -550,7 +527,7 @@ int SimReceiver::PendingFailures() const {
 void SimReceiver::Persist() {
     if (!persist_) return;
     // Replaced as a whole, so a crash never leaves half an image.
-    if (const std::error_code ec = WriteWholeFile(options_.statePath, memory_.data(), kSimMemorySize)) {
+    if (const std::error_code ec = WriteWholeFile(options_.statePath, memory_.data(), memory_.size())) {
         std::cerr << "Simulated receiver: cannot write " << options_.statePath << ": " << ec.message() << "\n";
     }
 }

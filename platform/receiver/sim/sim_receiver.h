@@ -4,7 +4,9 @@
 // can be unplugged and plugged, records every control call in a trace, and can be told to fail.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,11 +18,11 @@
 #include <vector>
 
 #include "platform/receiver/receiver_port.h"
+#include "platform/receiver/receiver_protocol.h"
 
 namespace zx {
 
-constexpr std::size_t kSimMemorySize = 256;
-using SimMemory = std::array<uint8_t, kSimMemorySize>;
+using SimMemory = MemoryImage;
 
 struct SimOptions {
     // Memory image; empty keeps the memory in this object only. A symbolic link is followed.
@@ -34,19 +36,27 @@ struct SimOptions {
 // The enumeration steps that can be told to fail.
 enum class SimEnumStep { DeviceSet, HardwareIds, Interface, InterfaceDetail };
 
+namespace sim_detail {
+// Interface paths spell the device ID in lower case.
+inline std::string LowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+}  // namespace sim_detail
+
 class SimReceiver : public ReceiverPort {
 public:
-    static constexpr const char* kInterfacePath =
-        "\\\\?\\usb#vid_054c&pid_0268#sim0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
-    static constexpr const char* kHardwareId = "USB\\VID_054C&PID_0268&REV_0100";
-    static constexpr const char* kCompatibleId = "USB\\VID_054C&PID_0268";
+    // What the system reports for the receiver, named by its device ID.
+    static inline const std::string kCompatibleId = std::string("USB\\") + kDeviceIdPattern;
+    static inline const std::string kHardwareId = kCompatibleId + "&REV_0100";
+    static inline const std::string kInterfacePath =
+        "\\\\?\\usb#" + sim_detail::LowerAscii(kDeviceIdPattern) + "#sim0001#{a5dcbf10-6530-11d2-901f-00c04fb951ed}";
 
     explicit SimReceiver(SimOptions options = {});
     ~SimReceiver() override;
     SimReceiver(const SimReceiver&) = delete;
     SimReceiver& operator=(const SimReceiver&) = delete;
-
-    static SimMemory FactoryImage();
 
     // ReceiverPort.
     bool OpenDeviceSet() override;
@@ -96,8 +106,8 @@ public:
 private:
     // All below guarded by mutex_.
     bool HandleValid(DeviceHandleValue handle, uint32_t& error) const;
-    bool HandleGet(const uint8_t* record, uint8_t* out, uint32_t outSize, uint32_t& count, uint32_t& error);
-    bool HandleSet(const uint8_t* record, uint32_t& count, uint32_t& error);
+    bool HandleGet(const ReportRequest& record, uint8_t* out, uint32_t& count, uint32_t& error);
+    bool HandleSet(const ReportRequest& record, uint32_t& count, uint32_t& error);
     void Persist();
     void Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
                std::size_t dataLength, uint32_t result, uint32_t count);
@@ -133,7 +143,7 @@ private:
     std::vector<TargetedFailure> targetedFailures_;
     bool shortenNext_ = false;
     bool corruptNextWrite_ = false;
-    uint8_t statusReply_ = 0xAA;
+    uint8_t statusReply_ = kStatusReady;
     std::map<SimEnumStep, uint32_t> enumFailures_;
     bool setOpen_ = false;
     DeviceChangeListener listener_;

@@ -1,22 +1,12 @@
 #include "platform/ui/qt/qt_hook_lock.h"
 
-#if defined(Q_OS_UNIX)
-#include <unistd.h>
-#endif
+#include "platform/ui/qt/qt_per_user_name.h"
 
 namespace zx {
 
 const char* const KeyboardHookLockName = "KbdHook";
 
-QString KeyboardHookLockServerName() {
-    // The abstract socket namespace is shared by every user; the user's id keeps them apart.
-#if defined(Q_OS_UNIX)
-    const QString user = QString::number(::getuid());
-#else
-    const QString user = qEnvironmentVariable("USERNAME");
-#endif
-    return QStringLiteral("%1-%2").arg(QString::fromLatin1(KeyboardHookLockName), user);
-}
+QString KeyboardHookLockServerName() { return PerUserName(KeyboardHookLockName); }
 
 KeyboardHookLock::KeyboardHookLock() { server_.setSocketOptions(QLocalServer::AbstractNamespaceOption); }
 

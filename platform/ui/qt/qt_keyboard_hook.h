@@ -16,9 +16,9 @@ class QKeyEvent;
 
 namespace zx {
 
-// Qt key numbers to virtual-key codes, for key events that carry no native key (the offscreen
-// platform, synthesised events). Shift, Ctrl and Alt give their left-hand codes, as Qt does not
-// tell the sides apart.
+// Qt key numbers to virtual-key codes, the US layout's: the key table for every key event but
+// those whose native key says more (Windows' own code; on X11 a modifier's side, and Break).
+// Shift, Ctrl and Alt give their left-hand codes, as the Qt key does not tell the sides apart.
 struct QtKeyEntry {
     int qtKey;
     uint8_t key;

@@ -1,5 +1,7 @@
 #include "platform/ui/win32/win32_keys.h"
 
+#include <windows.h>
+
 namespace zx {
 
 namespace {
@@ -7,17 +9,19 @@ constexpr uint32_t kScanRightShift = 0x36;
 constexpr uint32_t kScanExtendedBit = 0x100;
 constexpr uint32_t kScanExtendedPrefix = 0xE000;
 
-// Left and right code of the three generic modifiers, indexed by generic code - 0x10.
+// Left and right code of the three generic modifiers, indexed from kVkShift.
 struct SidedPair {
     uint8_t left;
     uint8_t right;
 };
-constexpr SidedPair kSidedModifiers[3] = {{0xA0, 0xA1}, {0xA2, 0xA3}, {0xA4, 0xA5}};
+constexpr SidedPair kSidedModifiers[3] = {{kVkLShift, kVkRShift}, {kVkLControl, kVkRControl}, {kVkLAlt, kVkRAlt}};
 
 bool IsExtended(uint32_t scanCode) {
     return (scanCode & kScanExtendedBit) != 0 || (scanCode & 0xFF00) == kScanExtendedPrefix;
 }
 }  // namespace
+
+Win32AsyncKeyState::Win32AsyncKeyState() : query_(&::GetAsyncKeyState) {}
 
 bool Win32AsyncKeyState::IsKeyDown(uint8_t code) const {
     return (static_cast<uint16_t>(query_(code)) & 0x8000u) != 0;

@@ -1,8 +1,8 @@
 // The keyboard as Windows reports it: a key event's native virtual-key code is the code the key
 // table uses, and whether a key is down now is GetAsyncKeyState's high bit.
+// Kept free of <windows.h>: Qt code includes it, and the system's macros (DrawText and the
+// like) must not rename that code's own names.
 #pragma once
-
-#include <windows.h>
 
 #include <cstdint>
 
@@ -12,8 +12,10 @@ namespace zx {
 
 class Win32AsyncKeyState final : public AsyncKeyState {
 public:
-    using Query = SHORT(WINAPI*)(int code);
-    explicit Win32AsyncKeyState(Query query = &::GetAsyncKeyState) : query_(query) {}
+    // The system's GetAsyncKeyState (one calling convention on 64-bit Windows).
+    using Query = short (*)(int code);
+    Win32AsyncKeyState();
+    explicit Win32AsyncKeyState(Query query) : query_(query) {}
     bool IsKeyDown(uint8_t code) const override;
 
 private:
