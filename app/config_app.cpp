@@ -5,7 +5,6 @@
 #include <QStandardPaths>
 
 #include <cstdio>
-#include <optional>
 #include <memory>
 
 #include "device/report_transport.h"
@@ -47,17 +46,17 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     // ends with nothing of its own made.
     InstanceClaim claim = InstanceClaim::Take();
     if (!claim.IsInstance()) return 0;
-    StartupWarmup warmup;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    return RunMainWindow({}, &warmup, &claim);
+    return RunMainWindow({}, &claim);
 }
 
-int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, StartupWarmup* warmup,
-                                 InstanceClaim* claim) {
-    std::optional<StartupWarmup> own;
-    if (!warmup) warmup = &own.emplace();
-    const SkinSource& skin = warmup->Skin();
+int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim) {
+    // The pictures are decoded beside the rest of start-up, the first page's first, while this
+    // thread loads the page font; the main window resumes the decoding after its first paint.
+    SkinSource skin;
+    skin.Prefetch(FirstPagePictures(), SecondPagePictures());
+    LoadPageFont();
 
     DeviceState state;
     QtUiDispatcher ui;
@@ -100,12 +99,12 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& started, 
         }
         // The dialog's result is not used: the program ends the same whichever way it ended.
         QObject::connect(&main, &CMainDlg::ended, qApp, [] { QApplication::quit(); });
+        if (made) made(main);
         main.OnInitDialog();
         main.show();
         main.raise();
         main.activateWindow();
         if (claim) main.AnswerLaterStarts(std::move(*claim));
-        if (started) started(main);
         QApplication::exec();
         control.Close();
     }

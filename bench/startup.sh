@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
-# Start-up of the tool against a minimal Qt Widgets program started the same way, in one run:
-# time to the first painted PC page and peak resident memory (the tool's once every skin picture
-# is decoded; goals: at most 1.5 times the minimal program's), and the PS3 page's first paint
-# after the tab switch (goal: at most twice one full PS3 compose). Medians of N runs (default 9). Needs a built tree (scripts/test or
-# scripts/run); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+# Start-up of the tool against a minimal Qt Widgets program started the same way (one that also
+# writes a line in the page font), in one run: time to the first painted PC page and peak
+# resident memory (the tool's once every skin picture is decoded; goals: at most 1.5 times the
+# minimal program's), and the PS3 page's first paint after the tab switch (goal: at most twice
+# one full PS3 compose). Medians of N runs (default 9). Needs a built tree: ZX_BUILD_DIR names it
+# (default build, as scripts/test and scripts/run make it); runs on the offscreen platform unless
+# QT_QPA_PLATFORM says otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-probe=build/bench/shell/zx_startup_probe
-[ -x "$probe" ] || { echo "build $probe first (cmake --build build --target zx_startup_probe)" >&2; exit 2; }
+build=${ZX_BUILD_DIR:-build}
+probe=$build/bench/shell/zx_startup_probe
+[ -x "$probe" ] || { echo "build $probe first (cmake --build $build --target zx_startup_probe)" >&2; exit 2; }
 runs=${1:-9}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 state=$(mktemp -d)
@@ -17,9 +20,11 @@ export ZEPHYRIX_SIM_STATE=$state/receiver.bin
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
 : >"$state/tool" ; : >"$state/minimal" ; : >"$state/switch"
+failed() { echo "$probe $1 failed:" >&2; cat "$state/err" >&2; exit 1; }
 for _ in $(seq "$runs"); do
-  "$probe" --minimal 2>/dev/null >>"$state/minimal"
-  "$probe" 2>/dev/null | { read -r t m; echo "$t $m" >>"$state/tool"; read -r s c; echo "$s $c" >>"$state/switch"; }
+  "$probe" --minimal 2>"$state/err" >>"$state/minimal" || failed --minimal
+  "$probe" 2>"$state/err" >"$state/out" || failed ""
+  { read -r t m; echo "$t $m" >>"$state/tool"; read -r s c; echo "$s $c" >>"$state/switch"; } <"$state/out"
 done
 tool_ms=$(cut -d' ' -f1 "$state/tool" | median); tool_kb=$(cut -d' ' -f2 "$state/tool" | median)
 min_ms=$(cut -d' ' -f1 "$state/minimal" | median); min_kb=$(cut -d' ' -f2 "$state/minimal" | median)

@@ -17,8 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One self-contained .exe: no libstdc++, libgcc or winpthread DLLs to carry along.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+# The program shares MinGW's C++ runtime DLLs with Qt's (one copy of it in the process); the test
+# programs link it in, so that Wine runs them without the DLLs beside them (tests/CMakeLists.txt).
 
 # Tests run under Wine. Debian's `wine` launcher picks the 64-bit loader when only wine64 is there.
 find_program(ZX_WINE_LAUNCHER NAMES wine wine64)

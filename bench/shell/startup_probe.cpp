@@ -1,9 +1,11 @@
-// Start-up of the tool, or of a minimal Qt Widgets program of the same window size, measured
-// from the start of main to the end of the first paint of the first page, and the process's peak
-// resident memory when it ends: the minimal program right after that paint, the tool a second
-// later, when every skin picture is decoded and the PS3 page has been shown. Prints
-// "<milliseconds> <peak kB>"; the tool adds the cost of the PS3 page's first paint after the
-// tab switch and of one full PS3 compose, in microseconds. Used by bench/startup.sh.
+// Start-up of the tool, or of a minimal Qt Widgets program of the same window size that writes
+// one line in the page font (so that both pay for Qt's font system), measured from the start of
+// main to the end of the first paint of the first page, and the process's peak resident memory
+// when it ends: the minimal program right after that paint, the tool a second later, when every
+// skin picture is decoded and the PS3 page has been shown. Prints "<milliseconds> <peak kB>";
+// the tool adds the cost of the PS3 page's first paint after the tab switch and of one full PS3
+// compose, in microseconds. Ends with status 3 when no first paint comes in time. Used by
+// bench/startup.sh.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -13,15 +15,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <optional>
 
+#include "pc/key_capture.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
 #include "app/config_app.h"
 #include "app/main_dlg.h"
-#include "app/startup_warmup.h"
 
 namespace {
 
@@ -72,6 +74,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(40, 70, 140));
+        p.setFont(zx::PageFont());
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, QString::fromLatin1(zx::DefaultHintText));
     }
 };
 
@@ -80,10 +85,12 @@ protected:
 int main(int argc, char** argv) {
     gStart = Clock::now();
     const bool minimal = argc > 1 && std::strcmp(argv[1], "--minimal") == 0;
-    // The tool's own order: the warm-up starts before the application object.
-    std::optional<zx::StartupWarmup> warmup;
-    if (!minimal) warmup.emplace();
     QApplication app(argc, argv);
+    // A start that never paints (a tool that did not come up) must not hold the runs up.
+    QTimer::singleShot(std::chrono::seconds(60), [] {
+        std::fputs("zx_startup_probe: no first paint within 60 seconds\n", stderr);
+        std::_Exit(3);
+    });
     zx::CMainDlg* tool = nullptr;
     FirstPaint watcher([&] {
         if (!tool) {
@@ -110,11 +117,10 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    return zx::CBtnConfigApp::RunMainWindow(
-        [&](zx::CMainDlg& main) {
-            tool = &main;
-            main.PcPage().installEventFilter(&watcher);
-            main.PcPage().update();
-        },
-        &*warmup);
+    return zx::CBtnConfigApp::RunMainWindow([&](zx::CMainDlg& main) {
+        tool = &main;
+        // A keyboard-filter lock of its own: a running tool of the same user would end the PC page.
+        main.PcPage().SetHookLockName(QStringLiteral("KbdHook-probe-%1").arg(QCoreApplication::applicationPid()));
+        main.PcPage().installEventFilter(&watcher);
+    });
 }

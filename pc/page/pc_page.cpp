@@ -11,7 +11,6 @@
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
 #include "ps3/ps3_settings.h"
-#include "ui/skin/page_text.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -191,12 +190,8 @@ QByteArray CBtnConfigDlg::CurrentPictureState() const {
 void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     const QRect area = ToQRect(pc::HintRect);
     if (hint_.isEmpty() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(area))) return;
-    // Lines follow each other at the font's height, without extra leading, as the hint line
-    // has always set them: the capture hint's three lines fill the box exactly.
-    if (const std::optional<PageTextLayout> layout = LayOutHintText(hint_, area)) {
-        DrawPageText(painter, *layout, kLabelColor);
-        return;
-    }
+    // Lines follow each other at the font's height, without the leading drawText would add, as
+    // the hint line has always set them: the capture hint's three lines fill the box exactly.
     const QFont font = PageFont();
     const int lineHeight = QFontMetrics(font).height();
     QTextLayout layout(hint_, font);

@@ -1,7 +1,6 @@
 // The skin's files built into the program by the skin generator: every page image as
 // "<number>.png", the label highlight "bitmap143.png" and the window icon "icon153.png". Plain
-// data, found without a resource system, so any thread may look them up at any time (start-up
-// does, beside the application object's own start).
+// data, found by name without a resource system.
 #pragma once
 
 #include <cstddef>
@@ -11,8 +10,15 @@ namespace zx {
 
 struct SkinFile {
     const char* name;
-    const unsigned char* data;
+    const unsigned char* data;  // a PNG
     std::size_t size;
+    // Full-page layers are stored cropped to what they show: the stored picture's top-left
+    // corner in the whole picture, and the whole picture's size. Other files are whole: (0, 0)
+    // and their own size.
+    int left;
+    int top;
+    int width;
+    int height;
 };
 
 extern const SkinFile kSkinFiles[];  // sorted by name

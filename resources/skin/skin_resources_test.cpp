@@ -1,6 +1,7 @@
-// The embedded skin: every image the pages load is there with its size and kind, the layers keep
-// to what they show (a layer that spills over would leave stale pixels after a partial repaint),
-// and the label highlight is the flat grey the PC page copies.
+// The embedded skin: every image the pages load is there with its size and kind, full-page layers
+// are stored as what they show with their place on the page, each layer keeps to the area
+// repainted for it (one that spilled over would leave stale pixels after a partial repaint), and
+// the label highlight is the flat grey the PC page copies.
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,18 @@ QRect ShownBounds(const QImage& source) {
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+const SkinFile& OwnFile(int number) {
+    static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0};
+    const SkinFile* file = FindSkinFile(std::to_string(number) + ".png");
+    EXPECT_NE(file, nullptr) << number;
+    return file ? *file : none;
+}
+
+bool IsFullPageLayer(int number) {
+    const Kind kind = ExpectedKind(number);
+    return kind.alpha && kind.width == kPageWidth && kind.height == kPageHeight;
+}
+
 class SkinResources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitSkinResources(); }
@@ -73,6 +86,10 @@ protected:
 TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKind) {
     for (int number : SkinNumbers()) {
         SCOPED_TRACE(number);
+        const SkinFile& own = OwnFile(number);
+        const Kind kind = ExpectedKind(number);
+        EXPECT_EQ(own.width, kind.width);
+        EXPECT_EQ(own.height, kind.height);
         QFile file(SkinPath(number));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray png = file.readAll();
@@ -83,9 +100,12 @@ TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKind) {
         const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
         const int width = bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
         const int height = bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
-        const Kind kind = ExpectedKind(number);
-        EXPECT_EQ(width, kind.width);
-        EXPECT_EQ(height, kind.height);
+        const QRect stored(own.left, own.top, width, height);
+        if (IsFullPageLayer(number)) {
+            EXPECT_TRUE(QRect(0, 0, kind.width, kind.height).contains(stored));
+        } else {
+            EXPECT_EQ(stored, QRect(0, 0, kind.width, kind.height));
+        }
         EXPECT_EQ(bytes[24], 8);
         EXPECT_EQ(bytes[25], kind.alpha ? 6 : 2);
 
@@ -95,17 +115,19 @@ TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKind) {
     }
 }
 
-TEST_F(SkinResources, FullPageLayersAreTransparentAroundWhatTheyShow) {
+TEST_F(SkinResources, FullPageLayersAreStoredAsWhatTheyShow) {
+    int layers = 0;
     for (int number : SkinNumbers()) {
-        const Kind kind = ExpectedKind(number);
-        if (!kind.alpha || kind.width != kPageWidth) continue;
+        if (!IsFullPageLayer(number)) continue;
         SCOPED_TRACE(number);
+        ++layers;
         const QImage layer(SkinPath(number));
         ASSERT_FALSE(layer.isNull());
-        for (const QPoint corner : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 599), QPoint(799, 599)})
-            EXPECT_EQ(qAlpha(layer.pixel(corner)), 0);
-        EXPECT_FALSE(ShownBounds(layer).isEmpty()) << "the layer shows nothing";
+        EXPECT_EQ(ShownBounds(layer), layer.rect());
+        EXPECT_LT(layer.width() * layer.height(), kPageWidth * kPageHeight / 4);
     }
+    EXPECT_EQ(layers, static_cast<int>(kPs3PositionCount + ps3::SensitivityRects.size() + ps3::FiringRects.size() +
+                                       ps3::kCommandCount));
 }
 
 // The page repaints only these areas when a layer comes or goes, so each layer must stay inside.
@@ -126,7 +148,8 @@ TEST_F(SkinResources, Ps3LayersStayInsideTheAreaRepaintedForThem) {
     for (const Case& c : cases) {
         const int number = ps3::Ps3Images[c.slot];
         SCOPED_TRACE(number);
-        const QRect shown = ShownBounds(QImage(SkinPath(number)));
+        const SkinFile& own = OwnFile(number);
+        const QRect shown = ShownBounds(QImage(SkinPath(number))).translated(own.left, own.top);
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_TRUE(ToQRect(c.area).contains(shown));
     }

@@ -291,8 +291,13 @@ TEST_F(WorkerTest, AnArrivalDuringAConnectionIsPendingWhenItEnds) {
     ClearTrace();
     // A failed report read ends the connection; the receiver stays plugged, and the pending
     // arrival has the worker open and connect again at once.
-    sim.InterruptReads(state.DeviceHandle.load());
-    ASSERT_TRUE(Eventually([&] { return Trace().size() >= kConnectRequests.size(); }));
+    // An interrupt reaches only a read under way, so it is repeated until one ends the
+    // connection; the handle of the next connection is another and is never touched.
+    const DeviceHandleValue first = state.DeviceHandle.load();
+    ASSERT_TRUE(Eventually([&] {
+        sim.InterruptReads(first);
+        return Trace().size() >= kConnectRequests.size();
+    }));
     EXPECT_TRUE(Connected());
     EXPECT_EQ(Trace(), kConnectRequests);
     EXPECT_FALSE(state.DeviceArrivedEvent.IsSignalled());

@@ -8,16 +8,21 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <QProcess>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "app/about_dlg.h"
+#include "pc/key_capture.h"
+#include "ps3/ps3_pointer.h"
 #include "ui/skin/page_geometry.h"
 #include "app/single_instance.h"
 #include "shell_rig.h"
@@ -251,18 +256,46 @@ TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
-TEST(Skin, FullPageLayersKeepOnlyTheirVisiblePart) {
+TEST(Skin, EveryPictureDecodesIntoTheFormatItIsComposedIn) {
+    // Opaque pictures are plain copies; full-page layers keep only the part that shows, placed
+    // on the page.
     testing::RecordingBoxes boxes;
-    const auto knob = LoadSkinImage(208, boxes);  // the Mid knob: a small part of the page
-    ASSERT_TRUE(knob.has_value());
-    EXPECT_EQ(knob->Natural(), QSize(800, 600));
-    EXPECT_LT(knob->Pixels().width() * knob->Pixels().height(), 800 * 600 / 20);
-    EXPECT_FALSE(knob->Offset().isNull());
-    const auto background = LoadSkinImage(192, boxes);
-    ASSERT_TRUE(background.has_value());
-    EXPECT_EQ(background->Pixels().size(), QSize(800, 600));
-    EXPECT_EQ(background->Pixels().format(), QImage::Format_RGB32);  // opaque: drawn as a plain copy
-    EXPECT_EQ(knob->Pixels().format(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<int> numbers(pc::PcImages.begin(), pc::PcImages.end());
+    numbers.insert(numbers.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
+    std::size_t layers = 0;
+    for (int number : numbers) {
+        SCOPED_TRACE(number);
+        const auto image = LoadSkinImage(number, boxes);
+        ASSERT_TRUE(image.has_value());
+        const QImage& pixels = image->Pixels();
+        ASSERT_FALSE(pixels.isNull());
+        const QRect whole(QPoint(), image->Natural());
+        const QRect placed(image->Offset(), pixels.size());
+        EXPECT_TRUE(whole.contains(placed));
+        if (!pixels.hasAlphaChannel()) {
+            EXPECT_EQ(pixels.format(), QImage::Format_RGB32);
+            EXPECT_EQ(placed, whole);
+            continue;
+        }
+        EXPECT_EQ(pixels.format(), QImage::Format_ARGB32_Premultiplied);
+        if (whole.size() != QSize(kPageWidth, kPageHeight)) continue;
+        ++layers;
+        EXPECT_LT(placed.width() * placed.height(), kPageWidth * kPageHeight / 4);
+        // Nothing but what shows: each edge of the kept part holds a pixel that shows.
+        const auto shows = [&pixels](int x, int y) { return qAlpha(pixels.pixel(x, y)) != 0; };
+        bool top = false, bottom = false, left = false, right = false;
+        for (int x = 0; x < pixels.width(); ++x) {
+            top = top || shows(x, 0);
+            bottom = bottom || shows(x, pixels.height() - 1);
+        }
+        for (int y = 0; y < pixels.height(); ++y) {
+            left = left || shows(0, y);
+            right = right || shows(pixels.width() - 1, y);
+        }
+        EXPECT_TRUE(top && bottom && left && right);
+    }
+    EXPECT_EQ(layers, kPs3PositionCount + ps3::SensitivityRects.size() + ps3::FiringRects.size() + ps3::kCommandCount);
+    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
@@ -279,7 +312,7 @@ TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
         QImage late = ahead;
         {
             QPainter painter(&ahead);
-            SkinImage(bytes, c.box.size()).Draw(painter, c.box);
+            SkinImage(bytes, std::nullopt, c.box.size()).Draw(painter, c.box);
         }
         {
             QPainter painter(&late);
@@ -290,33 +323,165 @@ TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
     }
 }
 
-TEST(Skin, APrefetchDecodesItsFirstPicturesAndTheRestOnlyWhenResumed) {
-    std::atomic<bool> done{false};
-    {
-        SkinSource source;
-        source.Prefetch(SkinSource::List{{{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}, {QStringLiteral("none.png"), {}}}, 1});
-        source.WhenPrefetched([&done] { done = true; });
-        ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221)).has_value());
-        EXPECT_FALSE(source.Prefetched(QStringLiteral("none.png")).has_value());
-        EXPECT_FALSE(source.Prefetched(SkinSource::FileOf(171)).has_value());  // not asked for
-        QTest::qWait(100);
-        EXPECT_FALSE(done);  // the second picture waits for the first paint
-        source.ResumePrefetch();
-        EXPECT_TRUE(QTest::qWaitFor([&done] { return done.load(); }, 5000));
-        bool atOnce = false;
-        source.WhenPrefetched([&atOnce] { atOnce = true; });
-        EXPECT_TRUE(atOnce);
-        EXPECT_EQ(source.Prefetched(SkinSource::FileOf(192))->Natural(), QSize(kPageWidth, kPageHeight));
+TEST(Skin, APrefetchDecodesTheFirstPageAtOnceAndTheRestOnceResumed) {
+    EXPECT_TRUE(SkinSource().AllDecoded().isCanceled());  // nothing to wait for
+    SkinSource source;
+    source.Prefetch({{SkinSource::FileOf(221), {}}, {QStringLiteral("none.png"), {}}},
+                    {{SkinSource::FileOf(192), {}}, {SkinSource::FileOf(221), {}}});
+    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221)).has_value());
+    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(192)).has_value());
+    EXPECT_FALSE(source.Prefetched(QStringLiteral("none.png")).has_value());
+    EXPECT_FALSE(source.Prefetched(SkinSource::FileOf(171)).has_value());  // not asked for
+
+    // The first page's picture is decoded without a word; the second page's waits for one.
+    QFuture<void> decoded = source.AllDecoded();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return decoded.progressValue() == 1; }, 10000));
+    EXPECT_FALSE(decoded.isFinished());
+
+    // A page's copy of the source loads the prefetched picture, and resumes the prefetch.
+    testing::RecordingBoxes boxes;
+    const SkinSource copy = source;
+    const auto loaded = LoadSkinImage(192, boxes, copy);
+    ASSERT_TRUE(loaded.has_value());
+    copy.ResumePrefetch();
+    QObject receiver;
+    bool onInterfaceThread = false;
+    decoded.then(&receiver, [&] { onInterfaceThread = QThread::currentThread() == receiver.thread(); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return onInterfaceThread; }, 10000));
+    EXPECT_EQ(decoded.progressValue(), 2);  // each picture once
+    EXPECT_EQ(loaded->Pixels().constBits(), source.Prefetched(SkinSource::FileOf(192))->Pixels().constBits());
+    EXPECT_EQ(loaded->Natural(), QSize(kPageWidth, kPageHeight));
+}
+
+// A page that only writes texts, through the pages' own DrawText.
+class TextPage : public SkinPage {
+public:
+    TextPage() : SkinPage(nullptr) {}
+    using SkinPage::DrawText;
+
+protected:
+    void Compose(QPainter&) override {}
+    QByteArray CurrentPictureState() const override { return {}; }
+    PageRect MeterArea() const override { return {}; }
+    void RunCommand(int) override {}
+};
+
+const QColor kTextGround(104, 108, 118);  // the label boxes' grey
+
+QImage Written(const PageRect& box, int flags, const QString& text, const QRect& clip = QRect()) {
+    QImage image(kPageWidth, kPageHeight, QImage::Format_RGB32);
+    image.fill(kTextGround);
+    QPainter painter(&image);
+    if (!clip.isNull()) painter.setClipRect(clip);
+    TextPage().DrawText(painter, box, text, flags);
+    return image;
+}
+
+QRect InkOf(const QImage& image) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kTextGround.rgb()) ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+TEST(Skin, TextsAreWrittenInsideTheirBoxes) {
+    constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const PageRect label = PcSlots[7].labelRect;
+    const PageRect narrow{ps3::HintRect.left, ps3::HintRect.top, ps3::HintRect.left + 130, ps3::HintRect.bottom};
+    enum class Where { Centred, CutOffBothSides, TopLeft };
+    const struct {
+        PageRect box;
+        int flags;
+        std::string text;
+        Where where;
+        int lines;
+    } cases[] = {
+        {label, Qt::AlignCenter, "E", Where::Centred, 1},
+        {pc::MeterNumberRect, Qt::AlignCenter, "057", Where::Centred, 1},
+        {label, Qt::AlignCenter, "Win(right) + Scroll Lock", Where::CutOffBothSides, 1},  // wider than the box
+        {ps3::HintRect, kWrapped, ps3::DefaultHint, Where::TopLeft, 1},
+        {narrow, kWrapped, ps3::DefaultHint, Where::TopLeft, 4},  // the last one cut off at the box
+    };
+    const int lineHeight = QFontMetrics(PageFont()).height();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QRect box = ToQRect(c.box);
+        const QRect ink = InkOf(Written(c.box, c.flags, QString::fromStdString(c.text)));
+        ASSERT_FALSE(ink.isEmpty());
+        EXPECT_TRUE(box.contains(ink));
+        EXPECT_GT(ink.height(), (c.lines - 1) * lineHeight);
+        EXPECT_LE(ink.height(), c.lines * (lineHeight + 1));  // drawText adds the font's leading
+        switch (c.where) {
+            case Where::Centred:
+                EXPECT_LE(std::abs(ink.center().x() - box.center().x()), 1);
+                EXPECT_LE(std::abs(ink.center().y() - box.center().y()), 2);
+                break;
+            case Where::CutOffBothSides:
+                EXPECT_EQ(ink.left(), box.left());
+                EXPECT_EQ(ink.right(), box.right());
+                break;
+            case Where::TopLeft:
+                EXPECT_LE(ink.left() - box.left(), 2);
+                EXPECT_LE(ink.top() - box.top(), 4);
+                break;
+        }
     }
-    // A source that goes while its prefetch waits lets the prefetch end, and a cancelled callback
-    // is never called.
-    bool called = false;
-    {
-        SkinSource source;
-        source.Prefetch(SkinSource::List{{{SkinSource::FileOf(221), {}}, {SkinSource::FileOf(192), {}}}, 0});
-        source.CancelWhenPrefetched(source.WhenPrefetched([&called] { called = true; }));
+}
+
+TEST(Skin, APaintOfPartOfATextLeavesTheRestAsItWas) {
+    const PageRect label = PcSlots[7].labelRect;
+    const QString text = QStringLiteral("Shift(left) + A");
+    const QImage whole = Written(label, Qt::AlignCenter, text);
+    const QRect clip(label.left, label.top, label.Width() / 2, label.Height());
+    const QImage part = Written(label, Qt::AlignCenter, text, clip);
+    int inked = 0;
+    for (int y = label.top; y < label.bottom; ++y)
+        for (int x = label.left; x < label.right; ++x) {
+            const QRgb expected = clip.contains(x, y) ? whole.pixel(x, y) : kTextGround.rgb();
+            ASSERT_EQ(part.pixel(x, y), expected) << x << "," << y;
+            inked += part.pixel(x, y) != kTextGround.rgb();
+        }
+    EXPECT_GT(inked, 0);
+}
+
+TEST(Skin, ThePcHintSetsItsLinesAFontHeightApartAndKeepsThemInItsBox) {
+    ShellRig rig(false);
+    rig.Start();
+    CBtnConfigDlg& pc = rig.main->PcPage();
+    const PageRect& r = PcSlots[7].labelRect;
+    const QPoint label((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    testing::MoveTo(&pc, 1, 599);  // a move to where the pointer already is would go unseen
+    testing::MoveTo(&pc, label.x(), label.y());
+    testing::Press(&pc, label.x(), label.y());
+    Release(&pc, label.x(), label.y());
+    ASSERT_EQ(pc.HintText(), CaptureHintText);  // three lines
+    pc.ComposeInto(QRegion(0, 0, kPageWidth, kPageHeight));
+    // Rows with white ink, in runs: one run per line (a line's descenders may leave a row blank,
+    // the gap between two lines is wider).
+    const QImage& page = pc.BackBuffer();
+    const QRect box = ToQRect(pc::HintRect);
+    const auto inked = [&page](int y, int left, int right) {
+        for (int x = left; x <= right; ++x) {
+            const QRgb p = page.pixel(x, y);
+            if (qRed(p) > 230 && qGreen(p) > 230 && qBlue(p) > 230) return true;
+        }
+        return false;
+    };
+    std::vector<int> lineTops;
+    int blank = 2;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const bool now = inked(y, box.left(), box.right());
+        if (now && blank >= 2) lineTops.push_back(y);
+        blank = now ? 0 : blank + 1;
     }
-    EXPECT_FALSE(called);
+    ASSERT_EQ(lineTops.size(), 3u);
+    const int lineHeight = QFontMetrics(PageFont()).height();
+    EXPECT_EQ(lineTops[1] - lineTops[0], lineHeight);
+    EXPECT_EQ(lineTops[2] - lineTops[1], lineHeight);
+    for (int y = box.top() - 4; y < box.top(); ++y) EXPECT_FALSE(inked(y, box.left(), box.right())) << y;
+    for (int x : {box.left() - 1, box.right() + 1})
+        for (int y = box.top(); y <= box.bottom(); ++y) EXPECT_FALSE(inked(y, x, x)) << x << "," << y;
 }
 
 QString PrivateInstanceName(const char* what) {

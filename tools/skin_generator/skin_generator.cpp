@@ -4,25 +4,23 @@
 //
 //   zx_skin_generator <output directory>
 //
-// Writes <number>.png for each page image, bitmap143.png, icon153.png and skin.qrc, and
-// page_font.cpp, the page font's glyph set (resources/skin/page_font.h).
+// Writes <number>.png for each page image, bitmap143.png, icon153.png, skin.qrc, and
+// skin_files.cpp: the same files as arrays with each picture's place in its page
+// (resources/skin/skin_files.h). Full-page layers are written cropped to what they show.
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QFontInfo>
+#include <QFileInfo>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QSaveFile>
-#include <QFileInfo>
-#include <QTextLayout>
-
-#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -36,7 +34,6 @@
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
-#include "resources/skin/page_font.h"
 #include "ui/skin/page_geometry.h"
 
 namespace {
@@ -837,61 +834,89 @@ std::set<int> ExpectedNumbers() {
     return numbers;
 }
 
-void AppendPng(png_structp png, png_bytep data, png_size_t length) {
-    static_cast<QByteArray*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(length));
-}
-
-// 8-bit RGB, or RGBA when the picture has transparency, every row unfiltered: this flat artwork
-// packs smaller so than with filters, and reads several times faster (no per-byte unfiltering).
-QByteArray EncodePng(const QImage& image) {
-    const bool alpha = image.hasAlphaChannel();
-    const QImage pixels = image.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    QByteArray out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info || setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return {};
+// The smallest rectangle holding every pixel that shows (alpha above zero); empty for none.
+QRect VisibleBounds(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QRect shown;
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        int left = -1, right = -1;
+        for (int x = 0; x < argb.width(); ++x) {
+            if (qAlpha(line[x]) == 0) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        if (left >= 0) shown |= QRect(left, y, right - left + 1, 1);
     }
-    png_set_write_fn(png, &out, AppendPng, nullptr);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(pixels.width()), static_cast<png_uint_32>(pixels.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, 9);
-    png_write_info(png, info);
-    for (int y = 0; y < pixels.height(); ++y) png_write_row(png, pixels.constScanLine(y));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return shown;
 }
 
-// Writes the PNG and keeps its bytes for the program's own copy (skin_files.cpp).
-bool Write(const QImage& image, const QString& path, std::vector<std::pair<QString, QByteArray>>& files) {
-    const QByteArray png = EncodePng(image);
+// A file of the skin: its PNG, and where that picture sits in the whole one it was cut from.
+struct SkinFileData {
+    QString name;
+    QByteArray png;
+    QRect placed;   // the stored picture's rectangle within the whole one
+    QSize natural;  // the whole picture's size
+};
+
+// Full-page layers are transparent but for what they show; only that part is kept, so that
+// decoding and every paint touch nothing else. Pictures drawn scaled keep their whole size.
+bool IsFullPageLayer(const QImage& image) {
+    return image.hasAlphaChannel() && image.size() == QSize(zx::kPageWidth, zx::kPageHeight);
+}
+
+QByteArray EncodePng(const QImage& image) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    // For PNG the lowest "quality" is the strongest compression; the pixels stay as they are.
+    writer.setQuality(0);
+    if (!writer.write(image)) return {};
+    return png;
+}
+
+// Writes the PNG (for the resource file and the Windows icon) and keeps it for the program's
+// own copy (skin_files.cpp).
+bool Write(const QImage& image, const QString& path, std::vector<SkinFileData>& files) {
+    QRect placed = image.rect();
+    if (IsFullPageLayer(image)) {
+        placed = VisibleBounds(image);
+        if (placed.isEmpty()) {
+            std::fprintf(stderr, "%s shows nothing\n", qPrintable(path));
+            return false;
+        }
+    }
+    const QByteArray png = EncodePng(placed == image.rect() ? image : image.copy(placed));
     QSaveFile file(path);
     if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    files.emplace_back(QFileInfo(path).fileName(), png);
+    files.push_back({QFileInfo(path).fileName(), png, placed, image.size()});
     return true;
 }
 
 // The files as C++ arrays, sorted by name: the program finds them without a resource system.
-QString SkinFilesSource(std::vector<std::pair<QString, QByteArray>> files) {
-    std::sort(files.begin(), files.end());
+QString SkinFilesSource(std::vector<SkinFileData> files) {
+    std::sort(files.begin(), files.end(), [](const SkinFileData& a, const SkinFileData& b) { return a.name < b.name; });
     QString arrays;
     QString table;
     for (std::size_t i = 0; i < files.size(); ++i) {
-        const QByteArray& bytes = files[i].second;
+        const SkinFileData& f = files[i];
         arrays += QStringLiteral("alignas(16) const unsigned char kFile%1[] = {").arg(i);
-        for (qsizetype b = 0; b < bytes.size(); ++b) {
+        for (qsizetype b = 0; b < f.png.size(); ++b) {
             if (b % 24 == 0) arrays += QStringLiteral("\n    ");
-            arrays += QString::number(static_cast<uchar>(bytes[b])) + QLatin1Char(',');
+            arrays += QString::number(static_cast<uchar>(f.png[b])) + QLatin1Char(',');
         }
         arrays += QStringLiteral("\n};\n");
-        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2},\n").arg(files[i].first).arg(i);
+        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2, %3, %4, %5, %6},\n")
+                     .arg(f.name)
+                     .arg(i)
+                     .arg(f.placed.left())
+                     .arg(f.placed.top())
+                     .arg(f.natural.width())
+                     .arg(f.natural.height());
     }
     return QStringLiteral("// Written by zx_skin_generator: the skin's files, by name.\n"
                           "#include \"resources/skin/skin_files.h\"\n\n"
@@ -900,178 +925,6 @@ QString SkinFilesSource(std::vector<std::pair<QString, QByteArray>> files) {
                           "const std::size_t kSkinFileCount = %3;\n\n}  // namespace zx\n")
         .arg(arrays, table)
         .arg(files.size());
-}
-
-// ---------------------------------------------------------------------------------------------
-// The page font's glyph set: Qt's own rendering and layout of the font the pages write with.
-
-// The font as zx::PageFont() makes it. Glyphs are drawn with a painter's default render hints,
-// as the pages draw their texts.
-QFont PageFontForGlyphs() {
-    QFont font(QString::fromLatin1(zx::kPageFontFamily));
-    font.setPixelSize(zx::kPageFontPixelSize);
-    font.setWeight(QFont::Normal);
-    return font;
-}
-
-// Qt lays text out in whole 1/64 pixels; this only undoes the conversion to qreal.
-int To64(qreal v) { return qRound(v * 64); }
-
-// The pen position of each character of `text` set on one line.
-std::vector<int> PenPositions(const QFont& font, const QString& text) {
-    QTextLayout layout(text, font);
-    layout.beginLayout();
-    layout.createLine();
-    layout.endLayout();
-    std::vector<int> pens;
-    for (const QGlyphRun& run : layout.glyphRuns())
-        for (const QPointF& p : run.positions()) pens.push_back(To64(p.x()));
-    return pens;
-}
-
-// The smallest rectangle holding every pixel with some alpha.
-QRect InkBounds(const QImage& image) {
-    QRect ink;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) != 0) ink |= QRect(x, y, 1, 1);
-    return ink;
-}
-
-struct GlyphMask {
-    int left = 0, top = 0, width = 0, height = 0;
-    QByteArray coverage;
-};
-
-// The character drawn as the pages draw text, with the pen `phase` quarters of a pixel past a
-// pixel edge; the coverage is the alpha of white ink on a transparent image.
-GlyphMask RenderGlyph(const QFont& font, char c, int phase) {
-    constexpr int kOrigin = 32;
-    QImage image(3 * kOrigin, 2 * kOrigin, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setFont(font);
-        p.setPen(Qt::white);
-        p.drawText(QPointF(kOrigin + phase / qreal(zx::kPageGlyphPhases), kOrigin), QString(QLatin1Char(c)));
-    }
-    const QRect ink = InkBounds(image);
-    GlyphMask mask;
-    if (ink.isEmpty()) return mask;
-    mask.left = ink.left() - kOrigin;
-    mask.top = ink.top() - kOrigin;
-    mask.width = ink.width();
-    mask.height = ink.height();
-    for (int y = ink.top(); y <= ink.bottom(); ++y)
-        for (int x = ink.left(); x <= ink.right(); ++x) mask.coverage.append(char(qAlpha(image.pixel(x, y))));
-    return mask;
-}
-
-QString PageFontSource(std::vector<QString>& errors) {
-    const QFont font = PageFontForGlyphs();
-    const QFontMetricsF metrics(font);
-    const QString family = QFontInfo(font).family();
-
-    std::array<int, zx::kPageGlyphCount> advance{};
-    QString glyphs;
-    QByteArray coverage;
-    std::map<QByteArray, int> placed;  // equal renderings share their bytes
-    for (int c = zx::kPageGlyphFirst; c <= zx::kPageGlyphLast; ++c) {
-        const QChar ch = QLatin1Char(char(c));
-        QTextLayout single(QString(ch), font);
-        single.beginLayout();
-        single.createLine();
-        single.endLayout();
-        advance[c - zx::kPageGlyphFirst] = To64(single.lineAt(0).horizontalAdvance());
-        const qreal rightBearing = metrics.rightBearing(ch);
-        // Qt looks at a glyph's right bearing only near the end of a line, within the font's
-        // smallest bearing; the run-time layout always looks, which agrees only if no glyph
-        // reaches further than that.
-        if (rightBearing < metrics.minRightBearing())
-            errors.push_back(QStringLiteral("'%1' reaches past the font's smallest right bearing").arg(ch));
-        QString masks;
-        for (int phase = 0; phase < zx::kPageGlyphPhases; ++phase) {
-            const GlyphMask m = RenderGlyph(font, char(c), phase);
-            int offset = 0;
-            if (!m.coverage.isEmpty()) {
-                const auto found = placed.find(m.coverage);
-                offset = found != placed.end() ? found->second : int(coverage.size());
-                if (found == placed.end()) {
-                    placed.emplace(m.coverage, offset);
-                    coverage += m.coverage;
-                }
-            }
-            masks += QStringLiteral("%1{%2, %3, %4, %5, %6}")
-                         .arg(phase ? QStringLiteral(", ") : QString())
-                         .arg(m.left).arg(m.top).arg(m.width).arg(m.height).arg(offset);
-        }
-        glyphs += QStringLiteral("    {%1, %2, {%3}},  // '%4'\n")
-                      .arg(advance[c - zx::kPageGlyphFirst]).arg(To64(rightBearing)).arg(masks, QString(ch));
-    }
-
-    // Kerning: how far the second character of each pair stands from the first one's advance.
-    std::map<std::pair<int, int>, int> kerning;
-    for (int a = zx::kPageGlyphFirst; a <= zx::kPageGlyphLast; ++a)
-        for (int b = zx::kPageGlyphFirst; b <= zx::kPageGlyphLast; ++b) {
-            const std::vector<int> pens =
-                PenPositions(font, QString(QLatin1Char(char(a))) + QLatin1Char(char(b)));
-            if (pens.size() != 2) {
-                errors.push_back(QStringLiteral("\"%1%2\" is not two glyphs").arg(QChar(a)).arg(QChar(b)));
-                continue;
-            }
-            const int adjust = pens[1] - advance[a - zx::kPageGlyphFirst];
-            if (adjust != 0) kerning[{a, b}] = adjust;
-        }
-    // The run-time layout adds pairs up; a font whose kerning looks further than the next
-    // character would not add up, so a long text must come out as Qt sets it.
-    QString all;
-    for (int c = zx::kPageGlyphFirst; c <= zx::kPageGlyphLast; ++c) all += QLatin1Char(char(c));
-    for (int c = zx::kPageGlyphLast; c >= zx::kPageGlyphFirst; --c) all += QLatin1Char(char(c));
-    all += QStringLiteral("AVA To Ty, WAVE LT. Yo \"P\" r. F, Press a key or two-key combination.");
-    const std::vector<int> pens = PenPositions(font, all);
-    int pen = 0;
-    for (int i = 0; i < all.size(); ++i) {
-        if (std::size_t(i) >= pens.size() || pens[i] != pen) {
-            errors.push_back(QStringLiteral("the page font's layout is not the sum of its pairs"));
-            break;
-        }
-        const int c = all.at(i).unicode();
-        pen += advance[c - zx::kPageGlyphFirst];
-        if (i + 1 < all.size()) {
-            const auto k = kerning.find({c, all.at(i + 1).unicode()});
-            if (k != kerning.end()) pen += k->second;
-        }
-    }
-
-    QString pairs;
-    for (const auto& [pair, adjust] : kerning)
-        pairs += QStringLiteral("    {%1, %2, %3},\n").arg(pair.first).arg(pair.second).arg(adjust);
-    if (kerning.empty()) pairs = QStringLiteral("    {0, 0, 0},  // none; C++ has no empty arrays\n");
-
-    QString bytes;
-    for (int i = 0; i < coverage.size(); ++i)
-        bytes += QStringLiteral("%1%2,").arg(i % 24 ? QStringLiteral(" ") : QStringLiteral("\n    "))
-                     .arg(uchar(coverage[i]));
-
-    const QFontMetrics whole(font);
-    return QStringLiteral(
-               "// Written by zx_skin_generator: Qt's rendering of %1 at %2 pixels (the page font).\n"
-               "#include \"resources/skin/page_font.h\"\n\n"
-               "namespace zx {\n\n"
-               "const PageFontMetrics kPageFontMetrics{%3, %4, %5, %6};\n\n"
-               "const PageGlyph kPageGlyphs[kPageGlyphCount] = {\n%8};\n\n"
-               "const uint8_t kPageGlyphCoverage[] = {%9\n};\n\n"
-               "const PageKernPair kPageKernPairs[] = {\n%10};\n"
-               "const int kPageKernPairCount = %7;\n\n"
-               "}  // namespace zx\n")
-        .arg(family)
-        .arg(zx::kPageFontPixelSize)
-        .arg(To64(metrics.ascent()))
-        .arg(To64(metrics.descent()))
-        .arg(To64(metrics.leading()))
-        .arg(whole.height())
-        .arg(kerning.size())
-        .arg(glyphs, bytes, pairs);  // last and in one pass: a glyph's comment may hold a '%'
 }
 
 bool WriteText(const QString& text, const QString& path) {
@@ -1148,7 +1001,7 @@ int main(int argc, char** argv) {
         qrc += QStringLiteral("    <file alias=\"%1\">%1</file>\n").arg(file);
     };
     bool ok = true;
-    std::vector<std::pair<QString, QByteArray>> files;
+    std::vector<SkinFileData> files;
     for (const auto& [number, image] : images) {
         const QString file = QStringLiteral("%1.png").arg(number);
         ok = Write(image, out.filePath(file), files) && ok;
@@ -1161,12 +1014,6 @@ int main(int argc, char** argv) {
     entry(QStringLiteral("icon153.png"));
     ok = WriteText(SkinFilesSource(files), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
-
-    std::vector<QString> fontErrors;
-    const QString pageFont = PageFontSource(fontErrors);
-    for (const QString& error : fontErrors) std::fprintf(stderr, "page font: %s\n", qPrintable(error));
-    if (!fontErrors.empty()) return 1;
-    ok = WriteText(pageFont, out.filePath(QStringLiteral("page_font.cpp"))) && ok;
 
     QSaveFile qrcFile(out.filePath(QStringLiteral("skin.qrc")));
     if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc.toUtf8()) < 0 || !qrcFile.commit()) {

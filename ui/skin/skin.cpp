@@ -1,19 +1,14 @@
 #include "ui/skin/skin.h"
 
 #include "pc/pc_layout.h"
-#ifdef ZX_HAVE_SKIN
 #include "resources/skin/skin_files.h"
-#endif
-#include "resources/skin/page_font.h"
-#include "ui/skin/skin_decode.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QPromise>
 
+#include <atomic>
 #include <condition_variable>
-#include <cstring>
-#include <functional>
-#include <future>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -32,7 +27,8 @@ const QColor kGaugeWhite(255, 255, 255);
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 struct SkinImage::State {
-    QByteArray data;
+    QByteArray png;
+    std::optional<Placement> placement;
     std::once_flag decoded;
     QImage image;
     QPoint offset;
@@ -45,21 +41,17 @@ struct SkinImage::State {
 };
 
 namespace {
-// Only whole pictures (no cropped layer) are drawn scaled. Made without a painter: this may run
-// on the prefetch thread while the application object is still being made.
+// The whole picture, scaled. Only pictures stored whole are drawn scaled; the copy puts back a
+// cropped one's transparent margin all the same.
 QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size) {
-    QImage whole(natural, image.format());
-    whole.fill(0);
-    const QRect placed = QRect(offset, image.size()).intersected(whole.rect());
-    const auto bytes = static_cast<std::size_t>(placed.width()) * 4;
-    for (int y = placed.top(); y <= placed.bottom(); ++y)
-        std::memcpy(whole.scanLine(y) + placed.left() * 4, image.constScanLine(y - offset.y()) + (placed.left() - offset.x()) * 4, bytes);
-    return whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image.copy(QRect(-offset, natural)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 }  // namespace
 
-SkinImage::SkinImage(QByteArray data, QSize drawnAt) : state_(std::make_shared<State>()) {
-    state_->data = std::move(data);
+SkinImage::SkinImage(QByteArray png, std::optional<Placement> placement, QSize drawnAt)
+    : state_(std::make_shared<State>()) {
+    state_->png = std::move(png);
+    state_->placement = placement;
     state_->drawnAt = drawnAt;
 }
 
@@ -67,14 +59,16 @@ void SkinImage::Decode() const {
     if (!state_) return;
     State& s = *state_;
     std::call_once(s.decoded, [&s] {
-        std::optional<DecodedSkin> decoded = DecodeSkinPng(s.data);
-        s.data.clear();
-        if (!decoded) return;  // draws nothing, says nothing
-        s.image = std::move(decoded->pixels);
-        s.offset = decoded->offset;
-        s.natural = decoded->natural;
-        if (!s.image.isNull() && s.drawnAt.isValid() && s.drawnAt != s.natural)
-            s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt);
+        QImage image = QImage::fromData(s.png, "PNG");
+        s.png = QByteArray();
+        if (image.isNull()) return;  // draws nothing, says nothing
+        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        const std::optional<Placement>& p = s.placement;
+        const bool placed = p && QRect(QPoint(), p->natural).contains(QRect(p->offset, image.size()));
+        s.offset = placed ? p->offset : QPoint();
+        s.natural = placed ? p->natural : image.size();
+        s.image = std::move(image);
+        if (s.drawnAt.isValid() && s.drawnAt != s.natural) s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt);
     });
 }
 
@@ -101,7 +95,7 @@ bool OutsideClip(const QPainter& painter, const QRect& area) {
 
 void SkinImage::Draw(QPainter& painter, const QRect& target) const {
     const QImage& image = Pixels();
-    if (image.isNull() || state_->natural.isEmpty()) return;
+    if (image.isNull()) return;
     const QSize natural = state_->natural;
     const QPoint offset = state_->offset;
     if (target.size() == natural) {
@@ -115,119 +109,110 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
     painter.drawImage(target.topLeft(), state_->scaled);
 }
 
+namespace {
+
+const SkinFile* OwnFile(const QString& name) {
+    const QByteArray latin = name.toLatin1();
+    return FindSkinFile(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
+}
+
+// Where a file of the skin sits in its whole picture: every source's copy of it is placed as the
+// program's own.
+std::optional<SkinImage::Placement> PlacementOf(const SkinFile* file) {
+    if (!file) return std::nullopt;
+    return SkinImage::Placement{QPoint(file->left, file->top), QSize(file->width, file->height)};
+}
+
+// The program's own copy of a file, without copying its bytes.
+std::optional<SkinImage> BuiltIn(const QString& name, QSize drawnAt = {}) {
+    const SkinFile* file = OwnFile(name);
+    if (!file) return std::nullopt;
+    return SkinImage(QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
+                     PlacementOf(file), drawnAt);
+}
+
+// A file of the source, silently: one that is not there is left to LoadSkinImage, which speaks
+// in set-up order.
+std::optional<SkinImage> Find(const QString& prefix, const QString& name, QSize drawnAt = {}) {
+    if (prefix.isEmpty()) return BuiltIn(name, drawnAt);
+    QFile file(prefix + name);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    return SkinImage(file.readAll(), PlacementOf(OwnFile(name)), drawnAt);
+}
+
+}  // namespace
+
 struct SkinSource::Cache {
-    // Written by the worker before `listed` is set, read-only after.
-    std::map<QString, SkinImage> images;
-    std::shared_future<void> listed;
+    std::map<QString, SkinImage> images;  // filled before the decoder starts, read-only after
+    QFuture<void> decoded;
     std::mutex mutex;
-    std::condition_variable resume;
+    std::condition_variable wake;
     bool resumed = false;
-    // Run, under the mutex, once everything is decoded; removed ones never run after that.
-    std::map<int, std::function<void()>> whenDecoded;
-    int nextCallback = 0;
-    bool finished = false;
-    std::thread worker;
+    std::atomic<bool> stop{false};  // the program is ending: what is not decoded yet is not needed
+    std::thread decoder;
+
     void Resume() {
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            resumed = true;
-        }
-        resume.notify_all();
+        std::lock_guard<std::mutex> lock(mutex);
+        resumed = true;
+        wake.notify_all();
+    }
+    // Whether to go on after the pictures decoded at once: waits for ResumePrefetch.
+    bool GoOn() {
+        std::unique_lock<std::mutex> lock(mutex);
+        wake.wait(lock, [this] { return resumed || stop; });
+        return !stop;
     }
     ~Cache() {
-        Resume();
-        if (worker.joinable()) worker.join();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            stop = true;
+            wake.notify_all();
+        }
+        if (decoder.joinable()) decoder.join();
     }
 };
 
-namespace {
-// The bytes of one skin file, without a copy for the program's own. Silent: a file that is not
-// there is left to LoadSkinImage, which speaks in set-up order. Runs on the prefetch thread,
-// possibly while the application object is being made.
-std::optional<QByteArray> ReadSkinBytes(const QString& prefix, const QString& name) {
-    if (prefix.isEmpty()) {
-#ifdef ZX_HAVE_SKIN
-        const QByteArray latin = name.toLatin1();
-        if (const SkinFile* file = FindSkinFile(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size()))))
-            return QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
-#endif
-        return std::nullopt;
-    }
-    QFile file(prefix + name);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return file.readAll();
-}
-}  // namespace
-
 SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
 
-void SkinSource::Prefetch(std::function<List()> list) {
+void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File>& later) {
     if (cache_) return;
     auto cache = std::make_shared<Cache>();
-    std::promise<void> listed;
-    cache->listed = listed.get_future().share();
-    // Everything, even finding the files, happens on the worker: the interface thread goes
-    // straight on with its own start and asks for a picture only when a page is set up.
-    cache->worker = std::thread([cache = cache.get(), prefix = prefix_, list = std::move(list),
-                                 listed = std::move(listed)]() mutable {
-        const List wanted = list();
-        const std::vector<File>& files = wanted.files;
-        const std::size_t firstPicture = wanted.firstPicture;
-        std::vector<std::pair<std::size_t, SkinImage>> order;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            const File& file = files[i];
+    std::vector<SkinImage> order;
+    const auto take = [&](const std::vector<File>& files) {
+        for (const File& file : files) {
             if (cache->images.count(file.name)) continue;
-            std::optional<QByteArray> bytes = ReadSkinBytes(prefix, file.name);
-            if (!bytes) continue;
-            order.emplace_back(i, cache->images.emplace(file.name, SkinImage(std::move(*bytes), file.drawnAt)).first->second);
-        }
-        listed.set_value();
-        bool waited = false;
-        std::optional<DecodingBatch> batch(std::in_place);
-        for (const auto& [index, image] : order) {
-            if (index >= firstPicture && !waited) {
-                // The rest would only compete with the interface thread's own start.
-                std::unique_lock<std::mutex> lock(cache->mutex);
-                cache->resume.wait(lock, [cache] { return cache->resumed; });
-                waited = true;
+            if (std::optional<SkinImage> image = Find(prefix_, file.name, file.drawnAt)) {
+                cache->images.emplace(file.name, *image);
+                order.push_back(*image);
             }
-            image.Decode();
         }
-        batch.reset();
-        std::lock_guard<std::mutex> lock(cache->mutex);
-        cache->finished = true;
-        for (auto& [id, callback] : cache->whenDecoded) callback();
-        cache->whenDecoded.clear();
+    };
+    take(first);
+    const std::size_t atOnce = order.size();
+    take(later);
+    QPromise<void> done;
+    cache->decoded = done.future();
+    cache->decoder = std::thread([order = std::move(order), atOnce, done = std::move(done), cache = cache.get()]() mutable {
+        done.start();
+        done.setProgressRange(0, static_cast<int>(order.size()));
+        for (std::size_t i = 0; i < order.size() && !cache->stop; ++i) {
+            if (i == atOnce && !cache->GoOn()) break;
+            order[i].Decode();
+            done.setProgressValue(static_cast<int>(i + 1));
+        }
+        done.finish();
     });
     cache_ = std::move(cache);
-}
-
-int SkinSource::WhenPrefetched(std::function<void()> callback) const {
-    if (!cache_) return -1;
-    std::unique_lock<std::mutex> lock(cache_->mutex);
-    if (cache_->finished) {
-        lock.unlock();
-        callback();
-        return 0;
-    }
-    const int id = ++cache_->nextCallback;
-    cache_->whenDecoded.emplace(id, std::move(callback));
-    return id;
-}
-
-void SkinSource::CancelWhenPrefetched(int id) const {
-    if (!cache_ || id <= 0) return;
-    std::lock_guard<std::mutex> lock(cache_->mutex);
-    cache_->whenDecoded.erase(id);
 }
 
 void SkinSource::ResumePrefetch() const {
     if (cache_) cache_->Resume();
 }
 
+QFuture<void> SkinSource::AllDecoded() const { return cache_ ? cache_->decoded : QFuture<void>(); }
+
 std::optional<SkinImage> SkinSource::Prefetched(const QString& file) const {
     if (!cache_) return std::nullopt;
-    cache_->listed.wait();
     const auto it = cache_->images.find(file);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
@@ -235,8 +220,7 @@ std::optional<SkinImage> SkinSource::Prefetched(const QString& file) const {
 
 SkinImage SkinSource::Picture(const QString& file) const {
     if (auto prefetched = Prefetched(file)) return *prefetched;
-    std::optional<QByteArray> bytes = ReadSkinBytes(prefix_, file);
-    return bytes ? SkinImage(std::move(*bytes)) : SkinImage();
+    return Find(prefix_, file).value_or(SkinImage());
 }
 
 QString SelectionHighlightFile() {
@@ -250,7 +234,7 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
     if (auto prefetched = source.Prefetched(name)) return prefetched;
     if (source.Prefix().isEmpty()) {
         // The program's own files are there or not; there is nothing to fail in reading them.
-        if (auto bytes = ReadSkinBytes(source.Prefix(), name)) return SkinImage(std::move(*bytes));
+        if (auto image = BuiltIn(name)) return image;
         boxes.ShowOk(PngMissingText);
         return std::nullopt;
     }
@@ -263,7 +247,7 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
         boxes.ShowOk(PngLoadText);
         return std::nullopt;
     }
-    return SkinImage(file.readAll());
+    return SkinImage(file.readAll(), PlacementOf(OwnFile(name)));
 }
 
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea) {
@@ -278,10 +262,8 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, cons
 }
 
 QFont PageFont() {
-    // The skin generator renders the glyph set from the same family and size.
-    QFont font(QString::fromLatin1(kPageFontFamily));
-    // A 16-pixel character cell holds internal leading too; Arial's em is about 14 pixels of it.
-    font.setPixelSize(kPageFontPixelSize);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(14);
     font.setWeight(QFont::Normal);
     return font;
 }

@@ -1,18 +1,18 @@
-// The skin helpers both pages draw with: the embedded images, the gauge and the page font.
+// The skin helpers both pages draw with: the built-in pictures, the gauge and the page font.
 #pragma once
 
 #include <QByteArray>
 #include <QFont>
+#include <QFuture>
 #include <QImage>
 #include <QPoint>
-#include <QRegion>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
-#include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 #include <optional>
+#include <vector>
 
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/page_rect.h"
@@ -24,22 +24,30 @@ namespace zx {
 extern const char* const PngMissingText;  // "Error at Finding PNG!"
 extern const char* const PngLoadText;     // "Error in LoadResource!"
 
-// A skin image. Its bytes are found at load time (so a missing one is reported in set-up order);
-// decoding happens once, on first use or earlier on a background thread (Decode), converted to
-// premultiplied pixels. Full-page layers keep only their visible part, with its offset on the
-// page, so a paint touches only pixels that show. Copies share one decoded picture.
+// A skin picture. Its PNG is found at load time (so a missing one is reported in set-up order);
+// Qt decodes it once, on first use or earlier on the prefetch thread, into what the back buffer
+// composes fastest: RGB32 when opaque, premultiplied ARGB otherwise. Copies share one decoded
+// picture.
 class SkinImage {
 public:
+    // Full-page layers are stored as their visible part only (see resources/skin/skin_files.h):
+    // where that part sits in the whole picture, and the whole picture's size.
+    struct Placement {
+        QPoint offset;
+        QSize natural;
+    };
+
     SkinImage() = default;
+    // Without a placement (or one the decoded picture does not fit) the PNG is the whole picture.
     // `drawnAt`: the size of the box the picture will be drawn into, when it is known and differs
     // from the picture's own; its smoothed copy is then made with the decoding, off the paint.
-    explicit SkinImage(QByteArray data, QSize drawnAt = {});
+    explicit SkinImage(QByteArray png, std::optional<Placement> placement = {}, QSize drawnAt = {});
 
-    // Decodes now if not yet done; safe to call from any thread.
+    // Decodes now if not yet done; safe to call from any thread once the application object exists.
     void Decode() const;
     const QImage& Pixels() const;  // null when the data did not decode: draws nothing
     QPoint Offset() const;         // where Pixels() sits when the whole picture is drawn at (0, 0)
-    QSize Natural() const;         // the picture's own size
+    QSize Natural() const;         // the whole picture's size; empty when it did not decode
 
     // Draws the picture scaled into `target` (its natural size at (0,0) for full-page layers).
     void Draw(QPainter& painter, const QRect& target) const;
@@ -50,11 +58,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// Where the images come from: the program's own files by default (no prefix); tests may point
-// at a folder (a prefix ending in '/').
-// Start-up may prefetch the files it will need: a background thread finds and takes their bytes,
-// then decodes them in the order given, while the rest of start-up goes on; what the first
-// picture does not need waits until it is on screen. Copies share that work.
+// Where the pictures come from: the program's own files by default (no prefix); tests may point
+// at a folder of copies of them (a prefix ending in '/'). Copies of a source share its prefetch.
 class SkinSource {
 public:
     SkinSource() = default;
@@ -66,26 +71,20 @@ public:
         QString name;
         QSize drawnAt;  // see SkinImage
     };
-    // The files before `firstPicture` are decoded at once, the rest after ResumePrefetch.
-    struct List {
-        std::vector<File> files;
-        std::size_t firstPicture = SIZE_MAX;
-    };
-    // `list` runs on the prefetch thread too, so that not even naming the files holds start-up up.
-    void Prefetch(std::function<List()> list);
-    void Prefetch(List list) {
-        Prefetch([list = std::move(list)] { return list; });
-    }
+    // Finds the files now and decodes them on one background thread in the order given, while
+    // start-up goes on: `first` at once, `later` once ResumePrefetch is called (after the first
+    // page's first paint, which they would only slow down). Needs the application object: Qt's
+    // image reading asks it for its plugins. A file that is not there is left to LoadSkinImage,
+    // which reports it in set-up order.
+    void Prefetch(const std::vector<File>& first, const std::vector<File>& later = {});
     void ResumePrefetch() const;
-    // Calls `callback` once every prefetched picture is decoded: on the prefetch thread, or at
-    // once when that has happened already. -1 (and no call) without a prefetch; else an id for
-    // CancelWhenPrefetched, after which the callback is not called, nor running.
-    int WhenPrefetched(std::function<void()> callback) const;
-    void CancelWhenPrefetched(int id) const;
-    // The prefetched picture of this file, if it was prefetched and found (waits until the
-    // prefetch has looked for its files, not for the decoding).
+    // Finishes once every prefetched picture is decoded, its progress counting the pictures done;
+    // canceled when nothing was prefetched. Watch it with a QFutureWatcher: a future takes one
+    // continuation only.
+    QFuture<void> AllDecoded() const;
+    // The prefetched picture of this file, if it was prefetched and found.
     std::optional<SkinImage> Prefetched(const QString& file) const;
-    // A picture that is not one of the pages' numbered images; one that is not there draws nothing.
+    // Any picture of the skin by file name; one that is not there draws nothing.
     SkinImage Picture(const QString& file) const;
 
 private:
@@ -108,8 +107,8 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
 // the next change.
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea);
 
-// Arial, 16-pixel character cell, regular. The pages draw their texts from its glyph set
-// (shell/page_text.h); the font itself serves only texts the set cannot draw.
+// The pages' texts: Arial at a 14-pixel em (Liberation Sans where Arial is not installed), whose
+// lines are 16 pixels apart.
 QFont PageFont();
 
 QRect ToQRect(const PageRect& r);

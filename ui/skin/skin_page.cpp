@@ -1,10 +1,8 @@
 #include "ui/skin/skin_page.h"
 
+#include <QFutureWatcher>
 #include <QPaintEvent>
 #include <QPainter>
-
-#include "ui/skin/page_text.h"
-#include "ui/skin/skin_decode.h"
 
 namespace zx {
 
@@ -15,12 +13,7 @@ SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
 }
 
-SkinPage::~SkinPage() {
-    // A prefetch still waiting for the first paint must not hold the decoder up.
-    source_.CancelWhenPrefetched(whenPrefetched_);
-    source_.ResumePrefetch();
-    if (decoder_.joinable()) decoder_.join();
-}
+SkinPage::~SkinPage() = default;
 
 bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
     images_.clear();
@@ -30,22 +23,12 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
         if (!image) return false;
         images_.push_back(std::move(*image));
     }
-    if (decoder_.joinable()) decoder_.join();
-    source_.CancelWhenPrefetched(whenPrefetched_);
-    source_ = source;
-    // With a prefetch under way, its thread decodes in its order (the first page first); a
-    // second one decoding at once would only slow the first paint down.
-    whenPrefetched_ = source.WhenPrefetched([this] {
-        // Back on the interface thread; a page that goes first cancels this, and its posted calls
-        // go with it.
-        QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
-    });
-    if (whenPrefetched_ >= 0) return true;
-    decoder_ = std::thread([this, images = images_] {
-        for (const SkinImage& image : images) image.Decode();
-        // Back on the interface thread (dropped if the page is gone by then).
-        QMetaObject::invokeMethod(this, [this] { WarmUp(); }, Qt::QueuedConnection);
-    });
+    const QFuture<void> decoded = source.AllDecoded();
+    if (decoded.isCanceled()) return true;  // no prefetch: each picture is decoded at its first draw
+    // A future takes one continuation only; a watcher tells each page, on the interface thread.
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcherBase::finished, this, &SkinPage::WarmUp);
+    watcher->setFuture(decoded);
     return true;
 }
 
@@ -58,9 +41,8 @@ void SkinPage::WarmUp() {
 
 void SkinPage::CreateBackBuffer() {
     // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
-    // cleared: every paint composes its region, background first, before copying it out. The
-    // page shown second first draws into it well after start-up.
-    backBuffer_ = AllocatePixels(size(), QImage::Format_RGB32, Presence::AtFirstUse);
+    // cleared: every paint composes its region, background first, before copying it out.
+    backBuffer_ = QImage(size(), QImage::Format_RGB32);
     composedState_.clear();
 }
 
@@ -136,11 +118,6 @@ void SkinPage::paintEvent(QPaintEvent* event) {
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                         const QColor& color) {
     if (text.isEmpty() || OutsideClip(painter, ToQRect(area))) return;
-    if (const std::optional<PageTextLayout> layout = LayOutDrawText(text, ToQRect(area), flags)) {
-        DrawPageText(painter, *layout, color);
-        return;
-    }
-    // What the glyph set cannot draw, Qt sets in the font itself.
     painter.setFont(PageFont());
     painter.setPen(color);
     painter.drawText(ToQRect(area), flags, text);

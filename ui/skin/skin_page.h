@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 
-#include <thread>
 #include <vector>
 
 #include "device/pad_quality.h"
@@ -46,8 +45,9 @@ public:
     ~SkinPage() override;
 
     // Finds the images in list order; at the first failure the loader has spoken and the rest
-    // of the page's set-up must not run. Decoding goes on in the background, in list order, so
-    // set-up does not wait for it and a first draw waits only for its own image.
+    // of the page's set-up must not run. Set-up does not wait for decoding: the source's prefetch
+    // does it in the background, and a first draw waits only for its own image. Once everything
+    // is decoded, a hidden page composes itself, so that its first paint is a copy.
     bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
     const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
@@ -101,9 +101,6 @@ protected:
                   const QColor& color = Qt::white);
 
     std::vector<SkinImage> images_;
-    SkinSource source_;
-    int whenPrefetched_ = -1;
-    std::thread decoder_;  // without a prefetch
     QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;
