@@ -21,6 +21,8 @@ namespace zx {
 namespace {
 
 using testing::MoveTo;
+using testing::Click;
+using testing::PointAt;
 using testing::Press;
 using testing::Release;
 using testing::ShellRig;
@@ -38,17 +40,7 @@ const QRgb kHighlightGrey = qRgb(200, 200, 200);
 
 CBtnConfigDlg& Pc(ShellRig& rig) { return rig.main->PcPage(); }
 
-// The pointer onto a page point; it comes from elsewhere, since a move to where the pointer
-// already stands produces no event.
-void PointAt(QWidget* page, QPoint p) {
-    MoveTo(page, p.x() == 1 ? 2 : 1, 599);
-    MoveTo(page, p.x(), p.y());
-}
 
-void Click(QWidget* page, QPoint p) {
-    Press(page, p.x(), p.y());
-    Release(page, p.x(), p.y());
-}
 
 Lines TraceOf(const ShellRig& rig) { return testing::TraceLines(rig.dir.File("trace.txt")); }
 

@@ -22,6 +22,7 @@ namespace zx {
 namespace {
 
 using testing::MoveTo;
+using testing::Mid;
 using testing::Press;
 using testing::Release;
 using testing::ShellRig;
@@ -31,7 +32,6 @@ const char* const kQuiesceLine = "SET value=03F4 index=0000 length=4 data=420B00
 const char* const kEnableLine = "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4";
 const Ps3BlockBytes kOtherBlock{0x07, 0x08, 0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x09, 0x0A, 0x0B, 0x0C, 0x0D};
 
-QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 QRect Q(const PageRect& r) { return ToQRect(r); }
 
 struct Ps3Rig : ShellRig {

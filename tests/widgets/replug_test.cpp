@@ -14,6 +14,9 @@ namespace zx {
 namespace {
 
 using testing::MoveTo;
+using testing::Click;
+using testing::PointAt;
+using testing::Mid;
 using testing::Press;
 using testing::Release;
 using testing::ShellRig;
@@ -23,19 +26,8 @@ constexpr int kDpadUp = 15;
 constexpr QPoint kDpadUpPoint{69, 146};
 constexpr QPoint kPcSave{551, 561};
 
-QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-// The pointer onto a page point, coming from elsewhere: a move to where the pointer already
-// stands produces no event.
-void PointAt(QWidget* page, QPoint p) {
-    MoveTo(page, p.x() == 1 ? 2 : 1, 599);
-    MoveTo(page, p.x(), p.y());
-}
 
-void Click(QWidget* page, QPoint p) {
-    Press(page, p.x(), p.y());
-    Release(page, p.x(), p.y());
-}
 
 // Unplugs the receiver, waits until the program has seen it go, plugs it in again and waits for
 // the new connection's loads.

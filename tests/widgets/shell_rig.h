@@ -63,5 +63,16 @@ struct ShellRig {
 inline void Press(QWidget* page, int x, int y) { QTest::mousePress(page, Qt::LeftButton, {}, QPoint(x, y)); }
 inline void Release(QWidget* page, int x, int y) { QTest::mouseRelease(page, Qt::LeftButton, {}, QPoint(x, y)); }
 inline void MoveTo(QWidget* page, int x, int y) { QTest::mouseMove(page, QPoint(x, y)); }
+inline void Click(QWidget* page, QPoint p) {
+    Press(page, p.x(), p.y());
+    Release(page, p.x(), p.y());
+}
+// The pointer onto a page point, coming from elsewhere: a move to where the pointer already
+// stands produces no event.
+inline void PointAt(QWidget* page, QPoint p) {
+    MoveTo(page, p.x() == 1 ? 2 : 1, 599);
+    MoveTo(page, p.x(), p.y());
+}
+inline QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 }  // namespace zx::testing
