@@ -2,7 +2,7 @@
 # (xvfb and xdotool: the keyboard test types real keys on a private X display).
 ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
-ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
+ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick)
 
 ensure_packages() {
   local missing=()

@@ -61,7 +61,7 @@ done
 # The receiver's first load has run once its memory image exists.
 for _ in $(seq 300); do [ -s "$state" ] && break; sleep 0.1; done
 sleep 1
-import -window root "$shot"
+import -window "$window" "$shot"
 step "window $window is up; screenshot in $shot"
 
 # Page coordinates to the screen: the page fills the client area, whose origin is found from

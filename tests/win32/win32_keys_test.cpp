@@ -1,6 +1,8 @@
 // The Windows key pieces: GetAsyncKeyState's high bit, and the sided modifier codes.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include "platform/ui/win32/win32_keys.h"
 
 namespace zx {
