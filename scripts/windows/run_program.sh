@@ -11,6 +11,7 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
 fail() { echo "windows program: $*" >&2; exit 1; }
+trap 'echo "windows program: a step failed at line $LINENO" >&2' ERR
 step() { echo "windows program: $*" >&2; }
 
 display=:$((200 + RANDOM % 100))
