@@ -1,5 +1,7 @@
 #include "ps3/ps3_pointer.h"
 
+#include <algorithm>
+
 #include "ps3/ps3_settings.h"
 
 namespace zx::ps3 {
@@ -47,6 +49,12 @@ bool FollowHover(Ps3DragState& drag, int x, int y) {
 int DropTarget(const Ps3DragState& drag, int x, int y) {
     const int position = PositionAt(x, y);
     return position >= 0 ? position : drag.HoverPosition;
+}
+
+bool EndCarryPlacedBy(Ps3DragState& drag, const Ps3BlockBytes& block) {
+    if (drag.DragIcon < 0 || std::find(block.begin(), block.end(), drag.DragIcon) == block.end()) return false;
+    drag = Ps3DragState{};
+    return true;
 }
 
 }  // namespace zx::ps3

@@ -189,12 +189,11 @@ QByteArray CBtnConfigDlg::CurrentPictureState() const {
 
 void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     const QRect area = ToQRect(pc::HintRect);
-    if (hint_.isEmpty() || (painter.hasClipping() && !painter.clipBoundingRect().intersects(area))) return;
+    if (hint_.isEmpty() || OutsideClip(painter, area)) return;
     // Lines follow each other at the font's height, without the leading drawText would add, as
     // the hint line has always set them: the capture hint's three lines fill the box exactly.
-    const QFont font = PageFont();
-    const int lineHeight = QFontMetrics(font).height();
-    QTextLayout layout(hint_, font);
+    const int lineHeight = QFontMetrics(pageFont_).height();
+    QTextLayout layout(hint_, pageFont_);
     layout.beginLayout();
     for (int y = 0;; y += lineHeight) {
         QTextLine line = layout.createLine();

@@ -4,8 +4,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 #include "pc/pc_block.h"
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
@@ -39,13 +37,7 @@ bool CKeydefDlg::OnInitDialog() {
 
 zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     const zx::Result result = model_.ApplyPs3Read(read, mode);
-    const int carried = drag_.DragIcon;
-    if (carried >= 0 &&
-        std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), carried) != model_.Ps3Block.end()) {
-        // The icon now stands where the device says; the carry no longer matches the block.
-        drag_ = ps3::Ps3DragState{};
-        SetHint(ps3::DefaultHint);
-    }
+    if (ps3::EndCarryPlacedBy(drag_, model_.Ps3Block)) SetHint(ps3::DefaultHint);
     RepaintPage();
     return result;
 }

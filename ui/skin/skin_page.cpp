@@ -75,8 +75,7 @@ void SkinPage::HoldCommand(int command, const PageRect& repaint) {
 void SkinPage::RunHeldCommand(const PageRect& repaint) {
     if (PressedCommand < 0) return;
     RunCommand(PressedCommand);
-    Invalidate(repaint);
-    PressedCommand = -1;
+    DropHeldCommand(repaint);
 }
 
 void SkinPage::DropHeldCommand(const PageRect& repaint) {
@@ -84,6 +83,7 @@ void SkinPage::DropHeldCommand(const PageRect& repaint) {
     Invalidate(repaint);
     PressedCommand = -1;
 }
+
 void SkinPage::RepaintNow() { repaint(); }
 
 void SkinPage::ComposeInto(const QRegion& region) {
@@ -118,7 +118,7 @@ void SkinPage::paintEvent(QPaintEvent* event) {
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                         const QColor& color) {
     if (text.isEmpty() || OutsideClip(painter, ToQRect(area))) return;
-    painter.setFont(PageFont());
+    painter.setFont(pageFont_);
     painter.setPen(color);
     painter.drawText(ToQRect(area), flags, text);
 }

@@ -104,6 +104,8 @@ protected:
     QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;
+    // The pages' texts' font, made once rather than at every paint.
+    const QFont pageFont_ = PageFont();
     int PressedCommand = -1;
 
 private:
