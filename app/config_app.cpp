@@ -19,6 +19,7 @@
 #include "app/main_dlg.h"
 #include "app/single_instance.h"
 #include "app/startup_warmup.h"
+#include "ui/skin/page_accessible.h"
 
 
 namespace zx {
@@ -52,6 +53,7 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
 }
 
 int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim) {
+    InstallPageAccessibility();
     // The pictures are decoded beside the rest of start-up, the first page's first, while this
     // thread loads the page font; the main window resumes the decoding after its first paint.
     SkinSource skin;

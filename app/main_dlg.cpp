@@ -61,6 +61,7 @@ void CMainDlg::OnInitDialog() {
     worker_->Start();
     pcPage_->show();
     ps3Page_->hide();
+    pcPage_->setFocus();
     CentreOnScreen();
 }
 
@@ -75,20 +76,15 @@ void CMainDlg::CentreOnScreen() {
 void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
 
 void CMainDlg::SetWindowIconFromSkin() {
-    const SkinImage icon = context_.skin.Picture(WindowIconFile());
-    if (icon.Natural().isEmpty()) return;
-    QImage whole(icon.Natural(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
-    {
-        QPainter painter(&whole);
-        icon.DrawFullPage(painter);
-    }
-    setWindowIcon(QIcon(QPixmap::fromImage(whole)));
+    // Every size the skin draws: the system picks the one it shows.
+    const QIcon icon = WindowIcon(context_.skin);
+    if (!icon.isNull()) setWindowIcon(icon);
 }
 
 void CMainDlg::ShowPcPage() {
     ps3Page_->hide();
     pcPage_->show();
+    pcPage_->setFocus();
     pcPage_->RepaintNow();
 }
 
@@ -97,6 +93,7 @@ Ps3Settings& CMainDlg::Ps3Model() { return ps3Page_->Model(); }
 void CMainDlg::ShowPs3Page() {
     ps3Page_->show();
     pcPage_->hide();
+    ps3Page_->setFocus();
     ps3Page_->RepaintNow();
 }
 
@@ -143,7 +140,10 @@ zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
     return result;
 }
 
-void CMainDlg::TakePcBlock(const PcBlockBytes& block) { TakeConnectedPcBlock(context_.state, block); }
+void CMainDlg::TakePcBlock(const PcBlockBytes& block) {
+    TakeConnectedPcBlock(context_.state, block);
+    pcPage_->DeviceLoaded(block);
+}
 
 bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
 

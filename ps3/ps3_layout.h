@@ -52,6 +52,15 @@ constexpr Ps3RectTable HomeRects{{
     {724, 320, 754, 350},  // 13 R3
 }};
 
+// What a screen reader calls each PS3 button, by code, and each key position's control.
+constexpr std::array<const char*, kPs3ButtonCount> Ps3ButtonNames{
+    "L3", "L1", "L2", "Left", "Down", "Up", "Right", "R1", "R2", "Square", "Cross", "Triangle", "Circle", "R3"};
+constexpr std::array<const char*, kPs3PositionCount> PositionNames{
+    "Joystick press",          "Upper trigger",          "Lower trigger",        "D-pad left",
+    "D-pad down",              "D-pad up",               "D-pad right",          "Mouse lower front button",
+    "Mouse upper front button", "Mouse square button",   "Mouse cross button",   "Mouse triangle button",
+    "Mouse circle button",     "Wheel press"};
+
 namespace layout_check {
 constexpr bool Overlap(const PageRect& a, const PageRect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

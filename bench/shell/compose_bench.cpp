@@ -1,6 +1,7 @@
-// The cost of composing a page into its back buffer, as a multiple of one plain copy of an
-// 800 x 600 x 4-byte frame measured in the same run (counter "x_copy"). Goals: the full PS3 page
-// at most 2.0, the meter rectangle alone at most 0.2.
+// The cost of composing a page into its back buffer, as a multiple of one plain copy of a frame of
+// the back buffer's device pixels, 4 bytes each, measured in the same run (counter "x_copy"):
+// 800 x 600 at a device pixel ratio of 1, 1600 x 1200 when run with QT_SCALE_FACTOR=2. Goals: the
+// full PS3 page at most 2.0, the meter rectangle alone at most 0.2.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -31,10 +32,16 @@ World& TheWorld() {
     return world;
 }
 
+// Bytes of one frame of the pages' back buffers at the screen's device pixel ratio.
+std::size_t FrameBytes() {
+    const QSize device = zx::DevicePixels(QSize(800, 600), qApp->devicePixelRatio());
+    return static_cast<std::size_t>(device.width()) * static_cast<std::size_t>(device.height()) * 4;
+}
+
 // Nanoseconds of one plain copy of a frame, the reference every figure is divided by.
 double CopyNs() {
     static const double ns = [] {
-        std::vector<uint8_t> from(800 * 600 * 4, 1), to(800 * 600 * 4);
+        std::vector<uint8_t> from(FrameBytes(), 1), to(FrameBytes());
         const int rounds = 400;
         const auto start = Clock::now();
         for (int i = 0; i < rounds; ++i) {
@@ -60,7 +67,7 @@ void Measure(benchmark::State& state, F work) {
 }
 
 void PlainFrameCopy(benchmark::State& state) {
-    std::vector<uint8_t> from(800 * 600 * 4, 1), to(800 * 600 * 4);
+    std::vector<uint8_t> from(FrameBytes(), 1), to(FrameBytes());
     Measure(state, [&] {
         std::memcpy(to.data(), from.data(), to.size());
         benchmark::DoNotOptimize(to.data());
@@ -104,6 +111,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    const QSize device = zx::DevicePixels(QSize(800, 600), qApp->devicePixelRatio());
+    benchmark::AddCustomContext("frame", QStringLiteral("%1x%2x4").arg(device.width()).arg(device.height()).toStdString());
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

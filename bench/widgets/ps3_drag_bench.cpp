@@ -1,5 +1,6 @@
 // What one step of a drag costs on the PS3 page (the pointer move with the repaint it carries out
-// at once) beside one paint of the whole page, on the offscreen platform without a receiver.
+// at once) beside one paint of the whole page, on the offscreen platform without a receiver; with
+// QT_SCALE_FACTOR=2, of the page at 1600 x 1200 device pixels ("px" counts page pixels).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -24,9 +25,16 @@ struct World : zx::bench::QuietShell {
     zx::CKeydefDlg& Page() { return main->Ps3Page(); }
 };
 
-World& TheWorld() {
-    static World world;
+// Made at the first benchmark, ended before the application object: a shown window must not
+// outlive it.
+std::unique_ptr<World>& WorldHolder() {
+    static std::unique_ptr<World> world;
     return world;
+}
+
+World& TheWorld() {
+    if (!WorldHolder()) WorldHolder() = std::make_unique<World>();
+    return *WorldHolder();
 }
 
 // Carries R1 out of the palette for the length of a benchmark, and home again after it.
@@ -105,5 +113,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    WorldHolder().reset();
     return 0;
 }

@@ -29,6 +29,33 @@ int CommandAt(int x, int y) {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
+// The labelled slots in reading order: the labels stand in columns, each read from the top.
+const std::vector<int>& LabelOrder() {
+    static const std::vector<int> order = [] {
+        std::vector<int> labelled;
+        for (int slot = 0; slot < kPcSlotCount; ++slot)
+            if (PcSlotHasLabel(slot)) labelled.push_back(slot);
+        std::stable_sort(labelled.begin(), labelled.end(), [](int a, int b) {
+            const PageRect& ra = PcSlots[a].labelRect;
+            const PageRect& rb = PcSlots[b].labelRect;
+            return std::pair(ra.left, ra.top) < std::pair(rb.left, rb.top);
+        });
+        return labelled;
+    }();
+    return order;
+}
+
+int LabelCount() { return static_cast<int>(LabelOrder().size()); }
+
+// The commands in reading order: the profile buttons at the left, then SAVE, RESET, EXIT.
+constexpr std::array<int, pc::kCommandCount> kCommandOrder{3, 4, 0, 1, 2};
+constexpr std::array<const char*, pc::kCommandCount> kCommandCaptions{"SAVE", "RESET", "EXIT", "Load Profile",
+                                                                      "Save As Profile"};
+constexpr int kResetCommand = 1;
+constexpr int kLoadProfileCommand = 3;
+
+QPoint Centre(const PageRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
 }  // namespace
 
 const std::array<CBtnConfigDlg::CommandHandler, pc::kCommandCount> CBtnConfigDlg::CommandHandlers = {
@@ -37,9 +64,16 @@ const std::array<CBtnConfigDlg::CommandHandler, pc::kCommandCount> CBtnConfigDlg
 };
 
 CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent)
-    : SkinPage(parent), host_(host), context_(context), capture_(context.state, *this) {
+    : SkinPage(parent),
+      host_(host),
+      context_(context),
+      capture_(context.state, *this),
+      history_([this] { return Snapshot{context_.state.PcBlock, context_.state.PcBlockSaved}; },
+               [this](const Snapshot& from, const Snapshot& to) { RestoreBlock(from, to); }) {
     resize(kPageWidth, kPageHeight);
+    setAccessibleName(QStringLiteral("PC Setup"));
     SetInitialPcState(context_.state);
+    history_.Reset();
 }
 
 CBtnConfigDlg::~CBtnConfigDlg() {
@@ -67,11 +101,13 @@ bool CBtnConfigDlg::OnInitDialog() {
 }
 
 void CBtnConfigDlg::LoadSelectionHighlight() {
-    SelectionHighlight = context_.skin.Picture(SelectionHighlightFile()).Pixels();
+    SelectionHighlight = SkinPicture(SelectionHighlightFile()).Pixels();
     if (SelectionHighlight.isNull()) {
         // The bitmap is one flat grey; the page draws the same without it.
-        SelectionHighlight = QImage(pc::SelectionHighlightSize.width, pc::SelectionHighlightSize.height,
-                                    QImage::Format_RGB32);
+        const int scale = SkinScale();
+        SelectionHighlight = QImage(pc::SelectionHighlightSize.width * scale,
+                                    pc::SelectionHighlightSize.height * scale, QImage::Format_RGB32);
+        SelectionHighlight.setDevicePixelRatio(scale);
         SelectionHighlight.fill(QColor(pc::kSelectionHighlightGrey, pc::kSelectionHighlightGrey,
                                        pc::kSelectionHighlightGrey));
     }
@@ -84,11 +120,15 @@ void CBtnConfigDlg::EndPage() {
 
 void CBtnConfigDlg::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_); }
 
-void CBtnConfigDlg::RunCommand(int index) { (this->*CommandHandlers[index])(); }
+void CBtnConfigDlg::RunCommand(int index) {
+    (this->*CommandHandlers[index])();
+    // Only these two change the block; after EXIT the page may be gone.
+    if (index == kResetCommand || index == kLoadProfileCommand) Checkpoint(kCommandCaptions[index]);
+}
 
 void CBtnConfigDlg::RefreshLabel(int slot) {
     if (!PcSlotHasLabel(slot)) return;
-    labelTexts_[slot] = QString::fromStdString(PcSlotLabelText(context_.state, slot));
+    SetLabelText(slot, PcSlotLabelText(context_.state, slot));
     Invalidate(PcSlots[slot].labelRect);
 }
 
@@ -120,11 +160,160 @@ int CBtnConfigDlg::UpdateHover(int x, int y) {
 }
 
 HookVerdict CBtnConfigDlg::KeyCaptureFilter(int action, uint8_t key, uint32_t flags) {
-    return capture_.KeyCaptureFilter(action, key, flags, hook_.KeyState(), hook_.ModalDialogActive());
+    // A running capture takes every key, Tab and Ctrl+Z included, as it always has.
+    if (action == kHookAction && setUp_ && !capture_.CaptureActive && !hook_.ModalDialogActive()) {
+        // The filter serves the whole program: with the PS3 page in front the keys are that page's.
+        if (isHidden() && parentWidget() != nullptr && !parentWidget()->isHidden()) return HookVerdict::Pass;
+        if (PageKey(key, flags)) return HookVerdict::Consume;
+    }
+    const HookVerdict verdict =
+        capture_.KeyCaptureFilter(action, key, flags, hook_.KeyState(), hook_.ModalDialogActive());
+    if (!capture_.CaptureActive) Checkpoint("Key definition");
+    return verdict;
+}
+
+bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
+    if (flags & kKeyReleased) return false;
+    const AsyncKeyState& keys = hook_.KeyState();
+    if (keys.IsKeyDown(kVkAlt)) return false;  // the window system's own chords
+    const bool ctrl = keys.IsKeyDown(kVkControl);
+    const bool shift = keys.IsKeyDown(kVkShift);
+    const bool repeat = (flags & kKeyWasDown) != 0;
+    switch (key) {
+        case kVkTab:
+            if (!ctrl) {
+                MoveFocus(!shift);
+                UpdateNow();
+            } else if (!repeat) {
+                // As the PS3 tab's release does.
+                capture_.EndSelection();
+                host_.ShowPs3Page();
+            }
+            return true;
+        case kVkEnter:
+        case kVkSpace:
+            if (ctrl || FocusedItem() < 0) return false;
+            if (!repeat) PressItem(FocusedItem());
+            return true;
+        case kVkZ:
+            if (!ctrl) return false;
+            if (!repeat) (void)(shift ? Redo() : Undo());
+            return true;
+        case kVkY:
+            if (!ctrl) return false;
+            if (!repeat) (void)Redo();
+            return true;
+        default:
+            return false;
+    }
 }
 
 void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
-    if (PcSlotHasLabel(slot)) labelTexts_[slot] = QString::fromStdString(text);
+    if (!PcSlotHasLabel(slot)) return;
+    const QString label = QString::fromStdString(text);
+    if (label == labelTexts_[slot]) return;
+    labelTexts_[slot] = label;
+    NotifyItemChanged(ItemOfSlot(slot));
+}
+
+int CBtnConfigDlg::ItemCount() const { return LabelCount() + pc::kCommandCount + 1; }
+
+int CBtnConfigDlg::ItemOfSlot(int slot) const {
+    const auto& order = LabelOrder();
+    const auto it = std::find(order.begin(), order.end(), slot);
+    return it == order.end() ? -1 : static_cast<int>(it - order.begin());
+}
+
+int CBtnConfigDlg::MeterItem() const { return LabelCount() + pc::kCommandCount; }
+
+PageItem CBtnConfigDlg::Item(int index) const {
+    PageItem item;
+    if (index >= 0 && index < LabelCount()) {
+        const int slot = LabelOrder()[index];
+        const bool empty = MainKeyOf(context_.state.PcBlock, slot) == 0 && HoldKeyOf(context_.state.PcBlock, slot) == 0;
+        item.rect = PcSlots[slot].labelRect;
+        item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ") +
+                    (empty ? QStringLiteral("none") : QString::fromStdString(PcSlotLabelText(context_.state, slot)));
+    } else if (index >= LabelCount() && index < MeterItem()) {
+        const int command = kCommandOrder[index - LabelCount()];
+        item.rect = pc::CommandRects[command];
+        item.name = QString::fromLatin1(kCommandCaptions[command]);
+    } else if (index == MeterItem()) {
+        item.role = PageItemRole::ProgressBar;
+        item.rect = pc::GaugeRect;
+        item.name = QStringLiteral("Mouse pad quality");
+        item.focusable = false;
+        item.value = meter_.MeterValue;
+    }
+    return item;
+}
+
+void CBtnConfigDlg::PressItem(int index) {
+    if (!setUp_) return;
+    if (index >= 0 && index < LabelCount()) {
+        // As a click on the label: the label is under the pointer first, then pressed.
+        const int slot = LabelOrder()[index];
+        if (!capture_.CaptureActive && capture_.SelectedSlot != slot) {
+            if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
+            capture_.SelectedSlot = slot;
+            InvalidateLabel(slot);
+        }
+        const QPoint c = Centre(PcSlots[slot].labelRect);
+        capture_.LeftButtonDown(c.x(), c.y());
+        UpdateNow();
+        if (!capture_.CaptureActive) Checkpoint("Key definition");
+    } else if (index >= LabelCount() && index < MeterItem()) {
+        // As a press and release on the button: drawn pressed while its command runs.
+        const int command = kCommandOrder[index - LabelCount()];
+        if (capture_.CaptureActive) capture_.EndSelection();
+        if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
+        HoldCommand(command, pc::CommandRects[command]);
+        UpdateNow();
+        RunHeldCommand(pc::CommandRects[command]);
+        UpdateNow();
+    }
+}
+
+void CBtnConfigDlg::FocusTaken(int index) {
+    if (capture_.CaptureActive) return;
+    if (index >= 0 && index < LabelCount()) {
+        // The hint and highlight a pointer resting on the label would show.
+        const int slot = LabelOrder()[index];
+        if (capture_.SelectedSlot != slot) {
+            if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
+            capture_.SelectedSlot = slot;
+            InvalidateLabel(slot);
+        }
+        HoverCommand = -1;
+        ShowHint(SelectHintText);
+    } else if (index >= LabelCount() && index < MeterItem()) {
+        const int command = kCommandOrder[index - LabelCount()];
+        capture_.EndSelection();
+        HoverCommand = command;
+        ShowHint(PcCommandHints[command]);
+    }
+}
+
+void CBtnConfigDlg::Checkpoint(const char* what) { history_.Checkpoint(QString::fromLatin1(what)); }
+
+void CBtnConfigDlg::RestoreBlock(const Snapshot& from, const Snapshot& to) {
+    // A save since the history last moved made the receiver's block the saved copy: that stays.
+    if (context_.state.PcBlockSaved == from.saved) context_.state.PcBlockSaved = to.saved;
+    context_.state.PcBlock = to.block;
+    context_.state.PcLabelsStale = true;
+    RefreshLabels();
+}
+
+void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) { history_.Reset(Snapshot{context_.state.PcBlock, read}); }
+
+bool CBtnConfigDlg::Undo() {
+    if (capture_.CaptureActive) return false;
+    return history_.Undo();
+}
+
+bool CBtnConfigDlg::Redo() {
+    if (capture_.CaptureActive) return false;
+    return history_.Redo();
 }
 
 void CBtnConfigDlg::InvalidateLabel(int slot) {
@@ -144,6 +333,12 @@ void CBtnConfigDlg::ShowHint(std::string_view hint) {
 }
 
 void CBtnConfigDlg::UpdateHoverAtPointer() {
+    // Keyboard use: the label that has focus stays selected, wherever the pointer rests.
+    if (FocusMarkShown() && FocusedItem() >= 0 && FocusedItem() < LabelCount()) {
+        FocusTaken(FocusedItem());
+        UpdateNow();
+        return;
+    }
     const QPoint p = mapFromGlobal(QCursor::pos());
     UpdateHover(p.x(), p.y());
 }
@@ -158,12 +353,16 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     }
     const int selected = capture_.SelectedSlot;
     if (PcSlotHasLabel(selected)) {
+        // The bitmap of the set the page draws with, taken anew when a change of screen changed it.
+        if (qRound(SelectionHighlight.devicePixelRatio()) != SkinScale()) LoadSelectionHighlight();
         // A copy of the bitmap from its top-left corner: a label larger than the bitmap is
-        // covered only as far as the bitmap reaches.
+        // covered only as far as the bitmap reaches. Page pixels, the source in the bitmap's own.
         const PageRect& r = PcSlots[selected].labelRect;
-        const QRect source(0, 0, std::min(r.Width(), SelectionHighlight.width()),
-                           std::min(r.Height(), SelectionHighlight.height()));
-        painter.drawImage(QPoint(r.left, r.top), SelectionHighlight, source);
+        const qreal scale = SelectionHighlight.devicePixelRatio();
+        const QSizeF reach = SelectionHighlight.deviceIndependentSize();
+        const QRectF target(r.left, r.top, std::min<qreal>(r.Width(), reach.width()),
+                            std::min<qreal>(r.Height(), reach.height()));
+        painter.drawImage(target, SelectionHighlight, QRectF(QPointF(), target.size() * scale));
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
         if (i != PressedCommand) images_[i].Draw(painter, ToQRect(pc::CommandRects[i]));
@@ -176,6 +375,7 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
                  capturing ? kCaptureColor : kLabelColor);
     }
     DrawHint(painter);
+    DrawFocusMark(painter);
 }
 
 QByteArray CBtnConfigDlg::CurrentPictureState() const {
@@ -183,7 +383,7 @@ QByteArray CBtnConfigDlg::CurrentPictureState() const {
     for (const QString& label : labelTexts_) state << label;
     state << static_cast<int>(context_.state.PcLabelsStale.load()) << capture_.SelectedSlot
           << static_cast<int>(capture_.CaptureActive) << PressedCommand << meter_.MeterValue << meter_.MeterText
-          << hint_;
+          << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
     return state.Take();
 }
 
@@ -245,6 +445,7 @@ void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
         capture_.LeftButtonDown(p.x(), p.y());
     }
     UpdateNow();
+    if (!capture_.CaptureActive) Checkpoint("Key definition");
 }
 
 void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {

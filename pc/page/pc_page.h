@@ -17,6 +17,7 @@
 #include "platform/ui/qt/qt_hook_lock.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
 #include "ui/skin/page_context.h"
+#include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
 #include "ui/skin/skin_page.h"
 
@@ -67,6 +68,28 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Keyboard use and assistive technology: the labels in reading order, the commands, the gauge.
+    int ItemCount() const override;
+    PageItem Item(int index) const override;
+    void PressItem(int index) override;
+    int ItemOfSlot(int slot) const;
+
+    // The block was read from the receiver (a connection) and taken; `read` becomes the saved
+    // copy when the connection ends. The history starts anew.
+    void DeviceLoaded(const PcBlockBytes& read);
+    // Undo and redo of the block's changes since the last load; false when there was none.
+    bool Undo();
+    bool Redo();
+    const QUndoStack& History() const { return history_.Stack(); }
+
+    // A step of the history is a change of the block. RESET and Load Profile also make the block
+    // they replace the saved copy that the change test compares with, so that copy rides along.
+    struct Snapshot {
+        PcBlockBytes block{};
+        PcBlockBytes saved{};
+        bool operator==(const Snapshot& o) const { return block == o.block; }
+    };
+
 protected:
     void Compose(QPainter& painter) override;
     QByteArray CurrentPictureState() const override;
@@ -76,6 +99,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void FocusTaken(int index) override;
+    int MeterItem() const override;
 
 private:
     using CommandHandler = void (CBtnConfigDlg::*)();
@@ -89,6 +114,12 @@ private:
     void UpdateHoverAtPointer() override;
 
     void EndPage();
+    // The keys the page itself answers while no capture runs: focus, Enter and Space on the
+    // focused item, page switch, undo and redo. True when the key was the page's.
+    bool PageKey(uint8_t key, uint32_t flags);
+    // A step in the history if the block differs from the last one recorded.
+    void Checkpoint(const char* what);
+    void RestoreBlock(const Snapshot& from, const Snapshot& to);
     void DrawHint(QPainter& painter) const;
     void LoadSelectionHighlight();
 
@@ -102,6 +133,7 @@ private:
     QString hint_;
     QImage SelectionHighlight;
     int HoverCommand = -1;    // command button under the pointer; chooses the hint only
+    PageHistory<Snapshot> history_;
     bool setUp_ = false;
     bool ended_ = false;
 };

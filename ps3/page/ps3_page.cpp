@@ -1,5 +1,6 @@
 #include "ps3/page/ps3_page.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,7 +9,50 @@
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace zx {
+
+namespace {
+
+// Indices of a table of rectangles in reading order: rows from the top, each from the left.
+template <typename Table>
+std::vector<int> ReadingOrder(const Table& rects) {
+    std::vector<int> order(rects.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return std::pair(rects[a].top, rects[a].left) < std::pair(rects[b].top, rects[b].left);
+    });
+    return order;
+}
+
+const std::vector<int>& PaletteOrder() {
+    static const std::vector<int> order = ReadingOrder(HomeRects);
+    return order;
+}
+const std::vector<int>& PositionOrder() {
+    static const std::vector<int> order = ReadingOrder(PositionRects);
+    return order;
+}
+
+// The page's items by index range: icons, positions, sensitivity (High to Low, as they stand),
+// firing speed (10 down to 2), commands, gauge.
+constexpr int kIconItems = 0;
+constexpr int kPositionItems = kIconItems + static_cast<int>(kPs3ButtonCount);
+constexpr int kSensitivityItems = kPositionItems + static_cast<int>(kPs3PositionCount);
+constexpr int kFiringItems = kSensitivityItems + static_cast<int>(ps3::SensitivityRects.size());
+constexpr int kCommandItems = kFiringItems + kFiringStepCount;
+constexpr int kMeterItem = kCommandItems + ps3::kCommandCount;
+constexpr std::array<const char*, ps3::kCommandCount> kCommandCaptions{"Reset", "Reload", "Default", "SAVE", "EXIT"};
+constexpr std::array<const char*, 3> kSensitivityNames{"Low", "Mid", "High"};
+constexpr int kResetCommand = 0;
+constexpr int kDefaultCommand = 2;
+
+QPoint Centre(const PageRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+
+}  // namespace
 
 static_assert(ps3::HighlightArea == PageRect{0, 0, kPageWidth * 4 / 5, kPageHeight},
               "the highlight area is the left four fifths of the page");
@@ -21,8 +65,13 @@ const std::array<CKeydefDlg::Command, ps3::kCommandCount> CKeydefDlg::CommandHan
 };
 
 CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
-    : SkinPage(parent), host_(host), context_(context), model_(context.state) {
+    : SkinPage(parent),
+      host_(host),
+      context_(context),
+      model_(context.state),
+      history_([this] { return Take(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
     resize(kPageWidth, kPageHeight);
+    setAccessibleName(QStringLiteral("PS3 Setup"));
 }
 
 bool CKeydefDlg::OnInitDialog() {
@@ -32,13 +81,21 @@ bool CKeydefDlg::OnInitDialog() {
     if (!context_.state.DeviceConnected) model_.IconRects = HomeRects;
     meter_ = PadQualityMeter{};
     setUp_ = true;
+    history_.Reset();
     return true;
 }
 
 zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     const zx::Result result = model_.ApplyPs3Read(read, mode);
-    if (ps3::EndCarryPlacedBy(drag_, model_.Ps3Block)) SetHint(ps3::DefaultHint);
+    if (ps3::EndCarryPlacedBy(drag_, model_.Ps3Block)) {
+        SetHint(ps3::DefaultHint);
+        keyCarry_ = false;
+        keyTarget_ = -1;
+    }
+    EndKeyCarryAfterLoad();
+    history_.Reset();
     RepaintPage();
+    for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
     return result;
 }
 
@@ -62,19 +119,24 @@ void CKeydefDlg::Compose(QPainter& painter) {
     DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
     DrawText(painter, ps3::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     DrawText(painter, ps3::HintRect, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+    DrawFocusMark(painter);
 }
 
 QByteArray CKeydefDlg::CurrentPictureState() const {
     PictureState state;
     for (const PageRect& r : model_.IconRects) state << r;
     state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex() << PressedCommand
-          << meter_.MeterValue << meter_.MeterText << hint_;
+          << meter_.MeterValue << meter_.MeterText << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
     return state.Take();
 }
 
 void CKeydefDlg::RepaintPage() { repaint(); }
 
-void CKeydefDlg::RunCommand(int index) { (this->*CommandHandlers[index])(); }
+void CKeydefDlg::RunCommand(int index) {
+    (this->*CommandHandlers[index])();
+    // Reload starts the history anew, SAVE changes nothing, after EXIT the page may be gone.
+    if (index == kResetCommand || index == kDefaultCommand) Checkpoint(kCommandCaptions[index]);
+}
 
 void CKeydefDlg::SetHint(const char* text) {
     const QString wanted = QString::fromLatin1(text);
@@ -109,6 +171,7 @@ void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CKeydefDlg::OnLButtonDown(const QPoint& p) {
+    if (keyCarry_) CancelKeyCarry();  // the pointer takes over from the keyboard
     if (ps3::CommandArea.Contains(p.x(), p.y())) {
         const int command = ps3::CommandAt(p.x(), p.y());
         if (command >= 0) HoldCommand(command, PageArea);
@@ -149,6 +212,7 @@ void CKeydefDlg::OnLButtonUp(const QPoint& p) {
         SetHint(ps3::DefaultHint);
     }
     UpdateNow();
+    if (drag_.DragIcon < 0) Checkpoint("Change");
 }
 
 void CKeydefDlg::MoveCarriedIcon(const QPoint& p) {
@@ -160,11 +224,13 @@ void CKeydefDlg::MoveCarriedIcon(const QPoint& p) {
 
 void CKeydefDlg::Drop(const QPoint& p) {
     const int code = drag_.DragIcon;
+    InvalidateFocusMark();
     drag_.HoverPosition = ps3::DropTarget(drag_, p.x(), p.y());
     if (drag_.HoverPosition < 0) {
         Invalidate(model_.IconRects[code]);
         model_.SendIconHome(code);
         Invalidate(model_.IconRects[code]);
+        InvalidateFocusMark();
         UpdateNow();
         drag_.DragIcon = -1;
         return;
@@ -180,6 +246,7 @@ void CKeydefDlg::Drop(const QPoint& p) {
     drag_.HoverOverlay = -1;
     Invalidate(ps3::HighlightArea);
     drag_.DragIcon = -1;
+    InvalidateFocusMark();
 }
 
 void CKeydefDlg::TakeScaleStep(const QPoint& p) {
@@ -227,6 +294,253 @@ void CKeydefDlg::ExitWithPrompt() {
     const auto result = ps3::ExitWithPrompt(state, context_.transport, context_.boxes, model_, PcSettingsChanged(state),
                                             [this, &state] { (void)SavePcSettings(state, context_.transport, context_.boxes); });
     if (result) host_.EndDialog(*result);
+}
+
+}  // namespace zx
+
+namespace zx {
+
+// ---- keyboard, history, items
+
+int CKeydefDlg::ItemCount() const { return kMeterItem + 1; }
+int CKeydefDlg::MeterItem() const { return kMeterItem; }
+
+int CKeydefDlg::ItemOfPosition(int position) const {
+    const auto& order = PositionOrder();
+    const auto it = std::find(order.begin(), order.end(), position);
+    return it == order.end() ? -1 : kPositionItems + static_cast<int>(it - order.begin());
+}
+
+PageItem CKeydefDlg::Item(int index) const {
+    PageItem item;
+    if (index >= kIconItems && index < kPositionItems) {
+        const int code = PaletteOrder()[index - kIconItems];
+        item.rect = model_.IconRects[code];
+        item.name = QString::fromLatin1(Ps3ButtonNames[code]);
+        const int on = static_cast<int>(std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), code) -
+                                        model_.Ps3Block.begin());
+        if (on < static_cast<int>(kPs3PositionCount) && model_.IconRects[code] == PositionRects[on])
+            item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
+    } else if (index >= kPositionItems && index < kSensitivityItems) {
+        const int position = PositionOrder()[index - kPositionItems];
+        const uint8_t code = model_.Ps3Block[position];
+        item.rect = PositionRects[position];
+        item.name = QString::fromLatin1(PositionNames[position]) + QStringLiteral(": ") +
+                    (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("none"));
+    } else if (index >= kSensitivityItems && index < kFiringItems) {
+        const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - (index - kSensitivityItems);
+        item.role = PageItemRole::RadioButton;
+        item.rect = ps3::SensitivityRects[step];
+        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(kSensitivityNames[step]);
+        item.checked = model_.Sensitivity == kSensitivityLow + step;
+    } else if (index >= kFiringItems && index < kCommandItems) {
+        const int step = kFiringStepCount - 1 - (index - kFiringItems);
+        item.role = PageItemRole::RadioButton;
+        item.rect = ps3::FiringRects[step];
+        item.name = QStringLiteral("Firing speed %1 times/Sec").arg(step + 2);
+        item.checked = model_.FiringIndex() == step;
+    } else if (index >= kCommandItems && index < kMeterItem) {
+        item.rect = ps3::CommandRects[index - kCommandItems];
+        item.name = QString::fromLatin1(kCommandCaptions[index - kCommandItems]);
+    } else if (index == kMeterItem) {
+        item.role = PageItemRole::ProgressBar;
+        item.rect = ps3::GaugeRect;
+        item.name = QStringLiteral("Mouse pad quality");
+        item.focusable = false;
+        item.value = meter_.MeterValue;
+    }
+    return item;
+}
+
+void CKeydefDlg::PressItem(int index) {
+    if (!setUp_ || drag_.DragIcon >= 0) return;
+    if (index >= kIconItems && index < kPositionItems) {
+        const int code = PaletteOrder()[index - kIconItems];
+        const int on = static_cast<int>(std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), code) -
+                                        model_.Ps3Block.begin());
+        StartKeyCarry(code, on < static_cast<int>(kPs3PositionCount) ? on : -1);
+    } else if (index >= kPositionItems && index < kSensitivityItems) {
+        const int position = PositionOrder()[index - kPositionItems];
+        const int code = model_.IconAt(Centre(PositionRects[position]).x(), Centre(PositionRects[position]).y());
+        if (code >= 0) StartKeyCarry(code, position);
+    } else if (index >= kSensitivityItems && index < kCommandItems) {
+        TakeScaleStep(Centre(Item(index).rect));
+        UpdateNow();
+        Checkpoint("Change");
+        for (int i = kSensitivityItems; i < kCommandItems; ++i) NotifyItemChanged(i);
+    } else if (index >= kCommandItems && index < kMeterItem) {
+        // As a press and release on the button: drawn pressed while its command runs.
+        HoldCommand(index - kCommandItems, PageArea);
+        UpdateNow();
+        RunHeldCommand(PageArea);
+        UpdateNow();
+    }
+}
+
+void CKeydefDlg::FocusTaken(int index) {
+    // The hint a pointer resting on the item would show.
+    const QPoint c = Centre(Item(index).rect);
+    if (const char* hint = ps3::IdleHint(c.x(), c.y(), model_.IconAt(c.x(), c.y()) >= 0)) SetHint(hint);
+    UpdateNow();
+}
+
+void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    int key = event->key();
+    bool shift = (mods & Qt::ShiftModifier) != 0;
+    const bool ctrl = (mods & Qt::ControlModifier) != 0;
+    if (key == Qt::Key_Backtab) {
+        key = Qt::Key_Tab;
+        shift = true;
+    }
+    if ((mods & Qt::AltModifier) || !setUp_) {
+        if (ctrl && key == Qt::Key_Tab) host_.ShowPcPage();
+        else event->ignore();
+        return;
+    }
+    event->accept();
+    const bool repeat = event->isAutoRepeat();
+    if (keyCarry_) {
+        switch (key) {
+            case Qt::Key_Tab:
+                if (ctrl) {
+                    CancelKeyCarry();
+                    host_.ShowPcPage();
+                } else {
+                    MoveKeyTarget(!shift);
+                }
+                break;
+            case Qt::Key_Right:
+            case Qt::Key_Down: MoveKeyTarget(true); break;
+            case Qt::Key_Left:
+            case Qt::Key_Up: MoveKeyTarget(false); break;
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                if (!repeat) DropByKey();
+                break;
+            case Qt::Key_Escape: CancelKeyCarry(); break;
+            default: break;
+        }
+        return;
+    }
+    if (drag_.DragIcon >= 0) return;  // the pointer is carrying: keys wait
+    switch (key) {
+        case Qt::Key_Tab:
+            if (ctrl) {
+                if (!repeat) host_.ShowPcPage();
+            } else {
+                MoveFocus(!shift);
+                UpdateNow();
+            }
+            break;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (!repeat && !ctrl && FocusedItem() >= 0) PressItem(FocusedItem());
+            break;
+        case Qt::Key_Z:
+            if (ctrl && !repeat) (void)(shift ? Redo() : Undo());
+            break;
+        case Qt::Key_Y:
+            if (ctrl && !repeat) (void)Redo();
+            break;
+        case Qt::Key_Escape: break;  // never the window's: it would end the program
+        default: event->ignore(); break;
+    }
+}
+
+void CKeydefDlg::StartKeyCarry(int code, int from) {
+    carryStart_ = Take();
+    keyCarry_ = true;
+    drag_.DragIcon = code;
+    model_.PickUpIcon(code);
+    SetHint(ps3::CarryHint);
+    keyTarget_ = -1;
+    if (from >= 0) SetKeyTarget(from);
+    Invalidate(model_.IconRects[code]);
+    UpdateNow();
+}
+
+void CKeydefDlg::SetKeyTarget(int position) {
+    keyTarget_ = position;
+    const PageRect& r = PositionRects[position];
+    // The icon stands on the position as if the pointer held it there, with the pointer's highlight.
+    MoveCarriedIcon(QPoint(r.left + 12, r.top + 12));
+    const QPoint c = Centre(r);
+    if (ps3::FollowHover(drag_, c.x(), c.y())) Invalidate(ps3::HighlightArea);
+}
+
+void CKeydefDlg::MoveKeyTarget(bool forward) {
+    const auto& order = PositionOrder();
+    const int count = static_cast<int>(order.size());
+    int at = static_cast<int>(std::find(order.begin(), order.end(), keyTarget_) - order.begin());
+    if (at == count) at = forward ? -1 : count;
+    at = (at + (forward ? 1 : -1) + count) % count;
+    SetKeyTarget(order[at]);
+    UpdateNow();
+}
+
+void CKeydefDlg::DropByKey() {
+    const int target = keyTarget_;
+    // Off every key position when no target was chosen: the drop rule sends the icon home.
+    Drop(target >= 0 ? Centre(PositionRects[target]) : QPoint(-1, -1));
+    keyCarry_ = false;
+    keyTarget_ = -1;
+    SetHint(ps3::DefaultHint);
+    UpdateNow();
+    Checkpoint("Drop");
+    if (target >= 0) SetFocusItem(ItemOfPosition(target));
+    UpdateNow();
+}
+
+void CKeydefDlg::CancelKeyCarry() {
+    const Snapshot before = carryStart_;
+    drag_ = ps3::Ps3DragState{};
+    keyCarry_ = false;
+    keyTarget_ = -1;
+    model_.Ps3Block = before.block;
+    model_.IconRects = before.icons;
+    SetHint(ps3::DefaultHint);
+    RepaintPage();
+}
+
+void CKeydefDlg::EndKeyCarryAfterLoad() {
+    if (!keyCarry_) return;
+    model_.SendIconHome(drag_.DragIcon);
+    drag_ = ps3::Ps3DragState{};
+    keyCarry_ = false;
+    keyTarget_ = -1;
+    SetHint(ps3::DefaultHint);
+}
+
+CKeydefDlg::Snapshot CKeydefDlg::Take() const {
+    return Snapshot{model_.Ps3Block, model_.IconRects, model_.Sensitivity, model_.FiringPeriod};
+}
+
+void CKeydefDlg::Restore(const Snapshot& snapshot) {
+    model_.Ps3Block = snapshot.block;
+    model_.IconRects = snapshot.icons;
+    model_.Sensitivity = snapshot.sensitivity;
+    model_.FiringPeriod = snapshot.firingPeriod;
+    RepaintPage();
+    for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
+}
+
+void CKeydefDlg::Checkpoint(const char* what) {
+    history_.Checkpoint(QString::fromLatin1(what));
+    // Names of positions and icons follow every drop; cheap when no reader listens.
+    for (int i = kIconItems; i < kSensitivityItems; ++i) NotifyItemChanged(i);
+}
+
+bool CKeydefDlg::Undo() {
+    if (drag_.DragIcon >= 0) return false;
+    return history_.Undo();
+}
+
+bool CKeydefDlg::Redo() {
+    if (drag_.DragIcon >= 0) return false;
+    return history_.Redo();
 }
 
 }  // namespace zx

@@ -12,6 +12,7 @@
 #include "ps3/ps3_pointer.h"
 #include "ps3/ps3_settings.h"
 #include "ui/skin/page_context.h"
+#include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
 #include "ui/skin/skin_page.h"
 
@@ -48,6 +49,35 @@ public:
     const QString& HintText() const { return hint_; }
     bool SetUp() const { return setUp_; }
 
+    // Keyboard use and assistive technology: palette icons, key positions, scale steps,
+    // commands, the gauge.
+    int ItemCount() const override;
+    PageItem Item(int index) const override;
+    void PressItem(int index) override;
+    // The item that stands for a key position.
+    int ItemOfPosition(int position) const;
+    // A carry begun from the keyboard, and the key position it would drop on (-1 none).
+    bool KeyCarry() const { return keyCarry_; }
+
+    // Undo and redo of the settings' changes since the last load; false when there was none
+    // (or an icon is being carried).
+    bool Undo();
+    bool Redo();
+    const QUndoStack& History() const { return history_.Stack(); }
+
+    // What the history records: everything a save would write, and where the icons stand.
+    struct Snapshot {
+        Ps3BlockBytes block{};
+        Ps3RectTable icons{};
+        uint8_t sensitivity = 0;
+        uint8_t firingPeriod = 0;
+        bool operator==(const Snapshot& o) const {
+            return block == o.block && icons == o.icons && sensitivity == o.sensitivity &&
+                   firingPeriod == o.firingPeriod;
+        }
+        bool operator!=(const Snapshot& o) const { return !(*this == o); }
+    };
+
 protected:
     void Compose(QPainter& painter) override;
     QByteArray CurrentPictureState() const override;
@@ -56,6 +86,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void FocusTaken(int index) override;
+    int MeterItem() const override;
 
 private:
     using Command = void (CKeydefDlg::*)();
@@ -70,12 +103,28 @@ private:
     void Drop(const QPoint& p);
     void TakeScaleStep(const QPoint& p);
 
+    Snapshot Take() const;
+    void Restore(const Snapshot& snapshot);
+    void Checkpoint(const char* what);
+    // Keyboard carrying: Space picks up, arrows and Tab choose the key position, Space or Enter
+    // drops by the pointer's drop rule, Esc puts the icon back where it was.
+    void StartKeyCarry(int code, int from);
+    void SetKeyTarget(int position);
+    void MoveKeyTarget(bool forward);
+    void DropByKey();
+    void CancelKeyCarry();
+    // Ends a keyboard carry that a load left without a place: the icon goes to the palette.
+    void EndKeyCarryAfterLoad();
     PageHost& host_;
     PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;
     QString hint_;
     bool setUp_ = false;
+    bool keyCarry_ = false;
+    int keyTarget_ = -1;
+    Snapshot carryStart_;
+    PageHistory<Snapshot> history_;
 };
 
 }  // namespace zx

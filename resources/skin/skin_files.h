@@ -1,5 +1,7 @@
 // The skin's files built into the program by the skin generator: every page image as
-// "<number>.png", the label highlight "bitmap143.png" and the window icon "icon153.png". Plain
+// "<number>.png" and the label highlight "bitmap143.png", each also drawn at twice the pixels as
+// "<number>@2x.png" and "bitmap143@2x.png" for screens with a device pixel ratio above 1, and the
+// window icon at 256 pixels "icon153.png" and smaller "icon153_<size>.png" (16, 32, 48). Plain
 // data, found by name without a resource system.
 #pragma once
 
@@ -14,11 +16,13 @@ struct SkinFile {
     std::size_t size;
     // Full-page layers are stored cropped to what they show: the stored picture's top-left
     // corner in the whole picture, and the whole picture's size. Other files are whole: (0, 0)
-    // and their own size.
+    // and their own size. In page pixels for every file, whatever its scale.
     int left;
     int top;
     int width;
     int height;
+    // PNG pixels to the page pixel: 1, or 2 for the "@2x" files.
+    int scale;
 };
 
 extern const SkinFile kSkinFiles[];  // sorted by name

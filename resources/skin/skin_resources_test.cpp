@@ -1,16 +1,20 @@
-// The embedded skin: every image the pages load is there with its size and kind, full-page layers
-// are stored as what they show with their place on the page, each layer keeps to the area
-// repainted for it (one that spilled over would leave stale pixels after a partial repaint), and
-// the label highlight is the flat grey the PC page copies.
+// The embedded skin: every image the pages load is there, at 1x and at 2x, with its size and
+// kind, full-page layers are stored as what they show with their place on the page, each layer
+// keeps to the area repainted for it (one that spilled over would leave stale pixels after a
+// partial repaint), the 2x set is the 1x one drawn with twice the pixels, the label highlight is
+// the flat grey the PC page copies, and the window icon comes drawn in each of its sizes.
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,12 +22,21 @@
 #include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
 #include "resources/skin/skin_resources.h"
+#include "resources/windows/ico_writer.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
 namespace {
 
-QString SkinPath(int number) { return QStringLiteral(":/skin/%1.png").arg(number); }
+constexpr int kScales[] = {1, 2};
+
+// "<number>.png" at 1x, "<number>@2x.png" at 2x.
+std::string FileName(int number, int scale) {
+    return std::to_string(number) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".png";
+}
+QString SkinPath(int number, int scale = 1) {
+    return QStringLiteral(":/skin/") + QString::fromStdString(FileName(number, scale));
+}
 
 std::vector<int> SkinNumbers() {
     std::vector<int> numbers;
@@ -66,10 +79,10 @@ QRect ShownBounds(const QImage& source) {
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-const SkinFile& OwnFile(int number) {
-    static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0};
-    const SkinFile* file = FindSkinFile(std::to_string(number) + ".png");
-    EXPECT_NE(file, nullptr) << number;
+const SkinFile& OwnFile(int number, int scale = 1) {
+    static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0, 1};
+    const SkinFile* file = FindSkinFile(FileName(number, scale));
+    EXPECT_NE(file, nullptr) << FileName(number, scale);
     return file ? *file : none;
 }
 
@@ -83,51 +96,66 @@ protected:
     static void SetUpTestSuite() { InitSkinResources(); }
 };
 
-TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKind) {
-    for (int number : SkinNumbers()) {
-        SCOPED_TRACE(number);
-        const SkinFile& own = OwnFile(number);
-        const Kind kind = ExpectedKind(number);
-        EXPECT_EQ(own.width, kind.width);
-        EXPECT_EQ(own.height, kind.height);
-        QFile file(SkinPath(number));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-        const QByteArray png = file.readAll();
-        // Signature, then the IHDR chunk: width, height, bit depth, colour type (2 RGB, 6 RGBA).
-        ASSERT_GE(png.size(), 26);
-        ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
-        ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
-        const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
-        const int width = bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
-        const int height = bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
-        const QRect stored(own.left, own.top, width, height);
-        if (IsFullPageLayer(number)) {
-            EXPECT_TRUE(QRect(0, 0, kind.width, kind.height).contains(stored));
-        } else {
-            EXPECT_EQ(stored, QRect(0, 0, kind.width, kind.height));
-        }
-        EXPECT_EQ(bytes[24], 8);
-        EXPECT_EQ(bytes[25], kind.alpha ? 6 : 2);
+TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKindInBothSets) {
+    for (int scale : kScales) {
+        for (int number : SkinNumbers()) {
+            SCOPED_TRACE(FileName(number, scale));
+            const SkinFile& own = OwnFile(number, scale);
+            const Kind kind = ExpectedKind(number);
+            // Places and sizes are page pixels in both sets; the PNG has `scale` pixels to each.
+            EXPECT_EQ(own.width, kind.width);
+            EXPECT_EQ(own.height, kind.height);
+            EXPECT_EQ(own.scale, scale);
+            QFile file(SkinPath(number, scale));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray png = file.readAll();
+            // Signature, then the IHDR chunk: width, height, bit depth, colour type (2 RGB, 6 RGBA).
+            ASSERT_GE(png.size(), 26);
+            ASSERT_TRUE(png.startsWith("\x89PNG\r\n\x1a\n"));
+            ASSERT_EQ(png.mid(12, 4), QByteArray("IHDR"));
+            const auto* bytes = reinterpret_cast<const unsigned char*>(png.constData());
+            const int width = bytes[16] << 24 | bytes[17] << 16 | bytes[18] << 8 | bytes[19];
+            const int height = bytes[20] << 24 | bytes[21] << 16 | bytes[22] << 8 | bytes[23];
+            ASSERT_EQ(width % scale, 0);
+            ASSERT_EQ(height % scale, 0);
+            const QRect stored(own.left, own.top, width / scale, height / scale);
+            if (IsFullPageLayer(number)) {
+                EXPECT_TRUE(QRect(0, 0, kind.width, kind.height).contains(stored));
+            } else {
+                EXPECT_EQ(stored, QRect(0, 0, kind.width, kind.height));
+            }
+            EXPECT_EQ(bytes[24], 8);
+            EXPECT_EQ(bytes[25], kind.alpha ? 6 : 2);
 
-        const QImage image = QImage::fromData(png, "PNG");
-        ASSERT_FALSE(image.isNull());
-        EXPECT_EQ(image.hasAlphaChannel(), kind.alpha);
+            const QImage image = QImage::fromData(png, "PNG");
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.hasAlphaChannel(), kind.alpha);
+        }
     }
 }
 
+// A 2x layer is cut on whole page pixels: it may keep one transparent pixel row or column of its
+// own at an edge, never more.
 TEST_F(SkinResources, FullPageLayersAreStoredAsWhatTheyShow) {
-    int layers = 0;
-    for (int number : SkinNumbers()) {
-        if (!IsFullPageLayer(number)) continue;
-        SCOPED_TRACE(number);
-        ++layers;
-        const QImage layer(SkinPath(number));
-        ASSERT_FALSE(layer.isNull());
-        EXPECT_EQ(ShownBounds(layer), layer.rect());
-        EXPECT_LT(layer.width() * layer.height(), kPageWidth * kPageHeight / 4);
+    for (int scale : kScales) {
+        int layers = 0;
+        for (int number : SkinNumbers()) {
+            if (!IsFullPageLayer(number)) continue;
+            SCOPED_TRACE(FileName(number, scale));
+            ++layers;
+            const QImage layer(SkinPath(number, scale));
+            ASSERT_FALSE(layer.isNull());
+            const QRect shown = ShownBounds(layer);
+            EXPECT_TRUE(layer.rect().contains(shown));
+            EXPECT_LE(shown.left() - layer.rect().left(), scale - 1);
+            EXPECT_LE(shown.top() - layer.rect().top(), scale - 1);
+            EXPECT_LE(layer.rect().right() - shown.right(), scale - 1);
+            EXPECT_LE(layer.rect().bottom() - shown.bottom(), scale - 1);
+            EXPECT_LT(layer.width() * layer.height(), kPageWidth * kPageHeight * scale * scale / 4);
+        }
+        EXPECT_EQ(layers, static_cast<int>(kPs3PositionCount + ps3::SensitivityRects.size() +
+                                           ps3::FiringRects.size() + ps3::kCommandCount));
     }
-    EXPECT_EQ(layers, static_cast<int>(kPs3PositionCount + ps3::SensitivityRects.size() + ps3::FiringRects.size() +
-                                       ps3::kCommandCount));
 }
 
 // The page repaints only these areas when a layer comes or goes, so each layer must stay inside.
@@ -145,31 +173,130 @@ TEST_F(SkinResources, Ps3LayersStayInsideTheAreaRepaintedForThem) {
         cases.push_back({ps3::kStepSlot + i, ps3::FiringRects[i]});
     for (int i = 0; i < ps3::kCommandCount; ++i) cases.push_back({ps3::kCommandSlot + i, ps3::CommandRects[i]});
 
-    for (const Case& c : cases) {
-        const int number = ps3::Ps3Images[c.slot];
-        SCOPED_TRACE(number);
-        const SkinFile& own = OwnFile(number);
-        const QRect shown = ShownBounds(QImage(SkinPath(number))).translated(own.left, own.top);
-        ASSERT_FALSE(shown.isEmpty());
-        EXPECT_TRUE(ToQRect(c.area).contains(shown));
+    for (int scale : kScales) {
+        for (const Case& c : cases) {
+            const int number = ps3::Ps3Images[c.slot];
+            SCOPED_TRACE(FileName(number, scale));
+            const SkinFile& own = OwnFile(number, scale);
+            const QRect shown = ShownBounds(QImage(SkinPath(number, scale))).translated(own.left * scale, own.top * scale);
+            ASSERT_FALSE(shown.isEmpty());
+            const QRect area = ToQRect(c.area);
+            EXPECT_TRUE(QRect(area.topLeft() * scale, area.size() * scale).contains(shown));
+        }
     }
 }
 
-TEST_F(SkinResources, LabelHighlightIsFlatLightGrey) {
-    const QImage bitmap(QStringLiteral(":/skin/bitmap%1.png").arg(pc::kSelectionHighlightBitmap));
-    ASSERT_FALSE(bitmap.isNull());
-    ASSERT_EQ(bitmap.width(), pc::SelectionHighlightSize.width);
-    ASSERT_EQ(bitmap.height(), pc::SelectionHighlightSize.height);
-    const QRgb grey = qRgb(200, 200, 200);
-    for (int y = 0; y < bitmap.height(); ++y)
-        for (int x = 0; x < bitmap.width(); ++x) ASSERT_EQ(bitmap.pixel(x, y), grey) << x << "," << y;
+// The whole picture a file stands for, at its own scale: a layer put back in its place.
+QImage Whole(int number, int scale) {
+    const SkinFile& own = OwnFile(number, scale);
+    QImage whole(own.width * scale, own.height * scale, QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    // Pixel for pixel: Qt's reader gives an "@2x" file a device pixel ratio of its own.
+    QImage stored(SkinPath(number, scale));
+    stored.setDevicePixelRatio(1);
+    QPainter painter(&whole);
+    painter.drawImage(QPoint(own.left, own.top) * scale, stored);
+    return whole;
 }
 
-TEST_F(SkinResources, WindowIconIsSquare) {
-    const QImage icon(QStringLiteral(":/skin/icon153.png"));
-    ASSERT_FALSE(icon.isNull());
-    EXPECT_EQ(icon.width(), icon.height());
-    EXPECT_GE(icon.width(), 32);
+// The mean difference per channel, alpha included, of two pictures of one size (0 to 255).
+double MeanDifference(const QImage& a, const QImage& b) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    double sum = 0;
+    for (int row = 0; row < x.height(); ++row)
+        for (int col = 0; col < x.width(); ++col) {
+            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) +
+                   std::abs(qAlpha(p) - qAlpha(q));
+        }
+    return sum / (4.0 * x.width() * x.height());
+}
+
+// Drawn from the same tables, the 2x picture brought down to the page's pixels is the 1x one
+// but for the finer antialiasing of its edges and texts; where they differed in place or colour
+// (a layer cut elsewhere, a shape moved) it would not be.
+TEST_F(SkinResources, TheTwoTimesSetIsTheOneTimesSetWithTwiceThePixels) {
+    for (int number : SkinNumbers()) {
+        SCOPED_TRACE(number);
+        const QImage one = Whole(number, 1);
+        const QImage two = Whole(number, 2);
+        ASSERT_EQ(two.size(), one.size() * 2);
+        const QImage down = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double difference = MeanDifference(down, one);
+        // A full page over the whole of it; a small picture (icon, button) has more edge per pixel.
+        EXPECT_LT(difference, one.width() * one.height() >= kPageWidth * kPageHeight ? 1.5 : 6.0);
+    }
+}
+
+TEST_F(SkinResources, LabelHighlightIsFlatLightGreyInBothSets) {
+    for (int scale : kScales) {
+        const QImage bitmap(scale == 1 ? QStringLiteral(":/skin/bitmap%1.png").arg(pc::kSelectionHighlightBitmap)
+                                       : QStringLiteral(":/skin/bitmap%1@2x.png").arg(pc::kSelectionHighlightBitmap));
+        ASSERT_FALSE(bitmap.isNull());
+        ASSERT_EQ(bitmap.width(), pc::SelectionHighlightSize.width * scale);
+        ASSERT_EQ(bitmap.height(), pc::SelectionHighlightSize.height * scale);
+        const QRgb grey = qRgb(200, 200, 200);
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) ASSERT_EQ(bitmap.pixel(x, y), grey) << x << "," << y;
+    }
+}
+
+struct IconSize {
+    int size;
+    const char* file;
+};
+constexpr IconSize kIconSizes[] = {
+    {16, ":/skin/icon153_16.png"}, {32, ":/skin/icon153_32.png"}, {48, ":/skin/icon153_48.png"}, {256, ":/skin/icon153.png"}};
+
+// Each size is drawn at that size: its frame's outer edge lies on a whole pixel, where one brought
+// down from the large icon would start with a half-covered pixel.
+TEST_F(SkinResources, TheWindowIconIsDrawnInEachOfItsSizes) {
+    for (const IconSize& s : kIconSizes) {
+        SCOPED_TRACE(s.size);
+        const QImage icon = QImage(QString::fromLatin1(s.file)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.size(), QSize(s.size, s.size));
+        int x = 0;
+        while (x < s.size && qAlpha(icon.pixel(x, s.size / 2)) == 0) ++x;
+        ASSERT_LT(x, s.size / 4);
+        EXPECT_EQ(qAlpha(icon.pixel(x, s.size / 2)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(s.size - 1 - x, s.size / 2)), 255);
+    }
+    const QImage small = QImage(QString::fromLatin1(kIconSizes[0].file));
+    const QImage brought = QImage(QString::fromLatin1(kIconSizes[3].file))
+                               .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32);
+    int x = 0;
+    while (qAlpha(brought.pixel(x, 8)) == 0) ++x;
+    EXPECT_LT(qAlpha(brought.pixel(x, 8)), 255) << "the large icon brought down has a soft edge";
+    EXPECT_NE(small.convertToFormat(QImage::Format_ARGB32), brought);
+}
+
+// The Windows icon carries every size, smallest first, each PNG as it is.
+TEST_F(SkinResources, TheWindowsIconCarriesEverySize) {
+    std::vector<std::vector<uint8_t>> pngs;
+    for (const IconSize& s : kIconSizes) {
+        QFile file(QString::fromLatin1(s.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << s.file;
+        const QByteArray bytes = file.readAll();
+        pngs.emplace_back(bytes.begin(), bytes.end());
+    }
+    const std::vector<uint8_t> ico = IcoFromPngs(pngs);
+    ASSERT_GE(ico.size(), 6u + 16u * pngs.size());
+    const auto le16 = [&ico](std::size_t at) { return ico[at] | ico[at + 1] << 8; };
+    const auto le32 = [&](std::size_t at) { return uint32_t(le16(at)) | uint32_t(le16(at + 2)) << 16; };
+    EXPECT_EQ(le16(2), 1);  // an icon
+    ASSERT_EQ(le16(4), 4);  // four images
+    for (std::size_t i = 0; i < pngs.size(); ++i) {
+        SCOPED_TRACE(kIconSizes[i].size);
+        const std::size_t entry = 6 + 16 * i;
+        EXPECT_EQ(ico[entry], kIconSizes[i].size % 256);  // 0 stands for 256
+        EXPECT_EQ(ico[entry + 1], kIconSizes[i].size % 256);
+        const uint32_t size = le32(entry + 8), offset = le32(entry + 12);
+        ASSERT_EQ(size, pngs[i].size());
+        ASSERT_LE(offset + size, ico.size());
+        EXPECT_EQ(std::vector<uint8_t>(ico.begin() + offset, ico.begin() + offset + size), pngs[i]);
+    }
 }
 
 }  // namespace
@@ -180,20 +307,23 @@ namespace {
 
 TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
     std::vector<std::string> names;
-    for (int n : SkinNumbers()) names.push_back(std::to_string(n) + ".png");
-    names.push_back("bitmap" + std::to_string(pc::kSelectionHighlightBitmap) + ".png");
-    names.push_back("icon153.png");
+    for (int scale : kScales) {
+        for (int n : SkinNumbers()) names.push_back(FileName(n, scale));
+        names.push_back("bitmap" + std::to_string(pc::kSelectionHighlightBitmap) + (scale == 1 ? "" : "@2x") + ".png");
+    }
+    for (const char* icon : {"icon153.png", "icon153_16.png", "icon153_32.png", "icon153_48.png"}) names.push_back(icon);
     EXPECT_EQ(kSkinFileCount, names.size());
     for (const std::string& name : names) {
         const SkinFile* file = FindSkinFile(name);
         ASSERT_NE(file, nullptr) << name;
+        EXPECT_EQ(file->scale, name.find("@2x") == std::string::npos ? 1 : 2) << name;
         QFile resource(QStringLiteral(":/skin/") + QString::fromStdString(name));
         ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
                   resource.readAll())
             << name;
     }
-    for (const char* missing : {"", "0.png", "170.png", "176.png", "zzz.png", "221.pn"})
+    for (const char* missing : {"", "0.png", "170.png", "176.png", "zzz.png", "221.pn", "221@3x.png", "icon153@2x.png"})
         EXPECT_EQ(FindSkinFile(missing), nullptr) << missing;
 }
 

@@ -4,8 +4,10 @@
 //
 //   zx_skin_generator <output directory>
 //
-// Writes <number>.png for each page image, bitmap143.png, icon153.png, skin.qrc, and
-// skin_files.cpp: the same files as arrays with each picture's place in its page
+// Writes <number>.png and bitmap143.png drawn at 1x, the same as <number>@2x.png and
+// bitmap143@2x.png drawn at 2x (twice the pixels, from the same tables: nothing is scaled up),
+// the window icon at 16, 32, 48 and 256 pixels (icon153_<size>.png, icon153.png the largest),
+// skin.qrc, and skin_files.cpp: the same files as arrays with each picture's place in its page
 // (resources/skin/skin_files.h). Full-page layers are written cropped to what they show.
 
 #include <QBuffer>
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -86,16 +89,27 @@ QFont ArtFont(int pixelSize, bool bold) {
     return font;
 }
 
+// One drawing of the whole skin at one scale: 1 for the page's own pixels, 2 for screens with
+// more pixels to the page pixel. Text problems are the same at every scale.
+struct Pass {
+    int scale;
+    std::vector<QString>& problems;
+};
+
 // One image being painted. Texts are checked as they are drawn: one that does not fit its box,
 // runs into another text or into a reserved box (where the page writes its own text) is reported,
 // so that a layout change cannot quietly make a caption unreadable.
 class Sheet {
 public:
-    Sheet(const QString& name, int width, int height, bool opaque, std::vector<QString>& problems)
+    // The image has `pass.scale` pixels to the page pixel; everything is drawn in page pixels, so
+    // coordinates, pens and fonts all grow with the scale.
+    Sheet(const QString& name, int width, int height, bool opaque, Pass& pass)
         : name_(name),
-          image_(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-          problems_(problems) {
+          image_(width * pass.scale, height * pass.scale,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
+          problems_(pass.problems) {
         image_.fill(opaque ? QColor(Qt::black) : QColor(Qt::transparent));
+        image_.setDevicePixelRatio(pass.scale);
         painter_.begin(&image_);
         painter_.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     }
@@ -500,8 +514,8 @@ constexpr std::array<const char*, zx::pc::kCommandCount> PcCommandNames{"SAVE", 
 // The long profile captions take a size smaller to fit their buttons.
 int PcCommandTextSize(int command) { return command < 3 ? 14 : 13; }
 
-QImage PcBackground(std::vector<QString>& problems) {
-    Sheet s(QStringLiteral("PC background"), zx::kPageWidth, zx::kPageHeight, true, problems);
+QImage PcBackground(Pass& pass) {
+    Sheet s(QStringLiteral("PC background"), zx::kPageWidth, zx::kPageHeight, true, pass);
     PageFrame(s, true);
 
     // Panels first, then the devices and their boxes, then the buttons.
@@ -538,9 +552,9 @@ QImage PcBackground(std::vector<QString>& problems) {
     return s.Finish();
 }
 
-QImage PcButton(int command, std::vector<QString>& problems) {
+QImage PcButton(int command, Pass& pass) {
     const zx::pc::ImageSize size = zx::pc::CommandImageSizes[command];
-    Sheet s(QStringLiteral("PC button %1").arg(command), size.width, size.height, false, problems);
+    Sheet s(QStringLiteral("PC button %1").arg(command), size.width, size.height, false, pass);
     // Drawn to fill the image, which the page stretches into the button's rectangle.
     Button(s, QRectF(0, 0, size.width, size.height), QString::fromUtf8(PcCommandNames[command]), false,
            PcCommandTextSize(command));
@@ -705,8 +719,8 @@ const std::array<QString, zx::ps3::kCommandCount>& Ps3CommandNames() {
     return names;
 }
 
-QImage Ps3Background(const Ps3Device& device, std::vector<QString>& problems) {
-    Sheet s(QStringLiteral("PS3 background"), zx::kPageWidth, zx::kPageHeight, true, problems);
+QImage Ps3Background(const Ps3Device& device, Pass& pass) {
+    Sheet s(QStringLiteral("PS3 background"), zx::kPageWidth, zx::kPageHeight, true, pass);
     PageFrame(s, false);
     Ps3DevicePicture(s, device);
 
@@ -734,8 +748,8 @@ QImage Ps3Background(const Ps3Device& device, std::vector<QString>& problems) {
     return s.Finish();
 }
 
-QImage Ps3Highlight(const Ps3Device& device, int position, std::vector<QString>& problems) {
-    Sheet s(QStringLiteral("highlight %1").arg(position), zx::kPageWidth, zx::kPageHeight, false, problems);
+QImage Ps3Highlight(const Ps3Device& device, int position, Pass& pass) {
+    Sheet s(QStringLiteral("highlight %1").arg(position), zx::kPageWidth, zx::kPageHeight, false, pass);
     QPainter& p = s.p();
     const PositionArt& a = device.positions[position];
     const QRectF b = a.control.boundingRect();
@@ -759,10 +773,10 @@ QImage Ps3Highlight(const Ps3Device& device, int position, std::vector<QString>&
     return s.Finish();
 }
 
-QImage Ps3Icon(int code, std::vector<QString>& problems) {
+QImage Ps3Icon(int code, Pass& pass) {
     static const std::array<const char*, zx::kPs3ButtonCount> names{
         "L3", "L1", "L2", "Left", "Down", "Up", "Right", "R1", "R2", "Square", "Cross", "Triangle", "Circle", "R3"};
-    Sheet s(QStringLiteral("icon %1").arg(names[code]), 29, 29, false, problems);
+    Sheet s(QStringLiteral("icon %1").arg(names[code]), 29, 29, false, pass);
     QPainter& p = s.p();
     const QRectF r(0.5, 0.5, 28, 28);
     QLinearGradient fill(r.topLeft(), r.bottomLeft());
@@ -796,32 +810,45 @@ QImage Ps3Icon(int code, std::vector<QString>& problems) {
 }
 
 template <typename Draw>
-QImage Ps3Layer(const QString& name, std::vector<QString>& problems, Draw draw) {
-    Sheet s(name, zx::kPageWidth, zx::kPageHeight, false, problems);
+QImage Ps3Layer(const QString& name, Pass& pass, Draw draw) {
+    Sheet s(name, zx::kPageWidth, zx::kPageHeight, false, pass);
     draw(s);
     return s.Finish();
 }
 
 // ---------------------------------------------------------------------------------------------
 
-QImage WindowIcon(std::vector<QString>& problems) {
-    Sheet s(QStringLiteral("window icon"), 256, 256, false, problems);
+// The window icon's sizes, each drawn at its own size from the one design below, laid out on
+// 256 units: its frame stays at least a whole pixel wide and on whole pixels at the small sizes.
+constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 256};
+
+QString WindowIconName(int size) {
+    return size == 256 ? QStringLiteral("icon153.png") : QStringLiteral("icon153_%1.png").arg(size);
+}
+
+QImage WindowIcon(int size, Pass& pass) {
+    Sheet s(QStringLiteral("window icon %1").arg(size), size, size, false, pass);
     QPainter& p = s.p();
-    QLinearGradient fill(0, 0, 0, 256);
+    const qreal unit = size / 256.0;
+    const qreal margin = std::floor(4 * unit);
+    const qreal pen = std::max<qreal>(1, std::round(8 * unit));
+    const QRectF frame(margin + pen / 2, margin + pen / 2, size - 2 * margin - pen, size - 2 * margin - pen);
+    QLinearGradient fill(0, 0, 0, size);
     fill.setColorAt(0, colour::PageTop.lighter(125));
     fill.setColorAt(1, colour::PageBottom);
     p.setBrush(fill);
-    p.setPen(QPen(colour::BarLight, 8));
-    p.drawRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
-    s.Text(QRectF(8, 8, 240, 240), Qt::AlignCenter, QStringLiteral("Z"), 190, true);
+    p.setPen(QPen(colour::BarLight, pen));
+    p.drawRoundedRect(frame, 44 * unit, 44 * unit);
+    s.Text(frame, Qt::AlignCenter, QStringLiteral("Z"), qRound(190 * unit), true);
     return s.Finish();
 }
 
-QImage SelectionHighlight() {
+QImage SelectionHighlight(int scale) {
     const zx::pc::ImageSize size = zx::pc::SelectionHighlightSize;
-    QImage image(size.width, size.height, QImage::Format_RGB32);
+    QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
     const int grey = zx::pc::kSelectionHighlightGrey;
     image.fill(QColor(grey, grey, grey));
+    image.setDevicePixelRatio(scale);
     return image;
 }
 
@@ -851,18 +878,25 @@ QRect VisibleBounds(const QImage& image) {
     return shown;
 }
 
-// A file of the skin: its PNG, and where that picture sits in the whole one it was cut from.
+// A file of the skin: its PNG, and where that picture sits in the whole one it was cut from, in
+// page pixels whatever the scale; the PNG has `scale` pixels to each of them.
 struct SkinFileData {
     QString name;
     QByteArray png;
     QRect placed;   // the stored picture's rectangle within the whole one
     QSize natural;  // the whole picture's size
+    int scale;
 };
+
+// "<base>.png" at 1x, "<base>@2x.png" at 2x.
+QString FileName(const QString& base, int scale) {
+    return scale == 1 ? base + QStringLiteral(".png") : QStringLiteral("%1@%2x.png").arg(base).arg(scale);
+}
 
 // Full-page layers are transparent but for what they show; only that part is kept, so that
 // decoding and every paint touch nothing else. Pictures drawn scaled keep their whole size.
-bool IsFullPageLayer(const QImage& image) {
-    return image.hasAlphaChannel() && image.size() == QSize(zx::kPageWidth, zx::kPageHeight);
+bool IsFullPageLayer(const QImage& image, int scale) {
+    return image.hasAlphaChannel() && image.size() == QSize(zx::kPageWidth, zx::kPageHeight) * scale;
 }
 
 QByteArray EncodePng(const QImage& image) {
@@ -877,23 +911,28 @@ QByteArray EncodePng(const QImage& image) {
 }
 
 // Writes the PNG (for the resource file and the Windows icon) and keeps it for the program's
-// own copy (skin_files.cpp).
-bool Write(const QImage& image, const QString& path, std::vector<SkinFileData>& files) {
-    QRect placed = image.rect();
-    if (IsFullPageLayer(image)) {
-        placed = VisibleBounds(image);
-        if (placed.isEmpty()) {
+// own copy (skin_files.cpp). A layer is cut on whole page pixels, so that at any scale it lands
+// on whole page pixels: a 2x cut may keep a transparent pixel row or column at an edge.
+bool Write(const QImage& image, int scale, const QString& path, std::vector<SkinFileData>& files) {
+    const QSize natural = image.size() / scale;
+    QRect placed(QPoint(), natural);
+    if (IsFullPageLayer(image, scale)) {
+        const QRect shown = VisibleBounds(image);
+        if (shown.isEmpty()) {
             std::fprintf(stderr, "%s shows nothing\n", qPrintable(path));
             return false;
         }
+        placed = QRect(QPoint(shown.left() / scale, shown.top() / scale),
+                       QPoint(shown.right() / scale, shown.bottom() / scale));
     }
-    const QByteArray png = EncodePng(placed == image.rect() ? image : image.copy(placed));
+    const QRect cut(placed.topLeft() * scale, placed.size() * scale);
+    const QByteArray png = EncodePng(cut == image.rect() ? image : image.copy(cut));
     QSaveFile file(path);
     if (png.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    files.push_back({QFileInfo(path).fileName(), png, placed, image.size()});
+    files.push_back({QFileInfo(path).fileName(), png, placed, natural, scale});
     return true;
 }
 
@@ -910,13 +949,14 @@ QString SkinFilesSource(std::vector<SkinFileData> files) {
             arrays += QString::number(static_cast<uchar>(f.png[b])) + QLatin1Char(',');
         }
         arrays += QStringLiteral("\n};\n");
-        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2, %3, %4, %5, %6},\n")
+        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2, %3, %4, %5, %6, %7},\n")
                      .arg(f.name)
                      .arg(i)
                      .arg(f.placed.left())
                      .arg(f.placed.top())
                      .arg(f.natural.width())
-                     .arg(f.natural.height());
+                     .arg(f.natural.height())
+                     .arg(f.scale);
     }
     return QStringLiteral("// Written by zx_skin_generator: the skin's files, by name.\n"
                           "#include \"resources/skin/skin_files.h\"\n\n"
@@ -962,56 +1002,60 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::vector<QString> problems;
-    std::map<int, QImage> images;
-    bool duplicate = false;
-    auto add = [&](int number, QImage image) { duplicate = !images.emplace(number, std::move(image)).second || duplicate; };
-
-    for (int i = 0; i < zx::pc::kCommandCount; ++i) add(zx::pc::PcImages[i], PcButton(i, problems));
-    add(zx::pc::PcImages[zx::pc::kBackgroundSlot], PcBackground(problems));
-
-    using namespace zx::ps3;
-    const Ps3Device device = MakePs3Device();
-    for (int k = 0; k < static_cast<int>(zx::kPs3PositionCount); ++k)
-        add(Ps3Images[kHighlightSlot + k], Ps3Highlight(device, k, problems));
-    add(Ps3Images[kBackgroundSlot], Ps3Background(device, problems));
-    for (int code = 0; code < static_cast<int>(zx::kPs3ButtonCount); ++code)
-        add(Ps3Images[kIconSlot + code], Ps3Icon(code, problems));
-    for (int j = 0; j < static_cast<int>(SensitivityRects.size()); ++j)
-        add(Ps3Images[kKnobSlot + j], Ps3Layer(QStringLiteral("knob %1").arg(j), problems,
-                                               [&](Sheet& s) { SensitivityStep(s.p(), SensitivityRects[j], true); }));
-    for (int i = 0; i < static_cast<int>(FiringRects.size()); ++i)
-        add(Ps3Images[kStepSlot + i], Ps3Layer(QStringLiteral("step %1").arg(i), problems,
-                                               [&](Sheet& s) { FiringStep(s.p(), FiringRects[i], true); }));
-    for (int i = 0; i < kCommandCount; ++i)
-        add(Ps3Images[kCommandSlot + i],
-            Ps3Layer(QStringLiteral("command %1").arg(i), problems,
-                     [&](Sheet& s) { Button(s, F(CommandRects[i]), Ps3CommandNames()[i], false, 13); }));
-
-    std::set<int> drawn;
-    for (const auto& entry : images) drawn.insert(entry.first);
-    if (duplicate || drawn != ExpectedNumbers()) {
-        std::fprintf(stderr, "the image tables do not cover each skin number exactly once\n");
-        return 1;
-    }
-    for (const QString& problem : problems) std::fprintf(stderr, "warning: %s\n", qPrintable(problem));
-
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/skin\">\n");
-    auto entry = [&](const QString& file) {
-        qrc += QStringLiteral("    <file alias=\"%1\">%1</file>\n").arg(file);
-    };
+    // Every page picture at 1x and at 2x, from the same tables; the texts are checked once.
+    std::vector<QString> problems, sameAgain;
     bool ok = true;
     std::vector<SkinFileData> files;
-    for (const auto& [number, image] : images) {
-        const QString file = QStringLiteral("%1.png").arg(number);
-        ok = Write(image, out.filePath(file), files) && ok;
-        entry(file);
+    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/skin\">\n");
+    const auto write = [&](const QImage& image, int scale, const QString& file) {
+        ok = Write(image, scale, out.filePath(file), files) && ok;
+        qrc += QStringLiteral("    <file alias=\"%1\">%1</file>\n").arg(file);
+    };
+    for (int scale : {1, 2}) {
+        Pass pass{scale, scale == 1 ? problems : sameAgain};
+        std::map<int, QImage> images;
+        bool duplicate = false;
+        auto add = [&](int number, QImage image) {
+            duplicate = !images.emplace(number, std::move(image)).second || duplicate;
+        };
+
+        for (int i = 0; i < zx::pc::kCommandCount; ++i) add(zx::pc::PcImages[i], PcButton(i, pass));
+        add(zx::pc::PcImages[zx::pc::kBackgroundSlot], PcBackground(pass));
+
+        using namespace zx::ps3;
+        const Ps3Device device = MakePs3Device();
+        for (int k = 0; k < static_cast<int>(zx::kPs3PositionCount); ++k)
+            add(Ps3Images[kHighlightSlot + k], Ps3Highlight(device, k, pass));
+        add(Ps3Images[kBackgroundSlot], Ps3Background(device, pass));
+        for (int code = 0; code < static_cast<int>(zx::kPs3ButtonCount); ++code)
+            add(Ps3Images[kIconSlot + code], Ps3Icon(code, pass));
+        for (int j = 0; j < static_cast<int>(SensitivityRects.size()); ++j)
+            add(Ps3Images[kKnobSlot + j], Ps3Layer(QStringLiteral("knob %1").arg(j), pass, [&](Sheet& s) {
+                    SensitivityStep(s.p(), SensitivityRects[j], true);
+                }));
+        for (int i = 0; i < static_cast<int>(FiringRects.size()); ++i)
+            add(Ps3Images[kStepSlot + i], Ps3Layer(QStringLiteral("step %1").arg(i), pass, [&](Sheet& s) {
+                    FiringStep(s.p(), FiringRects[i], true);
+                }));
+        for (int i = 0; i < kCommandCount; ++i)
+            add(Ps3Images[kCommandSlot + i], Ps3Layer(QStringLiteral("command %1").arg(i), pass, [&](Sheet& s) {
+                    Button(s, F(CommandRects[i]), Ps3CommandNames()[i], false, 13);
+                }));
+
+        std::set<int> drawn;
+        for (const auto& entry : images) drawn.insert(entry.first);
+        if (duplicate || drawn != ExpectedNumbers()) {
+            std::fprintf(stderr, "the image tables do not cover each skin number exactly once\n");
+            return 1;
+        }
+        for (const auto& [number, image] : images) write(image, scale, FileName(QString::number(number), scale));
+        write(SelectionHighlight(scale), scale,
+              FileName(QStringLiteral("bitmap%1").arg(zx::pc::kSelectionHighlightBitmap), scale));
     }
-    const QString bitmap = QStringLiteral("bitmap%1.png").arg(zx::pc::kSelectionHighlightBitmap);
-    ok = Write(SelectionHighlight(), out.filePath(bitmap), files) && ok;
-    entry(bitmap);
-    ok = Write(WindowIcon(problems), out.filePath(QStringLiteral("icon153.png")), files) && ok;
-    entry(QStringLiteral("icon153.png"));
+    // The window icon comes in pixel sizes rather than scales, each drawn at its size.
+    Pass icons{1, problems};
+    for (int size : kWindowIconSizes) write(WindowIcon(size, icons), 1, WindowIconName(size));
+    for (const QString& problem : problems) std::fprintf(stderr, "warning: %s\n", qPrintable(problem));
     ok = WriteText(SkinFilesSource(files), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
     qrc += QStringLiteral("  </qresource>\n</RCC>\n");
 

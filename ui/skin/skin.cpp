@@ -4,9 +4,13 @@
 #include "resources/skin/skin_files.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPixmap>
 #include <QPromise>
+#include <QScreen>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <map>
@@ -26,33 +30,42 @@ const QColor kGaugeWhite(255, 255, 255);
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
+QSize DevicePixels(const QSize& pagePixels, qreal deviceRatio) { return (QSizeF(pagePixels) * deviceRatio).toSize(); }
+
 struct SkinImage::State {
     QByteArray png;
     std::optional<Placement> placement;
+    int scale = 1;
     std::once_flag decoded;
     QImage image;
     QPoint offset;
     QSize natural;
-    // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
-    // 30 x 30 places), so it is smoothed once instead of at every paint. Made with the decoding
-    // when the size is known; after that, interface thread only.
+    // The last scaled copy, at the device pixels of the back buffer it was drawn into: a picture
+    // is drawn scaled into boxes of one size (icons into their 30 x 30 places), so it is smoothed
+    // once instead of at every paint. Made with the decoding when the size is known; after that,
+    // interface thread only.
     QSize drawnAt;
     QImage scaled;
 };
 
 namespace {
-// The whole picture, scaled. Only pictures stored whole are drawn scaled; the copy puts back a
-// cropped one's transparent margin all the same.
-QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size) {
-    return image.copy(QRect(-offset, natural)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+// The whole picture, scaled to `size` page pixels at `deviceRatio`. Only pictures stored whole
+// are drawn scaled; the copy puts back a cropped one's transparent margin all the same.
+QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size, qreal deviceRatio) {
+    const int scale = qRound(image.devicePixelRatio());
+    QImage smoothed = image.copy(QRect(-offset * scale, natural * scale))
+                          .scaled(DevicePixels(size, deviceRatio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    smoothed.setDevicePixelRatio(deviceRatio);
+    return smoothed;
 }
 }  // namespace
 
-SkinImage::SkinImage(QByteArray png, std::optional<Placement> placement, QSize drawnAt)
+SkinImage::SkinImage(QByteArray png, std::optional<Placement> placement, QSize drawnAt, int scale)
     : state_(std::make_shared<State>()) {
     state_->png = std::move(png);
     state_->placement = placement;
     state_->drawnAt = drawnAt;
+    state_->scale = std::max(1, scale);
 }
 
 void SkinImage::Decode() const {
@@ -63,12 +76,15 @@ void SkinImage::Decode() const {
         s.png = QByteArray();
         if (image.isNull()) return;  // draws nothing, says nothing
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+        image.setDevicePixelRatio(s.scale);
+        const QSize size = image.size() / s.scale;  // in page pixels
         const std::optional<Placement>& p = s.placement;
-        const bool placed = p && QRect(QPoint(), p->natural).contains(QRect(p->offset, image.size()));
+        const bool placed = p && QRect(QPoint(), p->natural).contains(QRect(p->offset, size));
         s.offset = placed ? p->offset : QPoint();
-        s.natural = placed ? p->natural : image.size();
+        s.natural = placed ? p->natural : size;
         s.image = std::move(image);
-        if (s.drawnAt.isValid() && s.drawnAt != s.natural) s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt);
+        if (s.drawnAt.isValid() && s.drawnAt != s.natural)
+            s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, s.scale);
     });
 }
 
@@ -89,6 +105,8 @@ QSize SkinImage::Natural() const {
     return state_ ? state_->natural : QSize();
 }
 
+int SkinImage::Scale() const { return state_ ? state_->scale : 1; }
+
 bool OutsideClip(const QPainter& painter, const QRect& area) {
     return painter.hasClipping() && !painter.clipBoundingRect().intersects(area);
 }
@@ -99,13 +117,18 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
     const QSize natural = state_->natural;
     const QPoint offset = state_->offset;
     if (target.size() == natural) {
-        const QRect placed(target.topLeft() + offset, image.size());
+        // The painter maps page pixels to the device's: a plain copy where the back buffer has
+        // the picture's scale, drawn down by Qt where it has fewer pixels.
+        const QRect placed(target.topLeft() + offset, image.size() / state_->scale);
         if (OutsideClip(painter, placed)) return;
         painter.drawImage(placed.topLeft(), image);
         return;
     }
     if (OutsideClip(painter, target)) return;
-    if (state_->scaled.size() != target.size()) state_->scaled = Smoothed(image, offset, natural, target.size());
+    const qreal deviceRatio = painter.device()->devicePixelRatio();
+    if (state_->scaled.size() != DevicePixels(target.size(), deviceRatio) ||
+        state_->scaled.devicePixelRatio() != deviceRatio)
+        state_->scaled = Smoothed(image, offset, natural, target.size(), deviceRatio);
     painter.drawImage(target.topLeft(), state_->scaled);
 }
 
@@ -128,22 +151,35 @@ std::optional<SkinImage> BuiltIn(const QString& name, QSize drawnAt = {}) {
     const SkinFile* file = OwnFile(name);
     if (!file) return std::nullopt;
     return SkinImage(QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
-                     PlacementOf(file), drawnAt);
+                     PlacementOf(file), drawnAt, file->scale);
 }
 
-// A file of the source, silently: one that is not there is left to LoadSkinImage, which speaks
-// in set-up order.
-std::optional<SkinImage> Find(const QString& prefix, const QString& name, QSize drawnAt = {}) {
-    if (prefix.isEmpty()) return BuiltIn(name, drawnAt);
+// A file of a folder's copy of the skin, placed as the program's own.
+std::optional<SkinImage> FromFolder(const QString& prefix, const QString& name, int scale, QSize drawnAt = {}) {
     QFile file(prefix + name);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return SkinImage(file.readAll(), PlacementOf(OwnFile(name)), drawnAt);
+    return SkinImage(file.readAll(), PlacementOf(OwnFile(name)), drawnAt, scale);
+}
+
+// A picture of the source in the set of `scale`, silently: one that is not there is left to
+// LoadSkinImage, which speaks in set-up order. The 2x picture where the source has it, else its
+// 1x one.
+std::optional<SkinImage> Find(const QString& prefix, const QString& name, int scale, QSize drawnAt = {}) {
+    const auto one = [&](const QString& file, int fileScale) {
+        return prefix.isEmpty() ? BuiltIn(file, drawnAt) : FromFolder(prefix, file, fileScale, drawnAt);
+    };
+    if (scale > 1)
+        if (auto image = one(SkinSource::FileAt(name, scale), scale)) return image;
+    return one(name, 1);
 }
 
 }  // namespace
 
 struct SkinSource::Cache {
-    std::map<QString, SkinImage> images;  // filled before the decoder starts, read-only after
+    int scale = 1;                        // the set prefetched
+    // Filled before the decoder starts, which has its own copies; after that read and trimmed on
+    // the interface thread only.
+    std::map<QString, SkinImage> images;
     QFuture<void> decoded;
     std::mutex mutex;
     std::condition_variable wake;
@@ -174,14 +210,25 @@ struct SkinSource::Cache {
 
 SkinSource::SkinSource(QString prefix) : prefix_(std::move(prefix)) {}
 
-void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File>& later) {
+QString SkinSource::FileAt(const QString& file, int scale) {
+    if (scale <= 1) return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QStringLiteral("@%1x").arg(scale) + file.mid(dot);
+}
+
+void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File>& later, int scale) {
     if (cache_) return;
+    if (scale <= 0) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        scale = ScaleFor(screen ? screen->devicePixelRatio() : qApp->devicePixelRatio());
+    }
     auto cache = std::make_shared<Cache>();
+    cache->scale = scale;
     std::vector<SkinImage> order;
     const auto take = [&](const std::vector<File>& files) {
         for (const File& file : files) {
             if (cache->images.count(file.name)) continue;
-            if (std::optional<SkinImage> image = Find(prefix_, file.name, file.drawnAt)) {
+            if (std::optional<SkinImage> image = Find(prefix_, file.name, scale, file.drawnAt)) {
                 cache->images.emplace(file.name, *image);
                 order.push_back(*image);
             }
@@ -189,7 +236,7 @@ void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File
     };
     take(first);
     const std::size_t atOnce = order.size();
-    take(later);
+    if (scale == 1) take(later);
     QPromise<void> done;
     cache->decoded = done.future();
     cache->decoder = std::thread([order = std::move(order), atOnce, done = std::move(done), cache = cache.get()]() mutable {
@@ -211,16 +258,20 @@ void SkinSource::ResumePrefetch() const {
 
 QFuture<void> SkinSource::AllDecoded() const { return cache_ ? cache_->decoded : QFuture<void>(); }
 
-std::optional<SkinImage> SkinSource::Prefetched(const QString& file) const {
-    if (!cache_) return std::nullopt;
+std::optional<SkinImage> SkinSource::Prefetched(const QString& file, int scale) const {
+    if (!cache_ || cache_->scale != scale) return std::nullopt;
     const auto it = cache_->images.find(file);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
 }
 
-SkinImage SkinSource::Picture(const QString& file) const {
-    if (auto prefetched = Prefetched(file)) return *prefetched;
-    return Find(prefix_, file).value_or(SkinImage());
+void SkinSource::Release(const QString& file, int scale) const {
+    if (cache_ && cache_->scale == scale) cache_->images.erase(file);
+}
+
+SkinImage SkinSource::Picture(const QString& file, int scale) const {
+    if (auto prefetched = Prefetched(file, scale)) return *prefetched;
+    return Find(prefix_, file, scale).value_or(SkinImage());
 }
 
 QString SelectionHighlightFile() {
@@ -229,15 +280,32 @@ QString SelectionHighlightFile() {
 
 QString WindowIconFile() { return QStringLiteral("icon153.png"); }
 
-std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source) {
+std::vector<QString> WindowIconFiles() {
+    return {QStringLiteral("icon153_16.png"), QStringLiteral("icon153_32.png"), QStringLiteral("icon153_48.png"),
+            WindowIconFile()};
+}
+
+QIcon WindowIcon(const SkinSource& source) {
+    QIcon icon;
+    for (const QString& file : WindowIconFiles()) {
+        const SkinImage picture = source.Picture(file);
+        if (!picture.Pixels().isNull()) icon.addPixmap(QPixmap::fromImage(picture.Pixels()));
+    }
+    return icon;
+}
+
+std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source, int scale) {
     const QString name = SkinSource::FileOf(number);
-    if (auto prefetched = source.Prefetched(name)) return prefetched;
+    if (auto prefetched = source.Prefetched(name, scale)) return prefetched;
     if (source.Prefix().isEmpty()) {
         // The program's own files are there or not; there is nothing to fail in reading them.
-        if (auto image = BuiltIn(name)) return image;
+        if (auto image = Find({}, name, scale)) return image;
         boxes.ShowOk(PngMissingText);
         return std::nullopt;
     }
+    // A folder's 2x file is taken when it is there; otherwise its 1x file, which must be.
+    if (scale > 1)
+        if (auto image = FromFolder(source.Prefix(), SkinSource::FileAt(name, scale), scale)) return image;
     QFile file(source.Prefix() + name);
     if (!file.exists()) {
         boxes.ShowOk(PngMissingText);

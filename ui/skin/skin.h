@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFont>
 #include <QFuture>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -27,11 +28,12 @@ extern const char* const PngLoadText;     // "Error in LoadResource!"
 // A skin picture. Its PNG is found at load time (so a missing one is reported in set-up order);
 // Qt decodes it once, on first use or earlier on the prefetch thread, into what the back buffer
 // composes fastest: RGB32 when opaque, premultiplied ARGB otherwise. Copies share one decoded
-// picture.
+// picture. A picture of the 2x set has two pixels to the page pixel; its decoded image carries
+// that device pixel ratio, so that it is drawn, like every other, in page pixels.
 class SkinImage {
 public:
     // Full-page layers are stored as their visible part only (see resources/skin/skin_files.h):
-    // where that part sits in the whole picture, and the whole picture's size.
+    // where that part sits in the whole picture, and the whole picture's size, in page pixels.
     struct Placement {
         QPoint offset;
         QSize natural;
@@ -39,17 +41,21 @@ public:
 
     SkinImage() = default;
     // Without a placement (or one the decoded picture does not fit) the PNG is the whole picture.
-    // `drawnAt`: the size of the box the picture will be drawn into, when it is known and differs
-    // from the picture's own; its smoothed copy is then made with the decoding, off the paint.
-    explicit SkinImage(QByteArray png, std::optional<Placement> placement = {}, QSize drawnAt = {});
+    // `drawnAt`: the size of the box the picture will be drawn into, in page pixels, when it is
+    // known and differs from the picture's own; its smoothed copy is then made with the decoding,
+    // off the paint, for a back buffer of the picture's own scale. `scale`: PNG pixels to the page
+    // pixel.
+    explicit SkinImage(QByteArray png, std::optional<Placement> placement = {}, QSize drawnAt = {}, int scale = 1);
 
     // Decodes now if not yet done; safe to call from any thread once the application object exists.
     void Decode() const;
     const QImage& Pixels() const;  // null when the data did not decode: draws nothing
     QPoint Offset() const;         // where Pixels() sits when the whole picture is drawn at (0, 0)
     QSize Natural() const;         // the whole picture's size; empty when it did not decode
+    int Scale() const;             // 1, or 2 for a picture of the 2x set
 
-    // Draws the picture scaled into `target` (its natural size at (0,0) for full-page layers).
+    // Draws the picture scaled into `target` (its natural size at (0,0) for full-page layers), in
+    // page pixels, onto a painter of any device pixel ratio.
     void Draw(QPainter& painter, const QRect& target) const;
     void DrawFullPage(QPainter& painter) const { Draw(painter, QRect(QPoint(0, 0), Natural())); }
 
@@ -60,11 +66,20 @@ private:
 
 // Where the pictures come from: the program's own files by default (no prefix); tests may point
 // at a folder of copies of them (a prefix ending in '/'). Copies of a source share its prefetch.
+//
+// The skin comes in two sets drawn from the same tables: the 1x set for a device pixel ratio of
+// 1, the 2x set ("<name>@2x.png", twice the pixels) above it, which Qt draws down, smoothly, for
+// ratios between 1 and 2. Pictures are named and placed by their 1x name in page pixels; `scale`
+// chooses the set. A folder without a 2x file gives its 1x file instead.
 class SkinSource {
 public:
     SkinSource() = default;
     explicit SkinSource(QString prefix);
     static QString FileOf(int number) { return QString::number(number) + QStringLiteral(".png"); }
+    // The file of the set of `scale` that holds the picture named `file`.
+    static QString FileAt(const QString& file, int scale);
+    // The set for a device pixel ratio.
+    static int ScaleFor(qreal deviceRatio) { return deviceRatio > 1 ? 2 : 1; }
     const QString& Prefix() const { return prefix_; }
 
     struct File {
@@ -75,17 +90,23 @@ public:
     // start-up goes on: `first` at once, `later` once ResumePrefetch is called (after the first
     // page's first paint, which they would only slow down). Needs the application object: Qt's
     // image reading asks it for its plugins. A file that is not there is left to LoadSkinImage,
-    // which reports it in set-up order.
-    void Prefetch(const std::vector<File>& first, const std::vector<File>& later = {});
+    // which reports it in set-up order. Only the set of `scale` is prefetched; 0 stands for the
+    // set of the primary screen, where the window opens. Above 1x `later` is left out: a page
+    // not on screen then keeps no pixels (SkinPage).
+    void Prefetch(const std::vector<File>& first, const std::vector<File>& later = {}, int scale = 0);
     void ResumePrefetch() const;
     // Finishes once every prefetched picture is decoded, its progress counting the pictures done;
     // canceled when nothing was prefetched. Watch it with a QFutureWatcher: a future takes one
     // continuation only.
     QFuture<void> AllDecoded() const;
-    // The prefetched picture of this file, if it was prefetched and found.
-    std::optional<SkinImage> Prefetched(const QString& file) const;
+    // The prefetched picture of this file in the set of `scale`, if that set was prefetched and
+    // the file found.
+    std::optional<SkinImage> Prefetched(const QString& file, int scale = 1) const;
     // Any picture of the skin by file name; one that is not there draws nothing.
-    SkinImage Picture(const QString& file) const;
+    SkinImage Picture(const QString& file, int scale = 1) const;
+    // The prefetch lets go of its copy of a picture (interface thread): once the pages holding
+    // it let theirs go too, its pixels go.
+    void Release(const QString& file, int scale) const;
 
 private:
     struct Cache;
@@ -95,11 +116,16 @@ private:
 
 // The skin's two pictures that are not numbered page images.
 QString SelectionHighlightFile();  // the PC page's label highlight
-QString WindowIconFile();
+QString WindowIconFile();          // the window icon's largest size
+// The window icon's files, smallest first: each size drawn at its size, none scaled.
+std::vector<QString> WindowIconFiles();
+// The window icon with every size the source has; null when it has none.
+QIcon WindowIcon(const SkinSource& source);
 
-// Finds image `number`; shows "Error at Finding PNG!" when there is none, "Error in
-// LoadResource!" when it cannot be read. Data that does not decode gives an image that draws nothing.
-std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {});
+// Finds image `number` in the set of `scale`; shows "Error at Finding PNG!" when there is none,
+// "Error in LoadResource!" when it cannot be read. Data that does not decode gives an image that
+// draws nothing.
+std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {}, int scale = 1);
 
 // The pad-quality bar: green over the upper two thirds, red below, a 2-pixel white marker whose
 // lower edge stands at bottom - height * (value + 50) / 150. The marker may rise above the bar,
@@ -112,6 +138,8 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, cons
 QFont PageFont();
 
 QRect ToQRect(const PageRect& r);
+// The device pixels of an area of page pixels at a device pixel ratio (a back buffer's size).
+QSize DevicePixels(const QSize& pagePixels, qreal deviceRatio);
 
 // True when nothing drawn in `area` could show through the painter's clip.
 bool OutsideClip(const QPainter& painter, const QRect& area);

@@ -1,25 +1,83 @@
 #include "ui/skin/skin_page.h"
 
 #include <QFutureWatcher>
+#include <QScreen>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace zx {
 
+// Tells the page when its device pixel ratio may have changed: the window went to another screen
+// (Qt sends each widget of it ScreenChangeInternal), the page is shown, or the page's screen
+// changed its density; and when the page is shown or hidden. An event filter, so that the page's
+// own event handling stays as it is.
+class SkinPage::ScreenWatch : public QObject {
+public:
+    explicit ScreenWatch(SkinPage& page) : QObject(&page), page_(page) { page.installEventFilter(this); }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::Show:
+                page_.Wake();
+                Follow();
+                break;
+            case QEvent::Hide:
+                page_.Rest();
+                break;
+            case QEvent::ScreenChangeInternal:
+                Follow();
+                if (page_.isHidden()) page_.Rest();
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    void Follow() {
+        Watch(page_.screen());
+        page_.FollowDeviceRatio();
+    }
+    void Watch(QScreen* screen) {
+        if (screen == screen_) return;
+        for (const QMetaObject::Connection& c : connections_) disconnect(c);
+        connections_.clear();
+        screen_ = screen;
+        if (!screen) return;
+        // Queued: the ratio is read once Qt has taken the new density in.
+        const auto follow = [this] { page_.FollowDeviceRatio(); };
+        connections_.push_back(connect(screen, &QScreen::logicalDotsPerInchChanged, this, follow, Qt::QueuedConnection));
+        connections_.push_back(connect(screen, &QScreen::physicalDotsPerInchChanged, this, follow, Qt::QueuedConnection));
+        connections_.push_back(connect(screen, &QObject::destroyed, this, [this] { screen_ = nullptr; }));
+    }
+
+    SkinPage& page_;
+    QScreen* screen_ = nullptr;
+    std::vector<QMetaObject::Connection> connections_;
+};
+
 SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
+    new ScreenWatch(*this);
     // The page paints every pixel itself: no erasing, no system background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
+    // Keyboard use: the page takes focus and moves it among its own drawn items.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 SkinPage::~SkinPage() = default;
 
 bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
+    imageNumbers_ = numbers;
+    source_ = source;
+    skinScale_ = SkinSource::ScaleFor(devicePixelRatioF());
     images_.clear();
     images_.reserve(numbers.size());
     for (int number : numbers) {
-        auto image = LoadSkinImage(number, boxes, source);
+        auto image = LoadSkinImage(number, boxes, source, skinScale_);
         if (!image) return false;
         images_.push_back(std::move(*image));
     }
@@ -34,21 +92,143 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
 
 void SkinPage::WarmUp() {
     // A page that is not on screen composes itself once, so that its first real paint (the tab
-    // switch) is a copy, and finds its scaled pictures ready for later ones.
+    // switch) is a copy, and finds its scaled pictures ready for later ones. Above ratio 1 it
+    // keeps no pixels instead.
     if (!isHidden() || backBuffer_.isNull()) return;
+    if (skinScale_ > 1) return Rest();
     ComposeInto(QRegion(rect()));
 }
 
 void SkinPage::CreateBackBuffer() {
     // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
-    // cleared: every paint composes its region, background first, before copying it out.
-    backBuffer_ = QImage(size(), QImage::Format_RGB32);
+    // cleared: every paint composes its region, background first, before copying it out. Its
+    // pixels are the device's, so that the copy out is one to one.
+    const qreal ratio = devicePixelRatioF();
+    backBuffer_ = QImage(DevicePixels(size(), ratio), QImage::Format_RGB32);
+    backBuffer_.setDevicePixelRatio(ratio);
     composedState_.clear();
+}
+
+SkinImage SkinPage::SkinPicture(const QString& file) const { return source_.Picture(file, skinScale_); }
+
+bool SkinPage::TakeDeviceRatio() {
+    const qreal ratio = devicePixelRatioF();
+    const int scale = SkinSource::ScaleFor(ratio);
+    bool changed = false;
+    // Only a page whose set-up found all its pictures has a set to change.
+    if (scale != skinScale_ && !imageNumbers_.empty() && images_.size() == imageNumbers_.size()) {
+        std::vector<SkinImage> images;
+        images.reserve(imageNumbers_.size());
+        for (int number : imageNumbers_) images.push_back(source_.Picture(SkinSource::FileOf(number), scale));
+        images_ = std::move(images);
+        skinScale_ = scale;
+        changed = true;
+    }
+    if (!backBuffer_.isNull() && backBuffer_.devicePixelRatio() != ratio) {
+        CreateBackBuffer();
+        changed = true;
+    }
+    return changed;
+}
+
+void SkinPage::FollowDeviceRatio() {
+    if (TakeDeviceRatio()) update();
+}
+
+// The 2x pictures and back buffer hold four times the pixels: were the hidden page to keep them,
+// the program would hold two pages' worth where one is shown. The switch to it then composes, and
+// decodes its pictures anew; at ratio 1 it stays a copy.
+void SkinPage::Rest() {
+    if (skinScale_ == 1 || resting_ || backBuffer_.isNull()) return;
+    resting_ = true;
+    backBuffer_ = QImage();
+    composedState_.clear();
+    for (std::size_t slot = 0; slot < images_.size(); ++slot) {
+        const QString file = SkinSource::FileOf(imageNumbers_[slot]);
+        source_.Release(file, skinScale_);
+        images_[slot] = source_.Picture(file, skinScale_);
+    }
+}
+
+void SkinPage::Wake() {
+    if (!resting_) return;
+    resting_ = false;
+    CreateBackBuffer();
 }
 
 void SkinPage::ShowPadQuality(int value) {
     if (!meter_.Update(value)) return;
     RepaintNow(MeterArea());
+    NotifyItemChanged(MeterItem());
+}
+
+namespace {
+
+// The mark runs round the item just outside it, where no item's own picture reaches.
+constexpr int kFocusMarkGap = 3;
+const QColor kFocusMarkColour(255, 214, 64);  // the skin's glow
+
+PageRect FocusMarkArea(const PageRect& item) {
+    return {item.left - kFocusMarkGap - 1, item.top - kFocusMarkGap - 1, item.right + kFocusMarkGap + 1,
+            item.bottom + kFocusMarkGap + 1};
+}
+
+}  // namespace
+
+void SkinPage::MoveFocus(bool forward) {
+    const int count = ItemCount();
+    if (count == 0) return;
+    int index = focusItem_;
+    for (int step = 0; step < count; ++step) {
+        if (index < 0) index = forward ? 0 : count - 1;
+        else index = (index + (forward ? 1 : count - 1)) % count;
+        if (Item(index).focusable) break;
+    }
+    if (!Item(index).focusable) return;
+    if (!focusMarkShown_) {
+        focusMarkShown_ = true;
+        if (focusItem_ >= 0) Invalidate(FocusMarkArea(Item(focusItem_).rect));
+    }
+    SetFocusItem(index);
+}
+
+void SkinPage::SetFocusItem(int index) {
+    if (index == focusItem_) return;
+    if (focusItem_ >= 0) Invalidate(FocusMarkArea(Item(focusItem_).rect));
+    focusItem_ = index;
+    if (index < 0) return;
+    Invalidate(FocusMarkArea(Item(index).rect));
+    FocusTaken(index);
+    NotifyItemFocused(index);
+}
+
+void SkinPage::InvalidateFocusMark() {
+    if (focusMarkShown_ && focusItem_ >= 0) Invalidate(FocusMarkArea(Item(focusItem_).rect));
+}
+
+void SkinPage::DrawFocusMark(QPainter& painter) const {
+    if (!focusMarkShown_ || focusItem_ < 0) return;
+    const PageRect area = FocusMarkArea(Item(focusItem_).rect);
+    const QRectF mark = QRectF(ToQRect(area)).adjusted(1.5, 1.5, -1.5, -1.5);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kFocusMarkColour, 2));
+    painter.drawRoundedRect(mark, 3, 3);
+    painter.restore();
+}
+
+void SkinPage::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (focusItem_ >= 0) NotifyItemFocused(focusItem_);
+}
+
+bool SkinPage::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return event->isAccepted();
+    }
+    return QWidget::event(event);
 }
 
 void SkinPage::RepaintNow(const PageRect& area) { repaint(ToQRect(area)); }
@@ -90,6 +270,8 @@ void SkinPage::ComposeInto(const QRegion& region) {
     if (backBuffer_.isNull()) return;
     {
         QPainter painter(&backBuffer_);
+        // Between the sets' ratios (1.25, 1.5, 1.75) the 2x pictures are drawn down.
+        if (backBuffer_.devicePixelRatio() != skinScale_) painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRegion(region);
         Compose(painter);
     }
@@ -106,9 +288,14 @@ void SkinPage::ComposeInto(const QRegion& region) {
 void SkinPage::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
     if (backBuffer_.isNull()) return;  // set-up stopped early: the page shows no skin
+    // However the ratio changed, the paint that follows sees it.
+    TakeDeviceRatio();
     if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeInto(event->region());
     QPainter window(this);
-    for (const QRect& r : event->region()) window.drawImage(r.topLeft(), backBuffer_, r);
+    // A source rectangle is in the back buffer's own (device) pixels.
+    const qreal ratio = backBuffer_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        window.drawImage(QRectF(r), backBuffer_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     if (!painted_) {
         painted_ = true;
         emit firstPainted();

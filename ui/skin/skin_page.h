@@ -38,6 +38,18 @@ private:
     QByteArray bytes_;
 };
 
+// One of a page's drawn controls as the keyboard and assistive technology see it.
+enum class PageItemRole { Button, ProgressBar, RadioButton };
+
+struct PageItem {
+    PageItemRole role = PageItemRole::Button;
+    PageRect rect;       // page pixels
+    QString name;        // what a screen reader reads
+    bool focusable = true;
+    bool checked = false;  // a radio button's state
+    int value = 0;         // a progress bar's value
+};
+
 class SkinPage : public QWidget {
     Q_OBJECT
 public:
@@ -65,6 +77,45 @@ public:
 
     // The command button held down (drawn pressed until its command is over); -1 for none.
     int HeldCommand() const { return PressedCommand; }
+
+    // The page's drawn controls in reading order (the keyboard's focus order among the focusable
+    // ones); the same items, by the same index, that assistive technology is shown.
+    virtual int ItemCount() const { return 0; }
+    virtual PageItem Item(int) const { return {}; }
+    // What Enter or Space on the focused item does, and an accessible "press".
+    virtual void PressItem(int) {}
+    // The item holding keyboard focus, -1 for none; the mark is drawn only once Tab was used.
+    int FocusedItem() const { return focusItem_; }
+    bool FocusMarkShown() const { return focusMarkShown_; }
+    // Tab and Shift+Tab: the next or previous focusable item, round the page; shows the mark.
+    void MoveFocus(bool forward);
+
+    // ---- Screens of any pixel density: the back buffer holds the device pixels of the page's
+    // screen (its page pixels times the device pixel ratio); composing, hit tests and every
+    // rectangle stay in page pixels.
+    // The skin set the page draws with: SkinSource::ScaleFor its device pixel ratio.
+    int SkinScale() const { return skinScale_; }
+    // Takes the set and the back buffer for the page's device pixel ratio now, and repaints the
+    // whole page when either changed. Runs when the window moves to another screen or its screen
+    // changes density.
+    void FollowDeviceRatio();
+
+protected:
+    // A picture of the skin outside the page's numbered list, in the set the page draws with.
+    SkinImage SkinPicture(const QString& file) const;
+
+private:
+    class ScreenWatch;
+    // True when the set or the back buffer changed for the ratio.
+    bool TakeDeviceRatio();
+    // Above a device pixel ratio of 1 a hidden page keeps no pixels: Rest lets its back buffer
+    // and decoded pictures go, Wake gives it a back buffer again when it is shown.
+    void Rest();
+    void Wake();
+    std::vector<int> imageNumbers_;
+    SkinSource source_;
+    int skinScale_ = 1;
+    bool resting_ = false;
 
 signals:
     // Once, after the page's first paint has reached the screen: work that can wait goes after it.
@@ -100,6 +151,24 @@ protected:
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
 
+    // Tells assistive technology that an item's name or state changed, or that it took focus.
+    void NotifyItemChanged(int index);
+    void NotifyItemFocused(int index);
+    // Gives the item keyboard focus (-1: none), repainting the mark's old and new places.
+    void SetFocusItem(int index);
+    // What the page does when an item takes focus: the hint a pointer on it would show.
+    virtual void FocusTaken(int) {}
+    // The gauge's item, told when the meter changes; -1 for none.
+    virtual int MeterItem() const { return -1; }
+    // The mark's place, after the focused item may have moved (a dropped icon).
+    void InvalidateFocusMark();
+    // The focus mark, drawn last, over whatever the item shows.
+    void DrawFocusMark(QPainter& painter) const;
+    // Keys reach keyPressEvent, Tab included: the page has no child widgets to move focus among.
+    bool event(QEvent* event) override;
+    // A reader coming back to the page lands on its focused item, not on the page.
+    void focusInEvent(QFocusEvent* event) override;
+
     std::vector<SkinImage> images_;
     QImage backBuffer_;
     PadQualityMeter meter_;
@@ -107,6 +176,8 @@ protected:
     // The pages' texts' font, made once rather than at every paint.
     const QFont pageFont_ = PageFont();
     int PressedCommand = -1;
+    int focusItem_ = -1;
+    bool focusMarkShown_ = false;
 
 private:
     QRegion pending_;

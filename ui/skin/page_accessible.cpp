@@ -1,0 +1,224 @@
+#include "ui/skin/page_accessible.h"
+
+#include <QAccessible>
+#include <QPointer>
+
+#include "device/pad_quality.h"
+#include "ui/skin/skin_page.h"
+
+namespace zx {
+
+namespace {
+
+// By PageItemRole.
+constexpr QAccessible::Role kRoles[] = {QAccessible::Button, QAccessible::ProgressBar, QAccessible::RadioButton};
+
+QAccessibleInterface* PageInterface(const QString& /*className*/, QObject* object) {
+    if (auto* page = qobject_cast<SkinPage*>(object)) return new PageAccessible(page);
+    return nullptr;
+}
+
+void Tell(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
+
+}  // namespace
+
+// One drawn control. It has no QObject of its own; it asks the page for the item each time, so
+// it never shows anything older than the page does.
+class PageItemAccessible : public QAccessibleInterface,
+                           public QAccessibleActionInterface,
+                           public QAccessibleValueInterface {
+public:
+    PageItemAccessible(SkinPage* page, int index) : page_(page), index_(index), told_(page->Item(index)) {}
+
+    bool isValid() const override { return page_ && index_ < page_->ItemCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QAccessibleInterface* page = parent();
+        return page ? page->window() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid()) return {};
+        const PageItem item = Now();
+        if (t == QAccessible::Name) return item.name;
+        if (t == QAccessible::Value && item.role == PageItemRole::ProgressBar) return QString::number(item.value);
+        return {};
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!isValid()) return {};
+        const PageRect r = Now().rect;
+        // Page pixels are the page widget's own coordinates.
+        return {page_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height())};
+    }
+
+    QAccessible::Role role() const override {
+        return isValid() ? kRoles[static_cast<int>(Now().role)] : QAccessible::NoRole;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        const PageItem item = Now();
+        // Both pages live in the window at once; the one not shown is not there for the user.
+        s.invisible = !page_->isVisible();
+        s.focusable = item.focusable;
+        s.focused = item.focusable && page_->hasFocus() && page_->FocusedItem() == index_;
+        if (item.role == PageItemRole::RadioButton) {
+            s.checkable = true;
+            s.checked = item.checked;
+        }
+        if (item.role == PageItemRole::ProgressBar) s.readOnly = true;
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (!isValid()) return nullptr;
+        const bool gauge = Now().role == PageItemRole::ProgressBar;
+        if (type == QAccessible::ActionInterface && !gauge) return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::ValueInterface && gauge) return static_cast<QAccessibleValueInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+    void doAction(const QString& name) override {
+        if (name != pressAction() || !isValid()) return;
+        // Later, as Qt's own buttons click: a command may open a modal dialog, and the reader's
+        // call must have returned by then.
+        SkinPage* page = page_.data();
+        const int index = index_;
+        QMetaObject::invokeMethod(
+            page, [page, index] { if (index < page->ItemCount()) page->PressItem(index); }, Qt::QueuedConnection);
+    }
+
+    QVariant currentValue() const override { return isValid() ? Now().value : 0; }
+    void setCurrentValue(const QVariant&) override {}  // the meter only shows what the receiver measures
+    // The meter's range is that of its formula, from an average of 0 to one of 255.
+    QVariant maximumValue() const override { return PadQualityFromAverage(255); }
+    QVariant minimumValue() const override { return PadQualityFromAverage(0); }
+    QVariant minimumStepSize() const override { return 1; }
+
+    // Sends what changed since the last call (or since the interface was made): a new name, a
+    // radio button's check, the gauge's value.
+    void TellChanges() {
+        if (!isValid()) return;
+        const PageItem now = Now();
+        if (now.name != told_.name) {
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            Tell(named);
+        }
+        if (now.role == PageItemRole::RadioButton && now.checked != told_.checked) {
+            QAccessible::State changed;
+            changed.checked = true;
+            QAccessibleStateChangeEvent checked(this, changed);
+            Tell(checked);
+        }
+        if (now.role == PageItemRole::ProgressBar && now.value != told_.value) {
+            QAccessibleValueChangeEvent value(this, now.value);
+            Tell(value);
+        }
+        told_ = now;
+    }
+
+    int Index() const { return index_; }
+    const SkinPage* Page() const { return page_.data(); }
+
+private:
+    PageItem Now() const { return page_->Item(index_); }
+
+    QPointer<SkinPage> page_;
+    int index_;
+    PageItem told_;  // the item as clients last heard of it
+};
+
+void InstallPageAccessibility() { QAccessible::installFactory(PageInterface); }
+
+PageAccessible::PageAccessible(SkinPage* page) : QAccessibleWidget(page, QAccessible::Pane) {}
+
+PageAccessible::~PageAccessible() {
+    // The cache deletes what it holds when the program ends; an id it no longer knows is ignored.
+    for (QAccessible::Id id : children_)
+        if (id) QAccessible::deleteAccessibleInterface(id);
+}
+
+SkinPage* PageAccessible::Page() const { return static_cast<SkinPage*>(widget()); }
+
+int PageAccessible::childCount() const { return isValid() ? Page()->ItemCount() : 0; }
+
+PageItemAccessible* PageAccessible::HandedOut(int index) const {
+    if (index < 0 || index >= static_cast<int>(children_.size()) || !children_[index]) return nullptr;
+    return dynamic_cast<PageItemAccessible*>(QAccessible::accessibleInterface(children_[index]));
+}
+
+PageItemAccessible* PageAccessible::Made(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    if (PageItemAccessible* shown = HandedOut(index)) return shown;
+    if (index >= static_cast<int>(children_.size())) children_.resize(index + 1, 0);
+    auto* item = new PageItemAccessible(Page(), index);
+    children_[index] = QAccessible::registerAccessibleInterface(item);
+    return item;
+}
+
+QAccessibleInterface* PageAccessible::child(int index) const { return Made(index); }
+
+int PageAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    const auto* item = dynamic_cast<const PageItemAccessible*>(child);
+    if (!item || item->Page() != Page() || HandedOut(item->Index()) != item) return -1;
+    return item->Index();
+}
+
+QAccessibleInterface* PageAccessible::childAt(int x, int y) const {
+    if (!isValid()) return nullptr;
+    const SkinPage* page = Page();
+    const QPoint at = page->mapFromGlobal(QPoint(x, y));
+    for (int i = 0, n = page->ItemCount(); i < n; ++i)
+        if (page->Item(i).rect.Contains(at.x(), at.y())) return Made(i);
+    return nullptr;
+}
+
+QAccessibleInterface* PageAccessible::focusChild() const {
+    if (isValid() && Page()->hasFocus()) {
+        if (QAccessibleInterface* item = Made(Page()->FocusedItem())) return item;
+    }
+    return QAccessibleWidget::focusChild();
+}
+
+// SkinPage's side: declared with the page, told here, where the interfaces are.
+
+void SkinPage::NotifyItemChanged(int index) {
+    if (!QAccessible::isActive()) return;
+    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!page) return;
+    if (PageItemAccessible* item = page->HandedOut(index)) item->TellChanges();
+}
+
+void SkinPage::NotifyItemFocused(int index) {
+    if (!QAccessible::isActive()) return;
+    // Told after the event at hand: when the page itself has just taken the keyboard, Qt tells of
+    // the page's focus once its focus-in is handled, and the item's focus must come after that.
+    QMetaObject::invokeMethod(
+        this,
+        [this, index] {
+            // An item is not focused for the user while its page does not hold the keyboard (its
+            // state says the same); nor once the focus has moved on.
+            if (!hasFocus() || FocusedItem() != index) return;
+            auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+            QAccessibleInterface* item = page ? page->child(index) : nullptr;
+            if (!item) return;
+            QAccessibleEvent focus(item, QAccessible::Focus);
+            Tell(focus);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace zx

@@ -1,0 +1,84 @@
+// A page's undo history: each step is the page's model before and after one user change, kept
+// on a QUndoStack. The page says when a change may have happened (Checkpoint); a step is made
+// only when the model really differs from the last one recorded, so callers need not know
+// whether their action changed anything.
+#pragma once
+
+#include <QString>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+#include <functional>
+#include <utility>
+
+namespace zx {
+
+template <typename Snapshot>
+class PageHistory {
+public:
+    // `take` reads the model; `restore(from, to)` puts snapshot `to` back and shows it, `from`
+    // being the one recorded last (the model may have moved on from it in ways that make no step).
+    using Restore = std::function<void(const Snapshot& from, const Snapshot& to)>;
+    PageHistory(std::function<Snapshot()> take, Restore restore)
+        : take_(std::move(take)), restore_(std::move(restore)) {}
+
+    // A load from the receiver: what came before is no longer the user's to undo.
+    void Reset() { Reset(take_()); }
+    // The same, when the load is not over yet: `loaded` is the model as the load will leave it.
+    void Reset(Snapshot loaded) {
+        stack_.clear();
+        recorded_ = std::move(loaded);
+    }
+
+    void Checkpoint(const QString& text) {
+        Snapshot now = take_();
+        if (now == recorded_) return;
+        stack_.push(new Step(*this, text, recorded_, now));
+    }
+
+    // False when there was nothing to undo or redo.
+    bool Undo() {
+        if (!stack_.canUndo()) return false;
+        stack_.undo();
+        return true;
+    }
+    bool Redo() {
+        if (!stack_.canRedo()) return false;
+        stack_.redo();
+        return true;
+    }
+
+    const QUndoStack& Stack() const { return stack_; }
+
+private:
+    class Step : public QUndoCommand {
+    public:
+        Step(PageHistory& history, const QString& text, Snapshot before, Snapshot after)
+            : QUndoCommand(text), history_(history), before_(std::move(before)), after_(std::move(after)) {}
+        void undo() override { history_.Apply(before_); }
+        void redo() override {
+            // The push: the change has already been made by the user.
+            if (pushed_) history_.Apply(after_);
+            else history_.recorded_ = after_;
+            pushed_ = true;
+        }
+
+    private:
+        PageHistory& history_;
+        Snapshot before_;
+        Snapshot after_;
+        bool pushed_ = false;
+    };
+
+    void Apply(const Snapshot& snapshot) {
+        const Snapshot from = std::exchange(recorded_, snapshot);
+        restore_(from, snapshot);
+    }
+
+    std::function<Snapshot()> take_;
+    Restore restore_;
+    Snapshot recorded_{};
+    QUndoStack stack_;
+};
+
+}  // namespace zx
