@@ -239,11 +239,7 @@ PageItem CBtnConfigDlg::Item(int index) const {
         item.rect = pc::CommandRects[command];
         item.name = QString::fromLatin1(kCommandCaptions[command]);
     } else if (index == MeterItem()) {
-        item.role = PageItemRole::ProgressBar;
-        item.rect = pc::GaugeRect;
-        item.name = QStringLiteral("Mouse pad quality");
-        item.focusable = false;
-        item.value = meter_.MeterValue;
+        item = GaugeItem(pc::GaugeRect);
     }
     return item;
 }
@@ -263,14 +259,10 @@ void CBtnConfigDlg::PressItem(int index) {
         UpdateNow();
         if (!capture_.CaptureActive) Checkpoint("Key definition");
     } else if (index >= LabelCount() && index < MeterItem()) {
-        // As a press and release on the button: drawn pressed while its command runs.
         const int command = kCommandOrder[index - LabelCount()];
         if (capture_.CaptureActive) capture_.EndSelection();
         if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
-        HoldCommand(command, pc::CommandRects[command]);
-        UpdateNow();
-        RunHeldCommand(pc::CommandRects[command]);
-        UpdateNow();
+        PressCommand(command, pc::CommandRects[command]);
     }
 }
 

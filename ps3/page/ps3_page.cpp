@@ -343,11 +343,7 @@ PageItem CKeydefDlg::Item(int index) const {
         item.rect = ps3::CommandRects[index - kCommandItems];
         item.name = QString::fromLatin1(kCommandCaptions[index - kCommandItems]);
     } else if (index == kMeterItem) {
-        item.role = PageItemRole::ProgressBar;
-        item.rect = ps3::GaugeRect;
-        item.name = QStringLiteral("Mouse pad quality");
-        item.focusable = false;
-        item.value = meter_.MeterValue;
+        item = GaugeItem(ps3::GaugeRect);
     }
     return item;
 }
@@ -369,11 +365,7 @@ void CKeydefDlg::PressItem(int index) {
         Checkpoint("Change");
         for (int i = kSensitivityItems; i < kCommandItems; ++i) NotifyItemChanged(i);
     } else if (index >= kCommandItems && index < kMeterItem) {
-        // As a press and release on the button: drawn pressed while its command runs.
-        HoldCommand(index - kCommandItems, PageArea);
-        UpdateNow();
-        RunHeldCommand(PageArea);
-        UpdateNow();
+        PressCommand(index - kCommandItems, PageArea);
     }
 }
 

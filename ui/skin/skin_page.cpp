@@ -2,6 +2,7 @@
 
 #include <QFutureWatcher>
 #include <QScreen>
+#include <QThreadPool>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -154,6 +155,11 @@ void SkinPage::Wake() {
     if (!resting_) return;
     resting_ = false;
     CreateBackBuffer();
+    // The coming paint decodes the pictures in drawing order, the background (the largest)
+    // first; a pool thread meanwhile takes them from the other end.
+    QThreadPool::globalInstance()->start([pictures = std::vector<SkinImage>(images_.rbegin(), images_.rend())] {
+        for (const SkinImage& picture : pictures) picture.Decode();
+    });
 }
 
 void SkinPage::ShowPadQuality(int value) {
@@ -262,6 +268,25 @@ void SkinPage::DropHeldCommand(const PageRect& repaint) {
     if (PressedCommand < 0) return;
     Invalidate(repaint);
     PressedCommand = -1;
+}
+
+void SkinPage::PressCommand(int command, const PageRect& repaint) {
+    // Drawn pressed while its command runs, as after a real press.
+    if (PressedCommand >= 0) DropHeldCommand(repaint);
+    HoldCommand(command, repaint);
+    UpdateNow();
+    RunHeldCommand(repaint);
+    UpdateNow();
+}
+
+PageItem SkinPage::GaugeItem(const PageRect& bar) const {
+    PageItem item;
+    item.role = PageItemRole::ProgressBar;
+    item.rect = bar;
+    item.name = QStringLiteral("Mouse pad quality");
+    item.focusable = false;
+    item.value = meter_.MeterValue;
+    return item;
 }
 
 void SkinPage::RepaintNow() { repaint(); }

@@ -147,6 +147,10 @@ protected:
     void RunHeldCommand(const PageRect& repaint);
     // The button is let go without its command.
     void DropHeldCommand(const PageRect& repaint);
+    // A press and release on the button at once (Enter or Space on it, a reader's press).
+    void PressCommand(int command, const PageRect& repaint);
+    // The gauge as assistive technology sees it.
+    PageItem GaugeItem(const PageRect& bar) const;
     // Text drawn straight onto the skin, as the transparent controls of the page would.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
