@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <ostream>
 #include <string_view>
 
 #include "app/config_app.h"
@@ -149,6 +150,7 @@ struct Factor {
     const char* value;  // as QT_SCALE_FACTOR takes it
     qreal ratio;
 };
+void PrintTo(const Factor& factor, std::ostream* out) { *out << "QT_SCALE_FACTOR=" << factor.value; }
 
 // One screen of 2400 x 1800 device pixels: at either factor the window fits on it whole.
 constexpr char kLargeScreen[] = R"({"screens": [{"name": "large", "width": 2400, "height": 1800, "dpr": 1.0}]})";
@@ -200,6 +202,9 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         ShellRig rig(false);
         rig.Start();
         for (SkinPage* page : Pages(rig)) {
+            // Each in turn on screen: above ratio 1 a page not shown keeps no pixels.
+            if (page == &rig.main->Ps3Page()) rig.main->ShowPs3Page();
+            ASSERT_TRUE(page->isVisible());
             ExpectSet(rig, page, 2);
             page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
             EXPECT_EQ(page->BackBuffer().size(), DevicePixels(kPage, Ratio())) << NameOf(rig, page);
@@ -207,10 +212,22 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
             const QString file = qEnvironmentVariable(kOut) + QStringLiteral("/%1.png").arg(QLatin1String(NameOf(rig, page)));
             ASSERT_TRUE(page->BackBuffer().save(file));
         }
+        // The page left has let its back buffer go; shown again it paints the same picture.
+        CBtnConfigDlg& pc = rig.main->PcPage();
+        EXPECT_TRUE(pc.BackBuffer().isNull());
+        rig.main->ShowPcPage();
+        ASSERT_EQ(pc.BackBuffer().size(), DevicePixels(kPage, Ratio()));
+        QImage again = pc.BackBuffer().convertToFormat(QImage::Format_RGB32);
+        again.setDevicePixelRatio(1);
+        EXPECT_EQ(again, QImage(qEnvironmentVariable(kOut) + QStringLiteral("/pc.png")).convertToFormat(QImage::Format_RGB32));
+        EXPECT_TRUE(rig.main->Ps3Page().BackBuffer().isNull());
         return;
     }
     ShellRig rig(false);
     rig.Start();
+    // At ratio 1 the page not shown keeps its back buffer, so that the switch to it is a copy.
+    EXPECT_TRUE(rig.main->Ps3Page().isHidden());
+    EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), kPage);
     for (SkinPage* page : Pages(rig)) {
         SCOPED_TRACE(NameOf(rig, page));
         ExpectSet(rig, page, 1);
@@ -222,10 +239,10 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         // pixel off would differ by about 4.
         const double difference = MeanDifference(ToPagePixels(device), page->BackBuffer());
         EXPECT_LT(difference, Ratio() == 2 ? 2.0 : 3.0);
-        // Something to compare: a page that differed (an icon missing) would be off by far more.
-        QImage other = page->BackBuffer().copy();
-        other.fill(Qt::black);
-        EXPECT_GT(MeanDifference(ToPagePixels(device), other), 20.0);
+        // The measure tells pictures apart: against a blank page it is large.
+        QImage blank = page->BackBuffer().copy();
+        blank.fill(Qt::black);
+        EXPECT_GT(MeanDifference(ToPagePixels(device), blank), 20.0);
     }
 }
 

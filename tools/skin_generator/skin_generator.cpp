@@ -936,34 +936,42 @@ bool Write(const QImage& image, int scale, const QString& path, std::vector<Skin
     return true;
 }
 
-// The files as C++ arrays, sorted by name: the program finds them without a resource system.
+// The files as C++ data, found by name without a resource system: one array per scale, the
+// files one after the other, and a table sorted by name. The 1x files lie together, apart from
+// the 2x ones: reading one set touches none of the other's pages.
 QString SkinFilesSource(std::vector<SkinFileData> files) {
     std::sort(files.begin(), files.end(), [](const SkinFileData& a, const SkinFileData& b) { return a.name < b.name; });
-    QString arrays;
+    std::map<int, QString> arrays;    // by scale
+    std::map<int, qsizetype> filled;  // bytes in each array so far
     QString table;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const SkinFileData& f = files[i];
-        arrays += QStringLiteral("alignas(16) const unsigned char kFile%1[] = {").arg(i);
+    for (const SkinFileData& f : files) {
+        QString& bytes = arrays[f.scale];
+        qsizetype& at = filled[f.scale];
+        bytes += QStringLiteral("\n    // %1").arg(f.name);
         for (qsizetype b = 0; b < f.png.size(); ++b) {
-            if (b % 24 == 0) arrays += QStringLiteral("\n    ");
-            arrays += QString::number(static_cast<uchar>(f.png[b])) + QLatin1Char(',');
+            if (b % 24 == 0) bytes += QStringLiteral("\n    ");
+            bytes += QString::number(static_cast<uchar>(f.png[b])) + QLatin1Char(',');
         }
-        arrays += QStringLiteral("\n};\n");
-        table += QStringLiteral("    {\"%1\", kFile%2, sizeof kFile%2, %3, %4, %5, %6, %7},\n")
+        table += QStringLiteral("    {\"%1\", kScale%2 + %3, %4, %5, %6, %7, %8, %2},\n")
                      .arg(f.name)
-                     .arg(i)
+                     .arg(f.scale)
+                     .arg(at)
+                     .arg(f.png.size())
                      .arg(f.placed.left())
                      .arg(f.placed.top())
                      .arg(f.natural.width())
-                     .arg(f.natural.height())
-                     .arg(f.scale);
+                     .arg(f.natural.height());
+        at += f.png.size();
     }
+    QString data;
+    for (const auto& [scale, bytes] : arrays)
+        data += QStringLiteral("alignas(16) const unsigned char kScale%1[] = {%2\n};\n").arg(scale).arg(bytes);
     return QStringLiteral("// Written by zx_skin_generator: the skin's files, by name.\n"
                           "#include \"resources/skin/skin_files.h\"\n\n"
                           "namespace zx {\nnamespace {\n%1}  // namespace\n\n"
                           "const SkinFile kSkinFiles[] = {\n%2};\n"
                           "const std::size_t kSkinFileCount = %3;\n\n}  // namespace zx\n")
-        .arg(arrays, table)
+        .arg(data, table)
         .arg(files.size());
 }
 

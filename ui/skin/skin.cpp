@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -40,23 +41,44 @@ struct SkinImage::State {
     QImage image;
     QPoint offset;
     QSize natural;
-    // The last scaled copy, at the device pixels of the back buffer it was drawn into: a picture
-    // is drawn scaled into boxes of one size (icons into their 30 x 30 places), so it is smoothed
-    // once instead of at every paint. Made with the decoding when the size is known; after that,
-    // interface thread only.
+    // Copies in the device pixels of a back buffer, made once and then copied one to one at
+    // every paint; interface thread only, but for the first, which the decoding may make.
+    // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
+    // 30 x 30 places), so it is smoothed once instead of at every paint, for `scaledFor`, the
+    // device pixel ratio it was made for. Made with the decoding when the size is known.
     QSize drawnAt;
     QImage scaled;
+    qreal scaledFor = 0;
+    // Between the sets' ratios (1.25, 1.5, 1.75): the picture at its natural size drawn down onto
+    // the device pixels it covers, and the device rectangle it was made for.
+    QImage down;
+    QRectF downFor;
 };
 
 namespace {
-// The whole picture, scaled to `size` page pixels at `deviceRatio`. Only pictures stored whole
-// are drawn scaled; the copy puts back a cropped one's transparent margin all the same.
+// At a whole ratio Qt copies a picture of the device's ratio one to one; between (1.25, 1.5,
+// 1.75) it scales by the ratio and its inverse, which cancel only nearly, down its slow path.
+bool WholeRatio(qreal ratio) { return ratio == std::floor(ratio); }
+
+// The whole picture, scaled to `size` page pixels in the device pixels of `deviceRatio`. Only
+// pictures stored whole are drawn scaled; the copy puts back a cropped one's transparent margin
+// all the same.
 QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size, qreal deviceRatio) {
     const int scale = qRound(image.devicePixelRatio());
     QImage smoothed = image.copy(QRect(-offset * scale, natural * scale))
                           .scaled(DevicePixels(size, deviceRatio), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    smoothed.setDevicePixelRatio(deviceRatio);
+    smoothed.setDevicePixelRatio(WholeRatio(deviceRatio) ? deviceRatio : 1);
     return smoothed;
+}
+
+// Device pixels (a picture of ratio 1) copied one to one onto the painter's device at a ratio
+// between whole ones.
+void DrawDevicePixels(QPainter& painter, QPoint device, const QImage& pixels) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter.drawImage(device, pixels);
+    painter.restore();
 }
 }  // namespace
 
@@ -83,8 +105,10 @@ void SkinImage::Decode() const {
         s.offset = placed ? p->offset : QPoint();
         s.natural = placed ? p->natural : size;
         s.image = std::move(image);
-        if (s.drawnAt.isValid() && s.drawnAt != s.natural)
+        if (s.drawnAt.isValid() && s.drawnAt != s.natural) {
             s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, s.scale);
+            s.scaledFor = s.scale;
+        }
     });
 }
 
@@ -114,22 +138,45 @@ bool OutsideClip(const QPainter& painter, const QRect& area) {
 void SkinImage::Draw(QPainter& painter, const QRect& target) const {
     const QImage& image = Pixels();
     if (image.isNull()) return;
-    const QSize natural = state_->natural;
-    const QPoint offset = state_->offset;
-    if (target.size() == natural) {
+    State& s = *state_;
+    const qreal deviceRatio = painter.device()->devicePixelRatio();
+    if (target.size() == s.natural) {
         // The painter maps page pixels to the device's: a plain copy where the back buffer has
-        // the picture's scale, drawn down by Qt where it has fewer pixels.
-        const QRect placed(target.topLeft() + offset, image.size() / state_->scale);
+        // the picture's scale.
+        const QRect placed(target.topLeft() + s.offset, image.size() / s.scale);
         if (OutsideClip(painter, placed)) return;
-        painter.drawImage(placed.topLeft(), image);
+        if (deviceRatio == s.scale) {
+            painter.drawImage(placed.topLeft(), image);
+            return;
+        }
+        // Fewer device pixels than the picture's: Qt draws it down, smoothly, once per place,
+        // onto the device pixels it covers; every paint after that is a plain copy again.
+        const QRectF device(QPointF(placed.topLeft()) * deviceRatio, QSizeF(placed.size()) * deviceRatio);
+        const QRect covered = device.toAlignedRect();
+        if (s.down.isNull() || s.downFor != device) {
+            const bool whole = QRectF(covered) == device && !image.hasAlphaChannel();
+            QImage down(covered.size(), whole ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+            down.fill(Qt::transparent);
+            {
+                QPainter onto(&down);
+                onto.setRenderHint(QPainter::SmoothPixmapTransform);
+                onto.drawImage(device.translated(-QPointF(covered.topLeft())), image, QRectF(image.rect()));
+            }
+            s.down = std::move(down);
+            s.downFor = device;
+        }
+        DrawDevicePixels(painter, covered.topLeft(), s.down);
         return;
     }
     if (OutsideClip(painter, target)) return;
-    const qreal deviceRatio = painter.device()->devicePixelRatio();
-    if (state_->scaled.size() != DevicePixels(target.size(), deviceRatio) ||
-        state_->scaled.devicePixelRatio() != deviceRatio)
-        state_->scaled = Smoothed(image, offset, natural, target.size(), deviceRatio);
-    painter.drawImage(target.topLeft(), state_->scaled);
+    if (s.scaledFor != deviceRatio || s.scaled.size() != DevicePixels(target.size(), deviceRatio)) {
+        s.scaled = Smoothed(image, s.offset, s.natural, target.size(), deviceRatio);
+        s.scaledFor = deviceRatio;
+    }
+    if (WholeRatio(deviceRatio))
+        painter.drawImage(target.topLeft(), s.scaled);
+    else
+        DrawDevicePixels(painter, (QPointF(target.topLeft()) * deviceRatio).toPoint(), s.scaled);
 }
 
 namespace {

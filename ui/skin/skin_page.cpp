@@ -1,11 +1,12 @@
 #include "ui/skin/skin_page.h"
 
 #include <QFutureWatcher>
-#include <QScreen>
-#include <QThreadPool>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <cmath>
 
 namespace zx {
 
@@ -155,11 +156,6 @@ void SkinPage::Wake() {
     if (!resting_) return;
     resting_ = false;
     CreateBackBuffer();
-    // The coming paint decodes the pictures in drawing order, the background (the largest)
-    // first; a pool thread meanwhile takes them from the other end.
-    QThreadPool::globalInstance()->start([pictures = std::vector<SkinImage>(images_.rbegin(), images_.rend())] {
-        for (const SkinImage& picture : pictures) picture.Decode();
-    });
 }
 
 void SkinPage::ShowPadQuality(int value) {
@@ -295,8 +291,6 @@ void SkinPage::ComposeInto(const QRegion& region) {
     if (backBuffer_.isNull()) return;
     {
         QPainter painter(&backBuffer_);
-        // Between the sets' ratios (1.25, 1.5, 1.75) the 2x pictures are drawn down.
-        if (backBuffer_.devicePixelRatio() != skinScale_) painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.setClipRegion(region);
         Compose(painter);
     }
@@ -319,8 +313,18 @@ void SkinPage::paintEvent(QPaintEvent* event) {
     QPainter window(this);
     // A source rectangle is in the back buffer's own (device) pixels.
     const qreal ratio = backBuffer_.devicePixelRatio();
-    for (const QRect& r : event->region())
-        window.drawImage(QRectF(r), backBuffer_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    if (ratio == std::floor(ratio)) {
+        for (const QRect& r : event->region())
+            window.drawImage(QRectF(r), backBuffer_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    } else {
+        // Between whole ratios Qt would scale by the ratio and its inverse, down its slow path:
+        // the device pixels under each rectangle are copied one to one instead.
+        window.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        for (const QRect& r : event->region()) {
+            const QRectF device = QRectF(QRectF(r).topLeft() * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
+            window.drawImage(device, backBuffer_, device);
+        }
+    }
     if (!painted_) {
         painted_ = true;
         emit firstPainted();
