@@ -13,6 +13,7 @@
 
 #include "device/pad_quality.h"
 #include "shell_rig.h"
+#include "support/private_xvfb.h"
 #include "ui/skin/skin_page.h"
 
 namespace zx {
@@ -393,25 +394,17 @@ TEST(PageAccessibility, EventsReachTheBridge) {
         EventChecks();
         return;
     }
-    const QString xvfbPath = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-    if (xvfbPath.isEmpty() || session.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("dbus-send")).isEmpty() ||
+    if (session.isEmpty() || !testing::PrivateXvfb::Installed({"dbus-send"}) ||
         !QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
         GTEST_SKIP() << "needs Xvfb, dbus-run-session, dbus-send and at-spi2-core";
 
-    QProcess xvfb;
-    // -displayfd: the server picks a free display and names it once it accepts clients.
-    xvfb.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("800x600x24")});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    QByteArray display;
-    while (!display.contains('\n') && xvfb.waitForReadyRead(30000)) display += xvfb.readAllStandardOutput();
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb named no display";
+    testing::PrivateXvfb xvfb(QStringLiteral("800x600x24"));
+    ASSERT_TRUE(xvfb.Ready());
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     // The accessibility bus's socket goes there rather than into the user's own directories.
@@ -430,8 +423,6 @@ TEST(PageAccessibility, EventsReachTheBridge) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.constData();
     EXPECT_EQ(child.exitCode(), 0) << said.constData();
     EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.constData();
-    xvfb.terminate();
-    xvfb.waitForFinished();
 }
 
 }  // namespace

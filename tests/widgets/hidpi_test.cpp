@@ -22,6 +22,7 @@
 #include "app/config_app.h"
 #include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
+#include "support/private_xvfb.h"
 
 namespace zx {
 namespace {
@@ -485,27 +486,16 @@ TEST(HiDpiIcon, TheWindowGetsEverySizeTheSkinDraws) {
 // Runs the current test again on the xcb platform against a private Xvfb display large enough
 // for the doubled window.
 void RunOnPrivateDisplay() {
-    const QString xvfbPath = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfbPath.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
-    QProcess xvfb;
-    // -displayfd: the server picks a free display and names it once it accepts clients.
-    xvfb.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("2000x1500x24")});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    QByteArray display;
-    while (!display.contains('\n') && xvfb.waitForReadyRead(30000)) display += xvfb.readAllStandardOutput();
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb named no display";
+    if (!testing::PrivateXvfb::Installed({"xdotool"})) GTEST_SKIP() << "needs Xvfb and xdotool";
+    testing::PrivateXvfb xvfb(QStringLiteral("2000x1500x24"));
+    ASSERT_TRUE(xvfb.Ready());
     testing::TempDir data;
     const QString dir = QString::fromStdString(data.Path().string());
     EXPECT_TRUE(PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")},
-                              Env({{"DISPLAY", QLatin1Char(':') + QString::fromLatin1(display.trimmed())},
+                              Env({{"DISPLAY", xvfb.Display()},
                                    {"QT_SCALE_FACTOR", QStringLiteral("2")},
                                    {"XDG_DATA_HOME", dir},
                                    {"ZEPHYRIX_SIM_STATE", dir + QStringLiteral("/receiver.bin")}})));
-    xvfb.terminate();
-    xvfb.waitForFinished();
 }
 
 // xdotool's answer to one command; fails the test when it does not run.

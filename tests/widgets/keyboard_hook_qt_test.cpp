@@ -17,6 +17,7 @@
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
+#include "support/private_xvfb.h"
 
 namespace zx {
 namespace {
@@ -412,23 +413,14 @@ TEST(QtKeyboardHookOnX11, RealKeysCaptureAsOnWindows) {
         CaptureRealKeys();
         return;
     }
-    const QString xvfbPath = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (xvfbPath.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-        GTEST_SKIP() << "needs Xvfb and xdotool";
+    if (!testing::PrivateXvfb::Installed({"xdotool"})) GTEST_SKIP() << "needs Xvfb and xdotool";
 
-    QProcess xvfb;
-    // -displayfd: the server picks a free display and names it once it accepts clients.
-    xvfb.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                          QStringLiteral("640x480x24")});
-    ASSERT_TRUE(xvfb.waitForStarted());
-    QByteArray display;
-    while (!display.contains('\n') && xvfb.waitForReadyRead(30000)) display += xvfb.readAllStandardOutput();
-    ASSERT_TRUE(display.contains('\n')) << "Xvfb named no display";
+    testing::PrivateXvfb xvfb(QStringLiteral("640x480x24"));
+    ASSERT_TRUE(xvfb.Ready());
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), QLatin1Char(':') + QString::fromLatin1(display.trimmed()));
+    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
     // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
@@ -442,8 +434,6 @@ TEST(QtKeyboardHookOnX11, RealKeysCaptureAsOnWindows) {
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.constData();
     EXPECT_EQ(child.exitCode(), 0) << said.constData();
     EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.constData();
-    xvfb.terminate();
-    xvfb.waitForFinished();
 }
 
 }  // namespace
