@@ -414,6 +414,10 @@ TEST(PageAccessibility, EventsReachTheBridge) {
     // Under AddressSanitizer: what the X and D-Bus libraries keep until exit is theirs, not ours.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    // Under ThreadSanitizer: the child asks for the accessibility bus through a QProcess, whose
+    // fork it must survive.
+    const QString tsan = env.value(QStringLiteral("TSAN_OPTIONS"));
+    if (!tsan.isEmpty()) env.insert(QStringLiteral("TSAN_OPTIONS"), tsan + QStringLiteral(":die_after_fork=0"));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(session, {QStringLiteral("--"), QCoreApplication::applicationFilePath(), QStringLiteral("-platform"),

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <ostream>
 #include <string_view>
 
@@ -55,19 +56,24 @@ QString CurrentTest() {
     // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
     const QString asan = all.value(QStringLiteral("ASAN_OPTIONS"));
     all.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
-    QProcess child;
-    child.setProcessEnvironment(all);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), args + QStringList{QStringLiteral("--gtest_filter=") + CurrentTest()});
-    if (!child.waitForFinished(240000)) {
-        child.kill();
-        child.waitForFinished();
-        return ::testing::AssertionFailure() << "the child did not finish:\n" << child.readAll().constData();
-    }
-    const QByteArray said = child.readAll();
-    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0 || !said.contains("[  PASSED  ] 1 test"))
-        return ::testing::AssertionFailure() << "the child failed (" << (child.exitStatus() == QProcess::NormalExit ? "status " : "crash ")
-                                             << child.exitCode() << "):\n" << said.constData();
+    // Through the shell rather than QProcess: QProcess starts its child with a vfork-like clone
+    // in which ThreadSanitizer's own hooks run on this process's memory, and the threads this
+    // process starts afterwards are then beyond its view.
+    auto quoted = [](const QString& text) { return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\''); };
+    QString command = QStringLiteral("exec env");
+    for (const QString& key : env.keys() + QStringList{QString::fromLatin1(kChild), QStringLiteral("ASAN_OPTIONS")})
+        command += QLatin1Char(' ') + quoted(key + QLatin1Char('=') + all.value(key));
+    command += QLatin1Char(' ') + quoted(QCoreApplication::applicationFilePath());
+    for (const QString& arg : args + QStringList{QStringLiteral("--gtest_filter=") + CurrentTest()})
+        command += QLatin1Char(' ') + quoted(arg);
+    testing::TempDir dir;
+    const std::string log = dir.File("child.log");
+    command += QStringLiteral(" >") + quoted(QString::fromStdString(log)) + QStringLiteral(" 2>&1");
+    const int status = std::system(command.toLocal8Bit().constData());
+    QFile file(QString::fromStdString(log));
+    const QByteArray said = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (status != 0 || !said.contains("[  PASSED  ] 1 test"))
+        return ::testing::AssertionFailure() << "the child failed (status " << status << "):\n" << said.constData();
     return ::testing::AssertionSuccess();
 }
 
@@ -192,7 +198,8 @@ private:
 // pixels, the picture is the one a page at ratio 1 composes from the 1x set.
 TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
     testing::TempDir out;
-    if (RunsHere(Env({{kOut, QString::fromStdString(out.Path().string())}}))) {
+    if (InChild()) {
+        ASSERT_TRUE(RunsHere());
         // Only the set in use is prefetched.
         SkinSource source;
         source.Prefetch({{SkinSource::FileOf(221), {}}});
@@ -224,24 +231,34 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         EXPECT_TRUE(rig.main->Ps3Page().BackBuffer().isNull());
         return;
     }
-    ShellRig rig(false);
-    rig.Start();
-    // At ratio 1 the page not shown keeps its back buffer, so that the switch to it is a copy.
-    EXPECT_TRUE(rig.main->Ps3Page().isHidden());
-    EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), kPage);
-    for (SkinPage* page : Pages(rig)) {
-        SCOPED_TRACE(NameOf(rig, page));
-        ExpectSet(rig, page, 1);
-        page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
-        ASSERT_EQ(page->BackBuffer().size(), kPage);
-        const QImage device(QString::fromStdString(out.File(std::string(NameOf(rig, page)) + ".png")));
+    // The pictures at ratio 1 first: once a child has been started (a vfork-like clone) this
+    // process's later threads are beyond ThreadSanitizer's view, and a shell starts threads.
+    std::map<std::string, QImage> own;
+    {
+        ShellRig rig(false);
+        rig.Start();
+        // At ratio 1 the page not shown keeps its back buffer, so that the switch to it is a copy.
+        EXPECT_TRUE(rig.main->Ps3Page().isHidden());
+        EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), kPage);
+        for (SkinPage* page : Pages(rig)) {
+            SCOPED_TRACE(NameOf(rig, page));
+            ExpectSet(rig, page, 1);
+            page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
+            ASSERT_EQ(page->BackBuffer().size(), kPage);
+            own[NameOf(rig, page)] = page->BackBuffer().copy();
+        }
+    }
+    ASSERT_FALSE(RunsHere(Env({{kOut, QString::fromStdString(out.Path().string())}})));
+    for (const auto& [name, picture] : own) {
+        SCOPED_TRACE(name);
+        const QImage device(QString::fromStdString(out.File(name + ".png")));
         ASSERT_EQ(device.size(), DevicePixels(kPage, Ratio()));
         // Drawn down twice (by Qt to 1.5, here to 1) the picture softens a little more; a page one
         // pixel off would differ by about 4.
-        const double difference = MeanDifference(ToPagePixels(device), page->BackBuffer());
+        const double difference = MeanDifference(ToPagePixels(device), picture);
         EXPECT_LT(difference, Ratio() == 2 ? 2.0 : 3.0);
         // The measure tells pictures apart: against a blank page it is large.
-        QImage blank = page->BackBuffer().copy();
+        QImage blank = picture.copy();
         blank.fill(Qt::black);
         EXPECT_GT(MeanDifference(ToPagePixels(device), blank), 20.0);
     }
