@@ -16,7 +16,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/n
 xvfb=$!
 program=""
 cleanup() {
-  [ -n "$program" ] && kill "$program" 2>/dev/null || true
+  [ -n "$program" ] && kill -- -"$program" 2>/dev/null || true
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -27,7 +27,11 @@ export DISPLAY=:$(head -n 1 "$work/display")
 state=$work/receiver.bin trace=$work/trace.txt
 rm -f "$state" "$trace"
 : >"$trace"
-QT_QPA_PLATFORM=xcb ZEPHYRIX_SIM_STATE=$state ZEPHYRIX_SIM_TRACE=$trace "$program_path" >"$work/program.log" 2>&1 &
+# No session bus: without one the D-Bus library would fork a launcher from the running program
+# (which a sanitizer's allocator may not survive). The program leads its own process group, so
+# that the end of this script takes all of it.
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent QT_QPA_PLATFORM=xcb ZEPHYRIX_SIM_STATE=$state \
+  ZEPHYRIX_SIM_TRACE=$trace setsid "$program_path" >"$work/program.log" 2>&1 &
 program=$!
 
 window=""

@@ -61,7 +61,7 @@ private:
 };
 
 SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
-    new ScreenWatch(*this);
+    screenWatch_ = new ScreenWatch(*this);
     // The page paints every pixel itself: no erasing, no system background.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -70,7 +70,7 @@ SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
 }
 
-SkinPage::~SkinPage() = default;
+SkinPage::~SkinPage() { delete screenWatch_; }
 
 bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
     imageNumbers_ = numbers;

@@ -106,6 +106,9 @@ protected:
 
 private:
     class ScreenWatch;
+    // Goes first in the page's teardown: the QWidget part still sends events (the hide) after
+    // the page itself is gone.
+    ScreenWatch* screenWatch_ = nullptr;
     // True when the set or the back buffer changed for the ratio.
     bool TakeDeviceRatio();
     // Above a device pixel ratio of 1 a hidden page keeps no pixels: Rest lets its back buffer
