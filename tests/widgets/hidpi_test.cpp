@@ -510,6 +510,8 @@ void RunOnPrivateDisplay() {
     const QString dir = QString::fromStdString(data.Path().string());
     EXPECT_TRUE(PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")},
                               Env({{"DISPLAY", xvfb.Display()},
+                                   // No session bus: D-Bus would fork a launcher from the child.
+                                   {"DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent")},
                                    {"QT_SCALE_FACTOR", QStringLiteral("2")},
                                    {"XDG_DATA_HOME", dir},
                                    {"ZEPHYRIX_SIM_STATE", dir + QStringLiteral("/receiver.bin")}})));

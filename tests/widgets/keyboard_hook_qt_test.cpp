@@ -421,6 +421,8 @@ TEST(QtKeyboardHookOnX11, RealKeysCaptureAsOnWindows) {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
+    // No session bus: D-Bus would fork a launcher from the child, which a sanitizer may not survive.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
     // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
     const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
     env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
