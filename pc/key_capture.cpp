@@ -81,15 +81,21 @@ void KeyCapture::StartCapture() {
     view_.InvalidateLabel(SelectedSlot);
 }
 
+void KeyCapture::Select(int slot) {
+    if (CaptureActive) return;
+    if (slot != SelectedSlot) {
+        if (SelectedSlot != -1) view_.InvalidateLabel(SelectedSlot);
+        SelectedSlot = slot;
+        view_.InvalidateLabel(slot);
+    }
+    view_.ShowHint(SelectHintText);
+}
+
 void KeyCapture::PointerMoved(int x, int y) {
     if (CaptureActive) return;
     const int slot = PcSlotAt(x, y);
     if (slot != -1) {
-        if (slot == SelectedSlot) return;
-        if (SelectedSlot != -1) view_.InvalidateLabel(SelectedSlot);
-        SelectedSlot = slot;
-        view_.ShowHint(SelectHintText);
-        view_.InvalidateLabel(slot);
+        if (slot != SelectedSlot) Select(slot);
         return;
     }
     if (SelectedSlot != -1) {

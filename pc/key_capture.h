@@ -46,6 +46,9 @@ public:
     HookVerdict KeyCaptureFilter(int action, uint8_t key, uint32_t flags, const AsyncKeyState& keys,
                                  bool modalDialogActive);
 
+    // The label selected as a pointer resting on it selects it (also by keyboard focus); nothing
+    // changes while a capture runs.
+    void Select(int slot);
     // Label steps of the mouse handling, in page pixels.
     void PointerMoved(int x, int y);
     // The left button going down on none of the command buttons.

@@ -146,6 +146,12 @@ int Ps3Settings::IconAt(int x, int y) const {
     return -1;
 }
 
+int Ps3Settings::PositionOf(int code) const {
+    if (!IsPs3ButtonCode(code)) return -1;
+    const auto it = std::find(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code));
+    return it == Ps3Block.end() ? -1 : static_cast<int>(it - Ps3Block.begin());
+}
+
 void Ps3Settings::PickUpIcon(int code) {
     if (!IsPs3ButtonCode(code)) return;
     std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);

@@ -124,6 +124,8 @@ public:
     // Drag-and-drop on the model; the page does the repainting around them.
     // First icon, in code order, whose rectangle holds the point; -1 for none.
     int IconAt(int x, int y) const;
+    // First key position, in position order, that sends `code`; -1 for none.
+    int PositionOf(int code) const;
     // Takes the button off every key position that holds it.
     void PickUpIcon(int code);
     // Puts the icon's top-left corner 12 pixels up and left of the pointer, keeping its size.

@@ -249,11 +249,7 @@ void CBtnConfigDlg::PressItem(int index) {
     if (index >= 0 && index < LabelCount()) {
         // As a click on the label: the label is under the pointer first, then pressed.
         const int slot = LabelOrder()[index];
-        if (!capture_.CaptureActive && capture_.SelectedSlot != slot) {
-            if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
-            capture_.SelectedSlot = slot;
-            InvalidateLabel(slot);
-        }
+        capture_.Select(slot);
         const QPoint c = Centre(PcSlots[slot].labelRect);
         capture_.LeftButtonDown(c.x(), c.y());
         UpdateNow();
@@ -270,14 +266,8 @@ void CBtnConfigDlg::FocusTaken(int index) {
     if (capture_.CaptureActive) return;
     if (index >= 0 && index < LabelCount()) {
         // The hint and highlight a pointer resting on the label would show.
-        const int slot = LabelOrder()[index];
-        if (capture_.SelectedSlot != slot) {
-            if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
-            capture_.SelectedSlot = slot;
-            InvalidateLabel(slot);
-        }
+        capture_.Select(LabelOrder()[index]);
         HoverCommand = -1;
-        ShowHint(SelectHintText);
     } else if (index >= LabelCount() && index < MeterItem()) {
         const int command = kCommandOrder[index - LabelCount()];
         capture_.EndSelection();

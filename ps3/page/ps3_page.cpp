@@ -317,9 +317,8 @@ PageItem CKeydefDlg::Item(int index) const {
         const int code = PaletteOrder()[index - kIconItems];
         item.rect = model_.IconRects[code];
         item.name = QString::fromLatin1(Ps3ButtonNames[code]);
-        const int on = static_cast<int>(std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), code) -
-                                        model_.Ps3Block.begin());
-        if (on < static_cast<int>(kPs3PositionCount) && model_.IconRects[code] == PositionRects[on])
+        const int on = model_.PositionOf(code);
+        if (on >= 0 && model_.IconRects[code] == PositionRects[on])
             item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
     } else if (index >= kPositionItems && index < kSensitivityItems) {
         const int position = PositionOrder()[index - kPositionItems];
@@ -352,9 +351,7 @@ void CKeydefDlg::PressItem(int index) {
     if (!setUp_ || drag_.DragIcon >= 0) return;
     if (index >= kIconItems && index < kPositionItems) {
         const int code = PaletteOrder()[index - kIconItems];
-        const int on = static_cast<int>(std::find(model_.Ps3Block.begin(), model_.Ps3Block.end(), code) -
-                                        model_.Ps3Block.begin());
-        StartKeyCarry(code, on < static_cast<int>(kPs3PositionCount) ? on : -1);
+        StartKeyCarry(code, model_.PositionOf(code));
     } else if (index >= kPositionItems && index < kSensitivityItems) {
         const int position = PositionOrder()[index - kPositionItems];
         const int code = model_.IconAt(Centre(PositionRects[position]).x(), Centre(PositionRects[position]).y());
