@@ -12,6 +12,8 @@
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
 #include "app/about_dlg.h"
+#include "app/exit_flow.h"
+#include "pc/pc_block.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -88,7 +90,31 @@ void CMainDlg::ShowPcPage() {
     pcPage_->RepaintNow();
 }
 
-Ps3Settings& CMainDlg::Ps3Model() { return ps3Page_->Model(); }
+void CMainDlg::RequestExit() { (void)TryExit(); }
+
+bool CMainDlg::TryExit() {
+    if (ended_) return true;
+    // A close request while a question of the exit is open waits for that question.
+    if (exiting_) return false;
+    exiting_ = true;
+    // Nothing is in the air when the settings are weighed.
+    ps3Page_->CancelCarry();
+    DeviceState& state = context_.state;
+    Ps3Settings& ps3 = ps3Page_->Model();
+    const ExitArea pc{[&state] { return PcSettingsChanged(state); },
+                      [&] { return SavePcSettings(state, context_.transport, context_.boxes) == kResultOk; }};
+    // The PS3 settings count only where the firmware keeps them.
+    const ExitArea ps3Area{[&] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
+                           [&] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
+    // Each page saves its own settings first.
+    const bool ps3First = !ps3Page_->isHidden();
+    const std::vector<ExitArea> order = ps3First ? std::vector<ExitArea>{ps3Area, pc} : std::vector<ExitArea>{pc, ps3Area};
+    const std::optional<int> result = RunExitFlow(state, context_.transport, context_.boxes, order);
+    exiting_ = false;
+    if (!result) return false;
+    EndDialog(*result);
+    return true;
+}
 
 void CMainDlg::ShowPs3Page() {
     ps3Page_->show();
@@ -117,9 +143,10 @@ void CMainDlg::StopWorker() {
 }
 
 void CMainDlg::closeEvent(QCloseEvent* event) {
-    // The window's own close button ends the program without the save question.
-    event->accept();
-    EndDialog(static_cast<int>(BoxAnswer::Cancel));
+    // The close button, Alt+F4 and the session's close request are EXIT: unsaved edits are not
+    // dropped without a word.
+    if (TryExit()) event->accept();
+    else event->ignore();
 }
 
 void CMainDlg::ShowAbout() {
@@ -140,10 +167,7 @@ zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
     return result;
 }
 
-void CMainDlg::TakePcBlock(const PcBlockBytes& block) {
-    TakeConnectedPcBlock(context_.state, block);
-    pcPage_->DeviceLoaded(block);
-}
+void CMainDlg::TakePcBlock(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
 
 bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
 

@@ -35,16 +35,18 @@ public:
     CKeydefDlg& Ps3Page() { return *ps3Page_; }
     DeviceWorker& Worker() { return *worker_; }
 
-    // PageHost: page switching as the pages' tab releases ask for it, the end of the dialog.
+    // PageHost: page switching as the pages' tab releases ask for it, and EXIT.
     void ShowPcPage() override;
     void ShowPs3Page() override;
-    Ps3Settings& Ps3Model() override;
+    void RequestExit() override;
+    // The exit flow for EXIT and a close request: true when the window has ended.
+    bool TryExit();
 
     // The About box, modal.
     void ShowAbout();
 
     // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
-    void EndDialog(int result) override;
+    void EndDialog(int result);
 
     // The reaction to arrival and removal notifications; names not of the receiver change nothing.
     void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
@@ -78,6 +80,7 @@ private:
     std::unique_ptr<CBtnConfigDlg> pcPage_;
     InstanceMarker marker_;
     bool ended_ = false;
+    bool exiting_ = false;  // the exit flow is asking or saving
 };
 
 }  // namespace zx

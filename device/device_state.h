@@ -29,8 +29,10 @@ struct DeviceState {
 
     // Touched on the interface thread only; the worker hands its loads over to it.
     PcBlockBytes PcBlock{};
+    // What the receiver is known to hold: the block last read from it or last written and
+    // verified. Nothing else changes it.
     PcBlockBytes PcBlockSaved{};
-    bool PcBlockLoaded = false;  // a connection has loaded the PC block at least once
+    bool PcBlockLoaded = false;  // PcBlockSaved has been read from a receiver at least once
     Ps3BlockBytes Ps3BlockSaved{};
 
     AutoResetEvent DeviceArrivedEvent;

@@ -115,10 +115,6 @@ bool DeviceWorker::ConnectSequence() {
     if (!state_.OldFirmware && pages_.LoadPs3FromDevice(ui_) != kResultOk) return false;
 
     return ui_.Invoke([&] {
-        // The read, not the current block, is what the receiver holds: edits the user made
-        // meanwhile stay unsaved changes.
-        state_.PcBlockSaved = block;
-        state_.PcBlockLoaded = true;
         state_.DeviceConnected = true;
         state_.PcLabelsStale = true;
         // A hidden PC page catches up on its next paint.

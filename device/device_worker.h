@@ -31,8 +31,8 @@ public:
     virtual Result LoadPs3FromDevice(UiDispatcher& ui) = 0;
 
     // The rest run on the interface thread; the worker goes through the dispatcher.
-    // The PC block as a connection read it: the current block, unless the user's unsaved edits
-    // since the last connection's load are kept.
+    // The PC block as a connection read it: what the receiver holds from now on, and the current
+    // block wherever the user has not edited a slot.
     virtual void TakePcBlock(const PcBlockBytes& block) = 0;
     virtual bool PcPageVisible() = 0;
     // The PC page's label refresh, then the whole page invalidated with erasing.

@@ -26,41 +26,42 @@ std::string PcSlotLabelText(const DeviceState& state, int slot) {
     return KeyLabelText(MainKeyOf(state.PcBlock, slot), HoldKeyOf(state.PcBlock, slot));
 }
 
-bool PcSettingsChanged(const DeviceState& state) { return state.PcBlock != state.PcBlockSaved; }
+PcBlockBytes PcEditBase(const DeviceState& state) { return state.PcBlockLoaded ? state.PcBlockSaved : DefaultPcBlock(); }
 
-bool PcSlotChanged(const DeviceState& state, int slot) {
-    if (!IsPcSlot(slot)) return false;
-    return MainKeyOf(state.PcBlock, slot) != MainKeyOf(state.PcBlockSaved, slot) ||
-           HoldKeyOf(state.PcBlock, slot) != HoldKeyOf(state.PcBlockSaved, slot);
-}
+bool PcSettingsChanged(const DeviceState& state) { return state.PcBlock != PcEditBase(state); }
 
 void SetInitialPcState(DeviceState& state) {
-    state.PcBlock.fill(0);
-    state.PcBlockSaved = state.PcBlock;
+    state.PcBlockSaved.fill(0);
+    state.PcBlockLoaded = false;
     state.PcBlock = DefaultPcBlock();
 }
 
 void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read) {
     state.PcBlock = read;
-    state.PcBlockSaved = state.PcBlock;
+    state.PcBlockSaved = read;
+    state.PcBlockLoaded = true;
+}
+
+PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcBlockBytes& base, const PcBlockBytes& read) {
+    PcBlockBytes merged = read;
+    for (int s = 0; s < kPcSlotCount; ++s) {
+        const bool edited = MainKeyOf(current, s) != MainKeyOf(base, s) || HoldKeyOf(current, s) != HoldKeyOf(base, s);
+        if (!edited) continue;
+        merged[s] = MainKeyOf(current, s);
+        merged[kHoldKeyOffset + s] = HoldKeyOf(current, s);
+    }
+    return merged;
 }
 
 void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read) {
-    const bool edited = state.PcBlockLoaded && PcSettingsChanged(state);
-    if (!edited) state.PcBlock = read;
+    state.PcBlock = MergeConnectedPcBlock(state.PcBlock, PcEditBase(state), read);
+    state.PcBlockSaved = read;
+    state.PcBlockLoaded = true;
 }
 
-// Reset and profile load keep the block as it was just before in PcBlockSaved, so the label
-// refresh sees exactly the slots they changed.
-void ResetPcBlock(DeviceState& state) {
-    state.PcBlockSaved = state.PcBlock;
-    state.PcBlock = DefaultPcBlock();
-}
+void ResetPcBlock(DeviceState& state) { state.PcBlock = DefaultPcBlock(); }
 
-void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes) {
-    state.PcBlockSaved = state.PcBlock;
-    state.PcBlock = fileBytes;
-}
+void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes) { state.PcBlock = fileBytes; }
 
 bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey) {
     if (!PcSlotHasLabel(slot)) return false;

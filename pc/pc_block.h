@@ -94,22 +94,26 @@ inline uint8_t HoldKeyOf(const PcBlockBytes& block, int slot) { return block[kHo
 // The label text of a slot in PcBlock.
 std::string PcSlotLabelText(const DeviceState& state, int slot);
 
-// PcBlock differs from PcBlockSaved in any byte.
+// What the user's edits are measured against: what the receiver is known to hold (PcBlockSaved)
+// once a connection has loaded the block, the block the page started with before that.
+PcBlockBytes PcEditBase(const DeviceState& state);
+// PcBlock differs from PcEditBase in any byte: there is something SAVE would write (with a receiver
+// connected, what it holds is the base) and something an exit without saving would lose.
 bool PcSettingsChanged(const DeviceState& state);
-// The slot's two bytes differ between PcBlock and PcBlockSaved (its label needs refreshing).
-bool PcSlotChanged(const DeviceState& state, int slot);
 
-// Page construction: PcBlockSaved all zero, PcBlock the factory block.
+// Page construction: PcBlockSaved all zero (nothing known of a receiver), PcBlock the factory block.
 void SetInitialPcState(DeviceState& state);
-// After a block was read from the receiver: both copies become it.
+// A block read from the receiver replaces everything: both copies become it.
 void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read);
-// A connection's read, taken as the current block unless the user has changed the block since
-// the last connection loaded it: those edits stay, and the connection's end makes the read the
-// saved copy, so they remain unsaved changes.
+// The block a connection's read leaves from `current`: each slot (its mainKey and holdKey together)
+// the user changed from `base` keeps the user's keys, every other slot takes the receiver's.
+PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcBlockBytes& base, const PcBlockBytes& read);
+// A connection's read: PcBlock becomes MergeConnectedPcBlock against PcEditBase, and the read is
+// what the receiver holds (PcBlockSaved), so that the kept edits remain unsaved changes.
 void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read);
-// RESET: PcBlockSaved keeps the block as it was, PcBlock becomes the factory block.
+// RESET: PcBlock becomes the factory block. What the receiver holds is not touched.
 void ResetPcBlock(DeviceState& state);
-// Load Profile: PcBlockSaved keeps the block as it was, PcBlock becomes the file's bytes.
+// Load Profile: PcBlock becomes the file's bytes. What the receiver holds is not touched.
 void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes);
 // Key capture. Only labelled slots can be edited; other slots are refused (false, no change).
 bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey);
@@ -118,8 +122,8 @@ bool ClearPcSlot(DeviceState& state, int slot);
 // Writes PcBlock to the receiver, reads it back and compares. Run on the interface thread
 // while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice;
 // the caller does both. Shows CommErrorText once on a failed write, read or a read-back that
-// differs (then returns kResultMismatch), the saved message on success; PcBlockSaved changes
-// only on success.
+// differs (then returns kResultMismatch), the saved message on success; PcBlockSaved becomes
+// PcBlock only on success, when the receiver is known to hold it.
 Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
 
 }  // namespace zx

@@ -24,7 +24,9 @@ constexpr std::array<PageRect, kCommandCount> CommandRects{{
 constexpr PageRect HintRect{172, 542, 500, 590};         // 1005
 constexpr PageRect GaugeRect{284, 108, 302, 236};        // 1028, the meter bar
 constexpr PageRect MeterNumberRect{316, 162, 362, 178};  // 1026, the meter number
-constexpr PageRect MeterRect{282, 108, 364, 238};        // 1065, repainted on each meter change
+// Repainted on each meter change: the number, and the bar with its marker at every value, which
+// rises above the bar past 100 (GaugeReach in ui/skin/skin.h).
+constexpr PageRect MeterRect{282, 31, 364, 238};         // 1065, grown up to the highest marker
 
 // PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
 // their resting look, slot 5 the background.

@@ -5,7 +5,6 @@ namespace zx::ps3 {
 const char* const NoDeviceSaveText =
     "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!";
 const char* const NoDeviceReloadText = "Zephyrix doesn't exist, please plug it in your USB port!";
-const char* const SaveQuestionText = "Save the new settings into Zephyrix?";
 const char* const FirmwareText =
     "Your current firmware is not supported with this operation. \r\nUpgrade your firmware with the newer "
     "version. \r\nThe new firmware can be found on our website at https://www.example.com/zephyrix/firmware.";
@@ -46,10 +45,6 @@ void RestoreFactoryPs3Settings(Ps3Settings& model) {
     model.PlaceIcons();
 }
 
-bool ExitAsksToSave(bool deviceConnected, bool oldFirmware, bool ps3Changed, bool pcChanged) {
-    return deviceConnected && ((!oldFirmware && ps3Changed) || pcChanged);
-}
-
 namespace {
 // Save and Reload need a receiver that keeps PS3 settings; false when it said why not.
 enum class Refusal { None, NoDevice, Firmware };
@@ -69,7 +64,8 @@ Refusal RefusedFor(const DeviceState& state, MessageBoxes& boxes, const char* no
 bool SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes, Ps3Settings& model) {
     if (const Refusal refused = RefusedFor(state, boxes, NoDeviceSaveText); refused != Refusal::None)
         return refused == Refusal::Firmware;
-    model.SavePs3Settings(transport, boxes);
+    // The save has told the user how it went.
+    (void)model.SavePs3Settings(transport, boxes);
     // Wakes the input reports again whatever the save said; a failure here shows on the gauge.
     (void)transport.EnableDevice();
     state.ReportReadingAllowed = true;
@@ -85,23 +81,6 @@ bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBox
     apply(ReadPs3Settings(transport, boxes));
     state.ReportReadingAllowed = true;
     return false;
-}
-
-std::optional<int> ExitWithPrompt(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                                  Ps3Settings& model, bool pcChanged, const std::function<void()>& savePc) {
-    if (!ExitAsksToSave(state.DeviceConnected, state.OldFirmware, model.Ps3HasChanges(), pcChanged)) return 0;
-    switch (boxes.AskYesNoCancel(SaveQuestionText)) {
-        case BoxAnswer::Yes:
-            // This page saves its own settings first. Each save reports for itself; a failure
-            // does not hold the program back.
-            if (!state.OldFirmware && model.Ps3HasChanges()) model.SavePs3Settings(transport, boxes);
-            if (pcChanged) savePc();
-            return static_cast<int>(BoxAnswer::Yes);
-        case BoxAnswer::No:
-            return static_cast<int>(BoxAnswer::No);
-        default:  // Cancel: the page goes on as it was
-            return std::nullopt;
-    }
 }
 
 }  // namespace zx::ps3

@@ -1,6 +1,5 @@
 // The PS3 page's two scales and what its commands do to the settings, apart from the window:
-// which step a click takes, Reset and Default on the model, the exit question's test, and the
-// commands' messages.
+// which step a click takes, Reset and Default on the model, and the commands' messages.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +13,6 @@ namespace zx::ps3 {
 
 extern const char* const NoDeviceSaveText;    // Save without a connected receiver
 extern const char* const NoDeviceReloadText;  // Reload without a connected receiver
-extern const char* const SaveQuestionText;    // "Save the new settings into Zephyrix?"
 extern const char* const FirmwareText;        // the receiver's firmware cannot hold PS3 settings
 
 // The sensitivity step (0 Low, 1 Mid, 2 High) a release at the point takes; -1 when it takes
@@ -33,11 +31,7 @@ void ClearPs3Settings(Ps3Settings& model);
 // firing speed.
 void RestoreFactoryPs3Settings(Ps3Settings& model);
 
-// Whether Exit asks before ending: only with a receiver connected and something unsaved that
-// can be saved (the PS3 settings count only while the firmware takes them).
-bool ExitAsksToSave(bool deviceConnected, bool oldFirmware, bool ps3Changed, bool pcChanged);
-
-// The commands that talk to the receiver or end the program. Each returns whether the page is
+// The commands that talk to the receiver (EXIT is the window's). Each returns whether the page is
 // to be repainted whole afterwards.
 // Save: refused without a receiver or with old firmware; otherwise SavePs3Settings, and then the
 // receiver is enabled again and report reading resumes, whatever the save reported.
@@ -46,10 +40,5 @@ bool SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& 
 // read handed to `apply` (the page takes it over and repaints itself).
 bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
                       const std::function<void(const Ps3DeviceRead&)>& apply);
-// Exit: the result to end the main window with (0 nothing to save, Yes 6 after saving, No 7),
-// or nothing when the user cancelled. With Yes this page's settings are saved before the PC
-// block (`savePc`, asked for only when `pcChanged`); no EnableDevice follows, the program ends.
-std::optional<int> ExitWithPrompt(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                                  Ps3Settings& model, bool pcChanged, const std::function<void()>& savePc);
 
 }  // namespace zx::ps3

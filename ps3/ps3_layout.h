@@ -126,7 +126,9 @@ constexpr std::array<PageRect, kCommandCount> CommandRects{{
 }};
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
-constexpr PageRect MeterRect{706, 118, 788, 248};     // repainted on each meter change
+// Repainted on each meter change: the number, and the bar with its marker at every value, which
+// rises above the bar past 100 (GaugeReach in ui/skin/skin.h).
+constexpr PageRect MeterRect{706, 43, 788, 248};
 constexpr PageRect MeterNumberRect{742, 174, 784, 198};  // the meter number
 constexpr PageRect HintRect{198, 542, 578, 598};
 // The left four fifths of the page, repainted whenever the key-position highlight changes; a

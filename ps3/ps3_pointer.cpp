@@ -51,10 +51,4 @@ int DropTarget(const Ps3DragState& drag, int x, int y) {
     return position >= 0 ? position : drag.HoverPosition;
 }
 
-bool EndCarryPlacedBy(Ps3DragState& drag, const Ps3BlockBytes& block) {
-    if (drag.DragIcon < 0 || std::find(block.begin(), block.end(), drag.DragIcon) == block.end()) return false;
-    drag = Ps3DragState{};
-    return true;
-}
-
 }  // namespace zx::ps3

@@ -48,8 +48,4 @@ bool FollowHover(Ps3DragState& drag, int x, int y);
 // last move left as the target; -1 sends the icon home.
 int DropTarget(const Ps3DragState& drag, int x, int y);
 
-// After a load: a carried icon whose code the loaded block puts on a key position stands there
-// now, and the carry no longer matches the block, so it ends. Returns whether it ended.
-bool EndCarryPlacedBy(Ps3DragState& drag, const Ps3BlockBytes& block);
-
 }  // namespace zx::ps3

@@ -55,9 +55,26 @@ int PositionAt(int x, int y) {
 
 Ps3Settings::Ps3Settings(DeviceState& state) : state_(state) { state_.Ps3BlockSaved.fill(kPs3NoButton); }
 
-bool Ps3Settings::Ps3HasChanges() const {
-    return Ps3Block != state_.Ps3BlockSaved || Sensitivity != SensitivitySaved || FiringPeriod != FiringPeriodSaved;
+Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Values& base, const Ps3DeviceRead& read) {
+    Ps3Values merged = current;
+    if (read.block && current.block == base.block) merged.block = *read.block;
+    if (read.sensitivity && current.sensitivity == base.sensitivity) merged.sensitivity = *read.sensitivity;
+    if (read.firingPeriod && current.firingPeriod == base.firingPeriod) merged.firingPeriod = *read.firingPeriod;
+    return merged;
 }
+
+Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block) {
+    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+        if (IsPs3ButtonCode(block[p])) icons[block[p]] = PositionRects[p];
+    return icons;
+}
+
+Ps3Values Ps3Settings::EditBase() const {
+    if (!loaded_) return {FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
+    return {state_.Ps3BlockSaved, SensitivitySaved, FiringPeriodSaved};
+}
+
+bool Ps3Settings::Ps3HasChanges() const { return Current() != EditBase(); }
 
 bool Ps3Settings::Ps3MappingComplete() const {
     std::array<bool, kPs3ButtonCount> seen{};
@@ -73,31 +90,22 @@ void Ps3Settings::SetFiringIndex(int32_t index) {
     FiringPeriod = FiringPeriods[index];
 }
 
-void Ps3Settings::PlaceIcons() {
-    // Position order, so a button named twice ends on the higher position.
-    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
-        if (IsPs3ButtonCode(Ps3Block[p])) IconRects[Ps3Block[p]] = PositionRects[p];
-}
+void Ps3Settings::PlaceIcons() { IconRects = PlacedIcons(IconRects, Ps3Block); }
 
 Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (!read.block) return read.result;
     // A receiver that comes back must not take the user's unsaved work with it.
-    const bool keep = mode == Ps3LoadMode::KeepEdits && loaded_;
-    const bool keepBlock = keep && Ps3Block != state_.Ps3BlockSaved;
+    const Ps3Values taken = mode == Ps3LoadMode::KeepEdits ? MergeConnectedPs3(Current(), EditBase(), read)
+                                                           : MergeConnectedPs3(Current(), Current(), read);
+    const bool blockTaken = mode == Ps3LoadMode::Replace || Ps3Block == EditBase().block;
     state_.Ps3BlockSaved = *read.block;
+    if (read.sensitivity) SensitivitySaved = *read.sensitivity;
+    if (read.firingPeriod) FiringPeriodSaved = *read.firingPeriod;
     loaded_ = true;
-    if (read.sensitivity) {
-        const bool keepSensitivity = keep && Sensitivity != SensitivitySaved;
-        SensitivitySaved = *read.sensitivity;
-        if (!keepSensitivity) Sensitivity = SensitivitySaved;
-        if (read.firingPeriod) {
-            const bool keepFiring = keep && FiringPeriod != FiringPeriodSaved;
-            FiringPeriodSaved = *read.firingPeriod;
-            if (!keepFiring) FiringPeriod = FiringPeriodSaved;
-        }
-    }
-    if (!keepBlock) {
-        Ps3Block = *read.block;
+    Sensitivity = taken.sensitivity;
+    FiringPeriod = taken.firingPeriod;
+    if (blockTaken) {
+        Ps3Block = taken.block;
         PlaceIcons();
     }
     return read.result;
@@ -107,10 +115,10 @@ Result Ps3Settings::LoadPs3Settings(ReportTransport& transport, MessageBoxes& bo
     return ApplyPs3Read(ReadPs3Settings(transport, boxes));
 }
 
-void Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
     if (!Ps3MappingComplete()) {
         boxes.ShowOk(Ps3IncompleteText);
-        return;
+        return false;
     }
     transport.PauseReportReading();
     // Only hushes the input-report stream; the writes below report their own failures.
@@ -119,25 +127,26 @@ void Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
     if (Ps3Block != state_.Ps3BlockSaved) {
         if (transport.WritePs3BlockVerified(Ps3Block) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
-            return;
+            return false;
         }
         state_.Ps3BlockSaved = Ps3Block;
     }
     if (Sensitivity != SensitivitySaved) {
         if (transport.WriteMemory(mem::kSensitivity, 1, &Sensitivity) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
-            return;
+            return false;
         }
         SensitivitySaved = Sensitivity;
     }
     if (FiringPeriod != FiringPeriodSaved) {
         if (transport.WriteMemory(mem::kFiringPeriod, 1, &FiringPeriod) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
-            return;
+            return false;
         }
         FiringPeriodSaved = FiringPeriod;
     }
     boxes.ShowOk(Ps3SavedText);
+    return true;
 }
 
 int Ps3Settings::IconAt(int x, int y) const {

@@ -73,6 +73,26 @@ enum class Ps3LoadMode {
     KeepEdits,  // a connection: the device's settings become the saved copies; edits stay unsaved
 };
 
+// The three settings a save writes.
+struct Ps3Values {
+    Ps3BlockBytes block{};
+    uint8_t sensitivity = 0;
+    uint8_t firingPeriod = 0;
+    bool operator==(const Ps3Values& o) const {
+        return block == o.block && sensitivity == o.sensitivity && firingPeriod == o.firingPeriod;
+    }
+    bool operator!=(const Ps3Values& o) const { return !(*this == o); }
+};
+
+// What a connection's read leaves of `current`: the mapping (whole, so that it stays a
+// permutation), the sensitivity and the firing byte each keep the user's value where it differs
+// from `base`, and take the read's otherwise. A setting the read did not reach stays as it is.
+Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Values& base, const Ps3DeviceRead& read);
+
+// `icons` with each icon the block names moved onto its key position, in position order (a
+// button named twice ends on the higher position); icons the block does not name stay.
+Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block);
+
 // The PS3 page's settings model. Lives on the interface thread; the worker's loads reach it
 // through ApplyPs3Read, called there.
 class Ps3Settings {
@@ -95,6 +115,13 @@ public:
 
     const Ps3BlockBytes& Ps3BlockSaved() const { return state_.Ps3BlockSaved; }
 
+    Ps3Values Current() const { return {Ps3Block, Sensitivity, FiringPeriod}; }
+    // What the receiver is known to hold once a load has reached it, the factory settings the
+    // page starts with before that: what the user's edits are measured against.
+    Ps3Values EditBase() const;
+    bool Loaded() const { return loaded_; }
+
+    // The settings differ from EditBase: something to save, and something an exit would lose.
     bool Ps3HasChanges() const;
     // Every key position has a button and no button stands on two; a save refuses anything
     // else, so a mapping that repeats or misses a code never reaches the receiver.
@@ -109,17 +136,18 @@ public:
     // went. Once the mapping block is taken over the icons follow it, even if a one-byte read
     // failed afterwards, so the page never shows other than what a save would write. Returns
     // the read's result. The page repaints itself whole after every load, failed or not.
-    // With KeepEdits, once the page has been loaded, each setting (the mapping, the sensitivity,
-    // the firing speed) that differs from its saved copy keeps its value; the saved copies
-    // always become what was read.
+    // With KeepEdits each setting (the mapping, the sensitivity, the firing speed) the user changed
+    // from EditBase keeps its value (MergeConnectedPs3); the saved copies always become what was
+    // read.
     Result ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode = Ps3LoadMode::Replace);
     // Reload on the interface thread: ReadPs3Settings, then ApplyPs3Read.
     Result LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
     // Writes what differs from the saved copies and reports with a message (through `boxes`, the
     // same the transport shows CommErrorText with). Leaves ReportReadingAllowed clear and sends no
-    // EnableDevice; the Save command does both.
-    void SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes);
+    // EnableDevice; the Save command does both. True only when every write went through, so the
+    // receiver holds what the page shows.
+    bool SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
     // Drag-and-drop on the model; the page does the repainting around them.
     // First icon, in code order, whose rectangle holds the point; -1 for none.

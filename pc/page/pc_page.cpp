@@ -10,7 +10,6 @@
 
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
-#include "ps3/ps3_settings.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -68,8 +67,8 @@ CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* pare
       host_(host),
       context_(context),
       capture_(context.state, *this),
-      history_([this] { return Snapshot{context_.state.PcBlock, context_.state.PcBlockSaved}; },
-               [this](const Snapshot& from, const Snapshot& to) { RestoreBlock(from, to); }) {
+      history_([this] { return Snapshot{context_.state.PcBlock}; },
+               [this](const Snapshot&, const Snapshot& to) { RestoreBlock(to); }) {
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PC Setup"));
     SetInitialPcState(context_.state);
@@ -134,8 +133,13 @@ void CBtnConfigDlg::RefreshLabel(int slot) {
 
 void CBtnConfigDlg::RefreshLabels() {
     const bool all = context_.state.PcLabelsStale;
-    for (int slot = 0; slot < kPcSlotCount; ++slot)
-        if (all || PcSlotChanged(context_.state, slot)) RefreshLabel(slot);
+    const PcBlockBytes& block = context_.state.PcBlock;
+    for (int slot = 0; slot < kPcSlotCount; ++slot) {
+        const bool changed = MainKeyOf(block, slot) != MainKeyOf(refreshBase_, slot) ||
+                             HoldKeyOf(block, slot) != HoldKeyOf(refreshBase_, slot);
+        if (all || changed) RefreshLabel(slot);
+    }
+    refreshBase_ = block;
     context_.state.PcLabelsStale = false;
     UpdateNow();
 }
@@ -278,15 +282,17 @@ void CBtnConfigDlg::FocusTaken(int index) {
 
 void CBtnConfigDlg::Checkpoint(const char* what) { history_.Checkpoint(QString::fromLatin1(what)); }
 
-void CBtnConfigDlg::RestoreBlock(const Snapshot& from, const Snapshot& to) {
-    // A save since the history last moved made the receiver's block the saved copy: that stays.
-    if (context_.state.PcBlockSaved == from.saved) context_.state.PcBlockSaved = to.saved;
+void CBtnConfigDlg::RestoreBlock(const Snapshot& to) {
     context_.state.PcBlock = to.block;
     context_.state.PcLabelsStale = true;
     RefreshLabels();
 }
 
-void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) { history_.Reset(Snapshot{context_.state.PcBlock, read}); }
+void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
+    const PcBlockBytes base = PcEditBase(context_.state);
+    TakeConnectedPcBlock(context_.state, read);
+    history_.Rebase([&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, base, read)}; });
+}
 
 bool CBtnConfigDlg::Undo() {
     if (capture_.CaptureActive) return false;
@@ -395,6 +401,7 @@ void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
     // A page whose set-up stopped early has no labels and no buttons.
     if (!setUp_ || capture_.CaptureActive) return;
     const QPoint p = event->position().toPoint();
+    TakePointer(p, false);
     capture_.PointerMoved(p.x(), p.y());
     if (capture_.SelectedSlot == -1) {
         const int command = CommandAt(p.x(), p.y());
@@ -415,6 +422,8 @@ void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
 void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !setUp_) return;
     const QPoint p = event->position().toPoint();
+    // The pointer takes over from the keyboard: the press is on what lies under it.
+    if (TakePointer(p, true) && !capture_.CaptureActive) UpdateHover(p.x(), p.y());
     const int command = CommandAt(p.x(), p.y());
     if (command != -1) {
         if (command != PressedCommand) {
@@ -454,18 +463,16 @@ void CBtnConfigDlg::closeEvent(QCloseEvent* event) {
 void CBtnConfigDlg::SaveToDevice() { zx::SaveToDevice(context_.state, context_.transport, context_.boxes); }
 
 void CBtnConfigDlg::ResetToDefaults() {
+    refreshBase_ = context_.state.PcBlock;
     ResetPcBlock(context_.state);
     Invalidate(PageArea);
     RefreshLabels();
 }
 
-void CBtnConfigDlg::ExitWithPrompt() {
-    const auto result =
-        zx::ExitWithPrompt(context_.state, context_.transport, context_.boxes, host_.Ps3Model());
-    if (result) host_.EndDialog(*result);
-}
+void CBtnConfigDlg::ExitWithPrompt() { host_.RequestExit(); }
 
 void CBtnConfigDlg::LoadProfile() {
+    refreshBase_ = context_.state.PcBlock;
     zx::LoadProfile(context_.state, context_.files, context_.dialogs, context_.boxes, [this] { RefreshLabels(); });
 }
 

@@ -37,8 +37,8 @@ public:
     // page then ends itself) or an image could not be loaded.
     bool OnInitDialog();
 
-    // Texts of the labels whose bytes changed since PcBlockSaved (all of them when the block was
-    // loaded anew), then the page repainted at once.
+    // Texts of the labels whose bytes changed since the block RESET or Load Profile replaced (all
+    // of them when the block was loaded anew), then the page repainted at once.
     void RefreshLabels();
     // One label's text from its bytes; its rectangle is invalidated, not repainted.
     void RefreshLabel(int slot) override;
@@ -74,19 +74,17 @@ public:
     void PressItem(int index) override;
     int ItemOfSlot(int slot) const;
 
-    // The block was read from the receiver (a connection) and taken; `read` becomes the saved
-    // copy when the connection ends. The history starts anew.
+    // A connection read the block: it is what the receiver holds, and every slot the user has not
+    // edited takes it. The history is carried over onto it, the edits that stayed still undoable.
     void DeviceLoaded(const PcBlockBytes& read);
     // Undo and redo of the block's changes since the last load; false when there was none.
     bool Undo();
     bool Redo();
     const QUndoStack& History() const { return history_.Stack(); }
 
-    // A step of the history is a change of the block. RESET and Load Profile also make the block
-    // they replace the saved copy that the change test compares with, so that copy rides along.
+    // A step of the history is a change of the block.
     struct Snapshot {
         PcBlockBytes block{};
-        PcBlockBytes saved{};
         bool operator==(const Snapshot& o) const { return block == o.block; }
     };
 
@@ -119,7 +117,7 @@ private:
     bool PageKey(uint8_t key, uint32_t flags);
     // A step in the history if the block differs from the last one recorded.
     void Checkpoint(const char* what);
-    void RestoreBlock(const Snapshot& from, const Snapshot& to);
+    void RestoreBlock(const Snapshot& to);
     void DrawHint(QPainter& painter) const;
     void LoadSelectionHighlight();
 
@@ -134,6 +132,8 @@ private:
     QImage SelectionHighlight;
     int HoverCommand = -1;    // command button under the pointer; chooses the hint only
     PageHistory<Snapshot> history_;
+    // The block the label refresh compares with: the one RESET or Load Profile is about to replace.
+    PcBlockBytes refreshBase_{};
     bool setUp_ = false;
     bool ended_ = false;
 };

@@ -5,7 +5,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "pc/pc_block.h"
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
 
@@ -86,14 +85,22 @@ bool CKeydefDlg::OnInitDialog() {
 }
 
 zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
+    if (read.block) CancelCarry();
+    const Ps3Values base = model_.EditBase();
     const zx::Result result = model_.ApplyPs3Read(read, mode);
-    if (ps3::EndCarryPlacedBy(drag_, model_.Ps3Block)) {
-        SetHint(ps3::DefaultHint);
-        keyCarry_ = false;
-        keyTarget_ = -1;
+    if (mode == Ps3LoadMode::KeepEdits) {
+        history_.Rebase([&](const Snapshot& s) {
+            const Ps3Values merged = MergeConnectedPs3({s.block, s.sensitivity, s.firingPeriod}, base, read);
+            Snapshot onto = s;
+            if (merged.block != s.block) onto.icons = PlacedIcons(s.icons, merged.block);
+            onto.block = merged.block;
+            onto.sensitivity = merged.sensitivity;
+            onto.firingPeriod = merged.firingPeriod;
+            return onto;
+        });
+    } else {
+        history_.Reset();
     }
-    EndKeyCarryAfterLoad();
-    history_.Reset();
     RepaintPage();
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
     return result;
@@ -171,13 +178,15 @@ void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void CKeydefDlg::OnLButtonDown(const QPoint& p) {
-    if (keyCarry_) CancelKeyCarry();  // the pointer takes over from the keyboard
+    TakePointer(p, true);
+    if (keyCarry_) CancelCarry();  // the pointer takes over from the keyboard
     if (ps3::CommandArea.Contains(p.x(), p.y())) {
         const int command = ps3::CommandAt(p.x(), p.y());
         if (command >= 0) HoldCommand(command, PageArea);
     } else {
         const int code = model_.IconAt(p.x(), p.y());
         if (code >= 0) {
+            carryStart_ = Take();
             drag_.DragIcon = code;
             model_.PickUpIcon(code);
             MoveCarriedIcon(p);
@@ -188,6 +197,7 @@ void CKeydefDlg::OnLButtonDown(const QPoint& p) {
 }
 
 void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
+    TakePointer(p, false);
     if (leftHeld) {
         if (drag_.DragIcon < 0) return;
         MoveCarriedIcon(p);
@@ -289,12 +299,7 @@ void CKeydefDlg::SaveToDevice() {
     if (ps3::SaveToDevice(context_.state, context_.transport, context_.boxes, model_)) RepaintPage();
 }
 
-void CKeydefDlg::ExitWithPrompt() {
-    DeviceState& state = context_.state;
-    const auto result = ps3::ExitWithPrompt(state, context_.transport, context_.boxes, model_, PcSettingsChanged(state),
-                                            [this, &state] { (void)SavePcSettings(state, context_.transport, context_.boxes); });
-    if (result) host_.EndDialog(*result);
-}
+void CKeydefDlg::ExitWithPrompt() { host_.RequestExit(); }
 
 }  // namespace zx
 
@@ -393,7 +398,7 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
         switch (key) {
             case Qt::Key_Tab:
                 if (ctrl) {
-                    CancelKeyCarry();
+                    CancelCarry();
                     host_.ShowPcPage();
                 } else {
                     MoveKeyTarget(!shift);
@@ -408,7 +413,7 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Enter:
                 if (!repeat) DropByKey();
                 break;
-            case Qt::Key_Escape: CancelKeyCarry(); break;
+            case Qt::Key_Escape: CancelCarry(); break;
             default: break;
         }
         return;
@@ -483,7 +488,8 @@ void CKeydefDlg::DropByKey() {
     UpdateNow();
 }
 
-void CKeydefDlg::CancelKeyCarry() {
+void CKeydefDlg::CancelCarry() {
+    if (drag_.DragIcon < 0) return;
     const Snapshot before = carryStart_;
     drag_ = ps3::Ps3DragState{};
     keyCarry_ = false;
@@ -492,15 +498,6 @@ void CKeydefDlg::CancelKeyCarry() {
     model_.IconRects = before.icons;
     SetHint(ps3::DefaultHint);
     RepaintPage();
-}
-
-void CKeydefDlg::EndKeyCarryAfterLoad() {
-    if (!keyCarry_) return;
-    model_.SendIconHome(drag_.DragIcon);
-    drag_ = ps3::Ps3DragState{};
-    keyCarry_ = false;
-    keyTarget_ = -1;
-    SetHint(ps3::DefaultHint);
 }
 
 CKeydefDlg::Snapshot CKeydefDlg::Take() const {

@@ -27,9 +27,12 @@ public:
     // Set-up in its order; false when it stopped early (an image could not be loaded).
     bool OnInitDialog();
 
-    // The interface-thread half of a load from the device; repaints the whole page. A carry
-    // whose icon the load put on a key position ends there.
+    // The interface-thread half of a load from the device; repaints the whole page. A carry under
+    // way ends first as Esc would end it, so that the load meets the settings the user made. A
+    // connection's load carries the history over onto what it loaded; a Reload starts it anew.
     zx::Result ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode);
+    // Puts a carried icon back where it was picked up (Esc, a load, the program's end).
+    void CancelCarry();
 
     // The pointer, in page coordinates, as the window system reports it inside the page.
     void OnLButtonDown(const QPoint& p);
@@ -112,9 +115,6 @@ private:
     void SetKeyTarget(int position);
     void MoveKeyTarget(bool forward);
     void DropByKey();
-    void CancelKeyCarry();
-    // Ends a keyboard carry that a load left without a place: the icon goes to the palette.
-    void EndKeyCarryAfterLoad();
     PageHost& host_;
     PageContext& context_;
     Ps3Settings model_;
@@ -123,7 +123,7 @@ private:
     bool setUp_ = false;
     bool keyCarry_ = false;
     int keyTarget_ = -1;
-    Snapshot carryStart_;
+    Snapshot carryStart_;  // the settings before the carried icon was picked up
     PageHistory<Snapshot> history_;
 };
 

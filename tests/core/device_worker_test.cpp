@@ -45,7 +45,7 @@ struct FakePages : WorkerPages {
         ui.Invoke([&] { r = ps3.ApplyPs3Read(read); });
         return r;
     }
-    void TakePcBlock(const PcBlockBytes& block) override { state.PcBlock = block; }
+    void TakePcBlock(const PcBlockBytes& block) override { LoadPcBlockFromDevice(state, block); }
     bool PcPageVisible() override { return pcVisible; }
     void RefreshPcLabels() override {
         ++labelRefreshes;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <optional>
 #include <set>
@@ -76,14 +78,17 @@ TEST(PcSlotTable, HitTestTakesTheFirstLabelHoldingThePoint) {
     for (const auto& c : cases) EXPECT_EQ(PcSlotAt(c.x, c.y), c.slot) << c.x << "," << c.y;
 }
 
-TEST(PcBlockOps, InitialStateShowsTheDefaultKeysAgainstZeros) {
+TEST(PcBlockOps, InitialStateShowsTheDefaultKeysAndKnowsNoReceiver) {
     DeviceState state;
     state.PcBlockSaved = Distinct(1);  // whatever was there before
+    state.PcBlockLoaded = true;
     SetInitialPcState(state);
     EXPECT_EQ(state.PcBlock, DefaultPcBlock());
     EXPECT_EQ(state.PcBlockSaved, PcBlockBytes{});
-    EXPECT_TRUE(PcSettingsChanged(state));
-    for (int s = 0; s < kPcSlotCount; ++s) EXPECT_TRUE(PcSlotChanged(state, s)) << s;
+    EXPECT_FALSE(state.PcBlockLoaded);
+    // Nothing edited yet: an exit has nothing to lose.
+    EXPECT_EQ(PcEditBase(state), DefaultPcBlock());
+    EXPECT_FALSE(PcSettingsChanged(state));
     EXPECT_EQ(PcSlotLabelText(state, 2), "Shift(left)");
     EXPECT_EQ(PcSlotLabelText(state, 3), "Space");
 }
@@ -97,7 +102,13 @@ struct ChangeCase {
 TEST(PcBlockOps, ChangeDetection) {
     const PcBlockBytes device = Distinct(0x10);
     const ChangeCase cases[] = {
-        {"at start", [](DeviceState& s) { SetInitialPcState(s); }, true},
+        {"at start", [](DeviceState& s) { SetInitialPcState(s); }, false},
+        {"an edit before any receiver was seen",
+         [](DeviceState& s) {
+             SetInitialPcState(s);
+             AssignPcSlot(s, 15, 0x41, 0xA2);
+         },
+         true},
         {"right after a connection", [&](DeviceState& s) { LoadPcBlockFromDevice(s, device); }, false},
         {"reset on a block holding the defaults",
          [](DeviceState& s) {
@@ -150,7 +161,29 @@ TEST(PcBlockOps, ChangeDetection) {
              AssignPcSlot(s, 15, 0x41, 0xA2);
              LoadPcProfileBlock(s, s.PcBlock);
          },
+         true},
+        {"the same profile loaded twice, the device holding other bytes",
+         [&](DeviceState& s) {
+             LoadPcBlockFromDevice(s, device);
+             LoadPcProfileBlock(s, Distinct(0x50));
+             LoadPcProfileBlock(s, Distinct(0x50));
+         },
+         true},
+        {"a profile equal to what the device holds",
+         [&](DeviceState& s) {
+             LoadPcBlockFromDevice(s, device);
+             AssignPcSlot(s, 15, 0x41, 0xA2);
+             LoadPcProfileBlock(s, device);
+         },
          false},
+        {"reset after an edit, the device holding other keys",
+         [&](DeviceState& s) {
+             LoadPcBlockFromDevice(s, device);
+             AssignPcSlot(s, 15, 0x41, 0xA2);
+             ResetPcBlock(s);
+             ResetPcBlock(s);
+         },
+         true},
         {"a profile differing only in an unlabelled slot",
          [&](DeviceState& s) {
              LoadPcBlockFromDevice(s, device);
@@ -167,27 +200,65 @@ TEST(PcBlockOps, ChangeDetection) {
     }
 }
 
-TEST(PcBlockOps, ResetAndProfileLoadKeepTheBlockJustBeforeForTheLabelRefresh) {
+// What the receiver holds changes only with a load from it or a verified save.
+TEST(PcBlockOps, OnlyALoadOrAVerifiedSaveChangesWhatTheReceiverIsKnownToHold) {
     DeviceState state;
-    PcBlockBytes device = DefaultPcBlock();
-    device[9] = 0x27;        // Joystick Right on Rt Arrow
-    device[32 + 10] = 0xA2;  // Joystick Up with a held Ctrl(left)
+    const PcBlockBytes device = Distinct(0x10);
     LoadPcBlockFromDevice(state, device);
     AssignPcSlot(state, 0, 0x70, 0);
-    const PcBlockBytes edited = state.PcBlock;
-
     ResetPcBlock(state);
-    EXPECT_EQ(state.PcBlockSaved, edited);
     EXPECT_EQ(state.PcBlock, DefaultPcBlock());
-    std::vector<int> changed;
-    for (int s = 0; s < kPcSlotCount; ++s)
-        if (PcSlotChanged(state, s)) changed.push_back(s);
-    EXPECT_EQ(changed, (std::vector<int>{0, 9, 10}));
+    LoadPcProfileBlock(state, Distinct(0x80));
+    EXPECT_EQ(state.PcBlock, Distinct(0x80));
+    ClearPcSlot(state, 15);
+    EXPECT_EQ(state.PcBlockSaved, device);
 
-    const PcBlockBytes file = Distinct(0x80);
-    LoadPcProfileBlock(state, file);
-    EXPECT_EQ(state.PcBlockSaved, DefaultPcBlock());
-    EXPECT_EQ(state.PcBlock, file);
+    const PcBlockBytes other = Distinct(0x30);
+    TakeConnectedPcBlock(state, other);
+    EXPECT_EQ(state.PcBlockSaved, other);
+}
+
+// A connection keeps each slot the user edited (its two keys together) and takes every other one
+// from the receiver.
+TEST(PcBlockOps, AConnectionKeepsEditedSlotsAndTakesTheRest) {
+    const PcBlockBytes base = DefaultPcBlock();
+    const PcBlockBytes read = Distinct(0x60);
+    struct Case {
+        const char* what;
+        std::function<void(PcBlockBytes&)> edit;
+        std::vector<int> kept;  // slots that keep the user's keys
+    };
+    const Case cases[] = {
+        {"no edit", [](PcBlockBytes&) {}, {}},
+        {"one main key", [](PcBlockBytes& b) { b[15] = 0x58; }, {15}},
+        {"only a hold key", [](PcBlockBytes& b) { b[32 + 3] = 0xA2; }, {3}},
+        {"an edit changed back", [&](PcBlockBytes& b) { b[7] = 0x20; b[7] = base[7]; }, {}},
+        {"two slots", [](PcBlockBytes& b) { b[0] = 0; b[32 + 29] = 0xA0; }, {0, 29}},
+    };
+    for (const Case& c : cases) {
+        PcBlockBytes current = base;
+        c.edit(current);
+        const PcBlockBytes merged = MergeConnectedPcBlock(current, base, read);
+        for (int s = 0; s < kPcSlotCount; ++s) {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), s) != c.kept.end();
+            const PcBlockBytes& from = kept ? current : read;
+            EXPECT_EQ(MainKeyOf(merged, s), MainKeyOf(from, s)) << c.what << ", slot " << s;
+            EXPECT_EQ(HoldKeyOf(merged, s), HoldKeyOf(from, s)) << c.what << ", slot " << s;
+        }
+    }
+
+    // Before any receiver was seen the page's starting block is the base; after, what was read.
+    DeviceState state;
+    SetInitialPcState(state);
+    AssignPcSlot(state, 15, 0x58, 0);
+    TakeConnectedPcBlock(state, read);
+    EXPECT_EQ(MainKeyOf(state.PcBlock, 15), 0x58);
+    EXPECT_EQ(MainKeyOf(state.PcBlock, 14), MainKeyOf(read, 14));
+    EXPECT_TRUE(PcSettingsChanged(state));
+    const PcBlockBytes second = Distinct(0x70);
+    TakeConnectedPcBlock(state, second);
+    EXPECT_EQ(MainKeyOf(state.PcBlock, 15), 0x58) << "still an unsaved edit";
+    EXPECT_EQ(MainKeyOf(state.PcBlock, 14), MainKeyOf(second, 14)) << "a different receiver's keys";
 }
 
 TEST(PcBlockOps, AssignAndClearTouchOnlyLabelledSlots) {

@@ -1,4 +1,4 @@
-// SAVE and EXIT of the PC page through the real transport against the simulated receiver.
+// SAVE of the PC page through the real transport against the simulated receiver.
 #include "pc/pc_commands.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ struct Rig {
     RecordingBoxes boxes;
     std::unique_ptr<SimReceiver> sim;
     std::unique_ptr<ReportTransport> transport;
-    Ps3Settings ps3{state};
+    Ps3Settings ps3{state};  // loaded as a connection loads it
 };
 
 TEST(SaveToDevice, WritesChecksAndEnablesAgain) {
@@ -123,75 +123,6 @@ TEST(SaveToDevice, AFailedWriteIsReportedOnceAndTheReceiverIsStillEnabled) {
     EXPECT_EQ(trace[0], kQuiesce);
     EXPECT_NE(trace[1].find("result=5"), std::string::npos) << trace[1];
     EXPECT_EQ(trace[2], kEnable);
-}
-
-TEST(ExitWithPrompt, AsksOnlyWhenAConnectedReceiverWouldGetSomething) {
-    struct Case {
-        const char* what;
-        bool connected;
-        bool oldFirmware;
-        bool pcChanged, ps3Changed;
-        bool asks;
-    };
-    const Case cases[] = {
-        {"no receiver, changes", false, false, true, true, false},
-        {"nothing changed", true, false, false, false, false},
-        {"PC changed", true, false, true, false, true},
-        {"PS3 changed", true, false, false, true, true},
-        {"old firmware, only PS3 changed", true, true, false, true, false},
-        {"old firmware, PC changed", true, true, true, true, true},
-    };
-    for (const Case& c : cases) {
-        Rig rig(c.connected);
-        rig.state.OldFirmware = c.oldFirmware;
-        if (c.pcChanged) AssignPcSlot(rig.state, 15, 0x5A, 0);
-        if (c.ps3Changed) rig.ps3.Sensitivity = kSensitivityHigh;
-        rig.boxes.QueueAnswer(BoxAnswer::No);
-        const auto result = ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3);
-        ASSERT_TRUE(result.has_value()) << c.what;
-        EXPECT_EQ(*result, c.asks ? 7 : 0) << c.what;
-        EXPECT_EQ(rig.boxes.Asked(), c.asks ? Lines{ExitQuestionText} : Lines{}) << c.what;
-        EXPECT_TRUE(rig.Trace().empty()) << c.what;
-    }
-}
-
-TEST(ExitWithPrompt, YesSavesThePcBlockFirstThenThePs3Settings) {
-    Rig rig;
-    AssignPcSlot(rig.state, 15, 0x5A, 0);
-    rig.ps3.Sensitivity = kSensitivityHigh;
-    rig.boxes.QueueAnswer(BoxAnswer::Yes);
-    EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::optional<int>(6));
-    EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 15), 0x5A);
-    EXPECT_EQ(rig.DeviceByte(mem::kSensitivity), kSensitivityHigh);
-    const Lines shown = rig.boxes.Shown();
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0], PcSavedText);
-    EXPECT_EQ(shown[1], Ps3SavedText);
-    const Lines trace = rig.Trace();
-    ASSERT_GE(trace.size(), 4u);
-    EXPECT_EQ(trace[1].rfind("SET value=03EE index=003E", 0), 0u) << "the PC block goes first";
-    for (const std::string& line : trace) EXPECT_EQ(line.find("data=420C"), std::string::npos) << "no enable";
-}
-
-TEST(ExitWithPrompt, YesEndsEvenWhenTheSaveFailsAndCancelStays) {
-    {
-        Rig rig;
-        AssignPcSlot(rig.state, 15, 0x5A, 0);
-        rig.sim->FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
-        rig.boxes.QueueAnswer(BoxAnswer::Yes);
-        EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::optional<int>(6));
-        EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
-    }
-    {
-        Rig rig;
-        AssignPcSlot(rig.state, 15, 0x5A, 0);
-        const PcBlockBytes block = rig.state.PcBlock;
-        rig.boxes.QueueAnswer(BoxAnswer::Cancel);
-        EXPECT_EQ(ExitWithPrompt(rig.state, *rig.transport, rig.boxes, rig.ps3), std::nullopt);
-        EXPECT_EQ(rig.state.PcBlock, block);
-        EXPECT_TRUE(PcSettingsChanged(rig.state));
-        EXPECT_TRUE(rig.Trace().empty());
-    }
 }
 
 }  // namespace

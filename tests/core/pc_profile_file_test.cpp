@@ -228,7 +228,7 @@ TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
             EXPECT_EQ(outcome, ProfileOutcome::Done);
             EXPECT_TRUE(boxes.Shown().empty());
             EXPECT_EQ(AsBytes(state.PcBlock), Pattern(64));
-            EXPECT_EQ(state.PcBlockSaved, before);
+            EXPECT_EQ(state.PcBlockSaved, savedBefore) << "a file is not what the receiver holds";
             EXPECT_EQ(refreshes, 1);
         }
     }
@@ -303,14 +303,17 @@ TEST_F(ProfileFile, ZeroProfileLeavesEveryLabelUnassigned) {
     }
 }
 
-TEST_F(ProfileFile, LoadingTheCurrentBlockChangesNoLabelAndClearsTheChange) {
+TEST_F(ProfileFile, LoadingTheCurrentBlockTwiceLeavesTheChangeToSave) {
     LoadPcBlockFromDevice(state, DefaultPcBlock());
     AssignPcSlot(state, 15, 0x41, 0xA2);
     ASSERT_TRUE(PcSettingsChanged(state));
+    const PcBlockBytes edited = state.PcBlock;
     WriteFile("same.map", AsBytes(state.PcBlock));
     ASSERT_EQ(Load("same.map"), ProfileOutcome::Done);
-    EXPECT_FALSE(PcSettingsChanged(state));
-    for (int s = 0; s < kPcSlotCount; ++s) EXPECT_FALSE(PcSlotChanged(state, s)) << s;
+    ASSERT_EQ(Load("same.map"), ProfileOutcome::Done);
+    EXPECT_EQ(state.PcBlock, edited);
+    EXPECT_EQ(state.PcBlockSaved, DefaultPcBlock());
+    EXPECT_TRUE(PcSettingsChanged(state)) << "the receiver still holds the defaults";
 }
 
 TEST(ProfileNaming, MapIsAppendedUnlessTheNameEndsInExactlyMapOrMAP) {
@@ -338,14 +341,16 @@ TEST_F(ProfileFile, SaveWritesUnderTheAppendedNameAndNothingElse) {
 
 TEST_F(ProfileFile, SaveRightAfterStartWritesTheDefaultsAndCountsAsNoDeviceSave) {
     const PcBlockBytes saved = state.PcBlockSaved;
-    ASSERT_TRUE(PcSettingsChanged(state));
+    AssignPcSlot(state, 15, 0x41, 0);
+    AssignPcSlot(state, 15, DefaultPcKeys[15], 0);
+    ASSERT_FALSE(PcSettingsChanged(state));
     ASSERT_EQ(Save("start"), ProfileOutcome::Done);
     Bytes expected(DefaultPcKeys.begin(), DefaultPcKeys.end());
     expected.resize(64, 0);
     EXPECT_EQ(ReadFile("start.map"), expected);
     EXPECT_EQ(state.PcBlock, DefaultPcBlock());
     EXPECT_EQ(state.PcBlockSaved, saved);
-    EXPECT_TRUE(PcSettingsChanged(state));
+    EXPECT_FALSE(PcSettingsChanged(state));
 }
 
 TEST_F(ProfileFile, SavedProfileLoadsBack) {

@@ -165,22 +165,5 @@ TEST(Ps3PageRules, DefaultPutsEveryIconOnItsOwnPosition) {
     EXPECT_TRUE(w.model.Ps3HasChanges());
 }
 
-TEST(Ps3PageRules, ExitAsksOnlyWithAReceiverAndSomethingItCanSave) {
-    const struct {
-        bool connected, oldFirmware, ps3Changed, pcChanged, asks;
-    } cases[] = {
-        {false, false, true, true, false},  // no receiver: never
-        {true, false, false, false, false},
-        {true, false, true, false, true},
-        {true, false, false, true, true},
-        {true, true, true, false, false},  // old firmware keeps no PS3 settings
-        {true, true, true, true, true},
-        {true, true, false, true, true},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ExitAsksToSave(c.connected, c.oldFirmware, c.ps3Changed, c.pcChanged), c.asks)
-            << c.connected << c.oldFirmware << c.ps3Changed << c.pcChanged;
-}
-
 }  // namespace
 }  // namespace zx::ps3

@@ -103,7 +103,7 @@ TEST(Ps3SimLoad, FailedBlockReadShowsBothMessagesAndChangesNothing) {
     EXPECT_EQ(rig.model.IconRects, HomeRects);
     EXPECT_EQ(rig.model.Sensitivity, kFactorySensitivity);
     EXPECT_EQ(rig.model.FiringIndex(), kFactoryFiringIndex);
-    EXPECT_TRUE(rig.model.Ps3HasChanges());
+    EXPECT_FALSE(rig.model.Loaded());
 }
 
 // The worker's way: the device step on its own thread, the model taken over afterwards.

@@ -40,12 +40,15 @@ struct World {
     }
 };
 
-TEST(Ps3Settings, PageThatNeverLoadedKeepsIconsHomeAndCountsAsChanged) {
+TEST(Ps3Settings, PageThatNeverLoadedCountsEditsAgainstTheFactorySettings) {
     DeviceState state;
     Ps3Settings model(state);
     EXPECT_EQ(model.IconRects, HomeRects);
     EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
     for (uint8_t saved : model.Ps3BlockSaved()) EXPECT_EQ(saved, kPs3NoButton);
+    EXPECT_FALSE(model.Loaded());
+    EXPECT_FALSE(model.Ps3HasChanges()) << "nothing the user did would be lost";
+    model.Sensitivity = kSensitivityLow;
     EXPECT_TRUE(model.Ps3HasChanges());
 }
 
@@ -193,10 +196,14 @@ TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
     DeviceState state;
     Ps3Settings model(state);
     const Ps3BlockBytes device{7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
-    // The first load takes everything, whatever the page showed before.
+    // Before the first load the user's edits are measured against the factory settings the page
+    // started with: an edit made before the receiver came stays.
     model.Sensitivity = kSensitivityHigh;
     ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, kSensitivityLow, 10}, Ps3LoadMode::KeepEdits), kResultOk);
-    EXPECT_EQ(model.Sensitivity, kSensitivityLow);
+    EXPECT_EQ(model.Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(model.SensitivitySaved, kSensitivityLow);
+    EXPECT_EQ(model.FiringPeriod, 10) << "not edited: the receiver's";
+    model.Sensitivity = kSensitivityLow;
 
     model.SetFiringIndex(0);  // edited; mapping and sensitivity as loaded
     ASSERT_EQ(model.ApplyPs3Read({kResultOk, device, kSensitivityMid, 20}, Ps3LoadMode::KeepEdits), kResultOk);

@@ -165,7 +165,8 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + Z");
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_FALSE(PcSettingsChanged(rig.state)) << "the receiver holds the factory keys";
+    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock()) << "undo and redo never change what it holds";
 
     // An undo never talks to the receiver, and EXIT asks only while something differs.
     std::remove(rig.dir.File("trace.txt").c_str());
@@ -177,7 +178,7 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
     EXPECT_TRUE(rig.boxes.Asked().empty());
 }
 
-TEST(KeyboardUse, ANewConnectionStartsTheHistoriesAnew) {
+TEST(KeyboardUse, ANewConnectionKeepsTheStepsOfTheEditsItKept) {
     KeyboardRig rig;
     rig.Open();
     auto& pc = rig.Pc();
@@ -192,11 +193,27 @@ TEST(KeyboardUse, ANewConnectionStartsTheHistoriesAnew) {
 
     rig.sim.Unplug();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.DeviceConnected; }));
+    // Meanwhile the receiver was given another key for Dpad Down elsewhere.
+    const uint8_t f6 = 0x75;
+    rig.sim.WriteMemoryDirect(mem::kPcBlock + 0, &f6, 1);
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pc.History().count() == 0; }));
-    EXPECT_EQ(rig.state.PcBlock, edited) << "the connection kept the unsaved edit";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    PcBlockBytes expected = edited;
+    expected[0] = f6;
+    EXPECT_EQ(rig.state.PcBlock, expected) << "the connection kept the unsaved edit, and took the rest";
+    ASSERT_EQ(pc.History().count(), 1);
+
+    // Undo walks the kept edit back to what the receiver holds, and never changes what it holds.
+    const PcBlockBytes held = rig.state.PcBlockSaved;
+    EXPECT_TRUE(pc.Undo());
+    EXPECT_EQ(rig.state.PcBlock, held);
+    EXPECT_EQ(pc.LabelText(0), "F6");
+    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_EQ(rig.state.PcBlockSaved, held);
     EXPECT_FALSE(pc.Undo());
+    EXPECT_TRUE(pc.Redo());
+    EXPECT_EQ(rig.state.PcBlock, expected);
     EXPECT_EQ(rig.Ps3().History().count(), 0);
 }
 

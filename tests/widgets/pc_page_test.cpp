@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_flow.h"
 #include "pc/key_capture.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
@@ -172,7 +173,7 @@ TEST(PcPage, ResetAndLoadProfileRefreshOnlyTheChangedLabels) {
     EXPECT_EQ(pc.LabelText(kDpadUp), "1");
     EXPECT_EQ(pc.LabelText(kSelect), " ") << "its bytes did not change";
     EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
-    EXPECT_EQ(rig.state.PcBlockSaved[kDpadUp], 0x5A);
+    EXPECT_EQ(rig.state.PcBlockSaved, PcBlockBytes{}) << "RESET tells the receiver nothing";
     EXPECT_TRUE(rig.boxes.Shown().empty());
 
     PcBlockBytes file = rig.state.PcBlock;
@@ -204,7 +205,8 @@ TEST(PcPage, SaveAsProfileWritesTheBlockUnderTheChosenName) {
     ASSERT_EQ(bytes.size(), 64u);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), DefaultPcBlock().begin(),
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
-    EXPECT_TRUE(PcSettingsChanged(rig.state)) << "a profile is not a save";
+    EXPECT_EQ(rig.state.PcBlockSaved, PcBlockBytes{}) << "a profile is not a save";
+    EXPECT_FALSE(rig.state.PcBlockLoaded);
 }
 
 // The capture cases through the page's filter entry, with the keys the test holds down.

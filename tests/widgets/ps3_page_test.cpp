@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/exit_flow.h"
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
@@ -726,7 +727,9 @@ struct ExitCase {
 
 TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
     const ExitCase cases[] = {
-        {"no device", false, false, true, false, std::nullopt, 0},
+        {"no device, nothing changed", false, false, false, false, std::nullopt, 0},
+        {"no device, changes kept", false, false, true, false, BoxAnswer::No, -1},
+        {"no device, changes left", false, false, true, true, BoxAnswer::Yes, 7},
         {"nothing changed", true, false, false, false, std::nullopt, 0},
         {"old firmware, PS3 only", true, true, true, false, std::nullopt, 0},
         {"yes", true, false, true, true, BoxAnswer::Yes, 6},
@@ -753,7 +756,8 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
         QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
         rig.Command(4);
 
-        EXPECT_EQ(rig.boxes.Asked(), c.answer ? Lines{ps3::SaveQuestionText} : Lines{});
+        const char* question = c.plugged ? ExitQuestionText : ExitUnpluggedText;
+        EXPECT_EQ(rig.boxes.Asked(), c.answer ? Lines{question} : Lines{});
         if (c.result < 0) {
             EXPECT_EQ(ended.count(), 0);
             EXPECT_TRUE(rig.page->Model().Ps3HasChanges());
@@ -763,7 +767,7 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
         ASSERT_EQ(ended.count(), 1);
         EXPECT_EQ(ended.front().front().toInt(), c.result);
         const Lines trace = rig.Trace();
-        if (c.answer != BoxAnswer::Yes) {
+        if (c.answer != BoxAnswer::Yes || !c.plugged) {
             EXPECT_TRUE(trace.empty());
             continue;
         }

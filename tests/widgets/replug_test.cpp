@@ -74,8 +74,8 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
     rig.boxes.Clear();
     page.SaveToDevice();
 
-    // The screen and the block agree: R3 on position 8, position 8's own button home and
-    // position 13 empty. Such a mapping is refused, and the receiver keeps a full one.
+    // The load put R3 back as Esc would, so the release drops nothing: the screen and the block
+    // agree, and the receiver keeps a full mapping.
     const Ps3Settings& model = page.Model();
     for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
         const uint8_t code = model.Ps3Block[p];
@@ -83,10 +83,8 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
             EXPECT_EQ(model.IconRects[code], PositionRects[p]) << "position " << p;
         }
     }
-    EXPECT_EQ(model.Ps3Block[8], 13);
-    EXPECT_EQ(model.Ps3Block[13], kPs3NoButton);
-    EXPECT_EQ(model.IconRects[8], HomeRects[8]);
-    EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3IncompleteText});
+    EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
     EXPECT_EQ(DeviceBlock(rig), FactoryPs3Block);
     EXPECT_TRUE(IsPermutation(DeviceBlock(rig)));
 }

@@ -1,6 +1,7 @@
 #include "ui/skin/page_accessible.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QPointer>
 
 #include "device/pad_quality.h"
@@ -98,7 +99,14 @@ public:
         SkinPage* page = page_.data();
         const int index = index_;
         QMetaObject::invokeMethod(
-            page, [page, index] { if (index < page->ItemCount()) page->PressItem(index); }, Qt::QueuedConnection);
+            page,
+            [page, index] {
+                // Behind an open box of the tool the page takes no press, as it takes no key or
+                // click: the box's own loop would run it, and stack another box on top.
+                if (QApplication::activeModalWidget() != nullptr) return;
+                if (index < page->ItemCount()) page->PressItem(index);
+            },
+            Qt::QueuedConnection);
     }
 
     QVariant currentValue() const override { return isValid() ? Now().value : 0; }

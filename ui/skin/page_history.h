@@ -9,7 +9,9 @@
 #include <QUndoStack>
 
 #include <functional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 namespace zx {
 
@@ -28,6 +30,25 @@ public:
     void Reset(Snapshot loaded) {
         stack_.clear();
         recorded_ = std::move(loaded);
+    }
+
+    // A load that kept the user's edits: every step is carried over onto the loaded settings by
+    // `onto`, so that undo walks back the edits that survived, one by one, down to what was
+    // loaded. Steps that come to change nothing go, and so does what was undone: the load is the
+    // new present. Undo never touches what the receiver is known to hold, only the page's model.
+    void Rebase(const std::function<Snapshot(const Snapshot&)>& onto) {
+        std::vector<std::tuple<QString, Snapshot, Snapshot>> steps;
+        for (int i = 0; i < stack_.index(); ++i) {
+            const auto* step = static_cast<const Step*>(stack_.command(i));
+            steps.emplace_back(step->text(), onto(step->Before()), onto(step->After()));
+        }
+        stack_.clear();
+        for (auto& [text, before, after] : steps) {
+            if (before == after) continue;
+            recorded_ = before;
+            stack_.push(new Step(*this, text, std::move(before), std::move(after)));
+        }
+        recorded_ = take_();
     }
 
     void Checkpoint(const QString& text) {
@@ -56,6 +77,8 @@ private:
         Step(PageHistory& history, const QString& text, Snapshot before, Snapshot after)
             : QUndoCommand(text), history_(history), before_(std::move(before)), after_(std::move(after)) {}
         void undo() override { history_.Apply(before_); }
+        const Snapshot& Before() const { return before_; }
+        const Snapshot& After() const { return after_; }
         void redo() override {
             // The push: the change has already been made by the user.
             if (pushed_) history_.Apply(after_);

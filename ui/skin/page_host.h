@@ -1,20 +1,16 @@
-// What a page asks of the window that holds it: to show the other page, to end the dialog, and
-// the PS3 settings that the PC page's exit question also covers. The pages know the window only
-// through this.
+// What a page asks of the window that holds it: to show the other page, and to end the program
+// (EXIT), which the window weighs for both pages. The pages know the window only through this.
 #pragma once
 
 namespace zx {
-
-class Ps3Settings;
 
 class PageHost {
 public:
     virtual ~PageHost() = default;
     virtual void ShowPcPage() = 0;
     virtual void ShowPs3Page() = 0;
-    // Ends the main window's modal run with this result.
-    virtual void EndDialog(int result) = 0;
-    virtual Ps3Settings& Ps3Model() = 0;
+    // EXIT: the window's exit flow; the program ends, or goes on as it was.
+    virtual void RequestExit() = 0;
 };
 
 }  // namespace zx

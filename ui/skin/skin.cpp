@@ -1,6 +1,7 @@
 #include "ui/skin/skin.h"
 
 #include "pc/pc_layout.h"
+#include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
 
 #include <QFile>
@@ -365,15 +366,25 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
     return SkinImage(file.readAll(), PlacementOf(OwnFile(name)));
 }
 
+namespace {
+constexpr bool Holds(const PageRect& outer, const PageRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+}  // namespace
+
+// A meter change repaints a page's meter area alone: were a marker to reach outside it, it would
+// be cut off there, or stay behind when the value moves on.
+static_assert(Holds(pc::MeterRect, GaugeReach(pc::GaugeRect)), "the PC meter area holds every marker");
+static_assert(Holds(ps3::MeterRect, GaugeReach(ps3::GaugeRect)), "the PS3 meter area holds every marker");
+
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea) {
     if (OutsideClip(painter, ToQRect(meterArea))) return;
     const int height = bar.bottom - bar.top;
     const int split = bar.top + height * 100 / 150;
     painter.fillRect(QRect(QPoint(bar.left, bar.top), QPoint(bar.right - 1, split - 1)), kGaugeGreen);
     painter.fillRect(QRect(QPoint(bar.left, split), QPoint(bar.right - 1, bar.bottom - 1)), kGaugeRed);
-    const int y = bar.bottom - height * (value + 50) / 150;
-    const QRect marker(QPoint(bar.left, y - 2), QPoint(bar.right - 1, y - 1));
-    painter.fillRect(marker.intersected(ToQRect(meterArea)), kGaugeWhite);
+    painter.fillRect(ToQRect(GaugeMarkerRect(bar, value)).intersected(ToQRect(meterArea)), kGaugeWhite);
 }
 
 QFont PageFont() {

@@ -127,10 +127,25 @@ QIcon WindowIcon(const SkinSource& source);
 // draws nothing.
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {}, int scale = 1);
 
-// The pad-quality bar: green over the upper two thirds, red below, a 2-pixel white marker whose
-// lower edge stands at bottom - height * (value + 50) / 150. The marker may rise above the bar,
-// but only within `meterArea`, the area a meter change repaints, so no stroke of it outlives
-// the next change.
+// The meter's values run from PadQualityFromAverage(0) to PadQualityFromAverage(255).
+constexpr int kPadQualityLowest = -50;
+constexpr int kPadQualityHighest = 188;
+
+// The gauge's 2-pixel white marker across the bar: its lower edge stands at
+// bottom - height * (value + 50) / 150, on the bar's top edge at 100 and above the bar beyond.
+constexpr PageRect GaugeMarkerRect(const PageRect& bar, int value) {
+    const int y = bar.bottom - (bar.bottom - bar.top) * (value + 50) / 150;
+    return {bar.left, y - 2, bar.right, y};
+}
+// Everything the gauge draws for any meter value: a page's meter area must hold it, or a marker
+// would be cut off, or outlive the next change.
+constexpr PageRect GaugeReach(const PageRect& bar) {
+    return {bar.left, GaugeMarkerRect(bar, kPadQualityHighest).top, bar.right, bar.bottom};
+}
+
+// The pad-quality bar: green over the upper two thirds, red below, and the marker. Nothing is
+// drawn outside `meterArea`, the area a meter change repaints, so no stroke outlives the next
+// change.
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea);
 
 // The pages' texts: Arial at a 14-pixel em (Liberation Sans where Arial is not installed), whose

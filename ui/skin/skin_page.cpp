@@ -204,6 +204,16 @@ void SkinPage::SetFocusItem(int index) {
     NotifyItemFocused(index);
 }
 
+bool SkinPage::TakePointer(const QPoint& p, bool press) {
+    const bool moved = press || lastPointer_ != p;
+    lastPointer_ = p;
+    if (!moved) return false;
+    const bool keyboard = focusMarkShown_;
+    focusMarkShown_ = false;
+    SetFocusItem(-1);  // repaints where the mark was
+    return keyboard;
+}
+
 void SkinPage::InvalidateFocusMark() {
     if (focusMarkShown_ && focusItem_ >= 0) Invalidate(FocusMarkArea(Item(focusItem_).rect));
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 #include "device/pad_quality.h"
@@ -169,6 +170,11 @@ protected:
     virtual int MeterItem() const { return -1; }
     // The mark's place, after the focused item may have moved (a dropped icon).
     void InvalidateFocusMark();
+    // Pointer use, told by the pointer handlers: a press, or a move to another point than the
+    // last one seen (the window system repeats that point when a page appears under a resting
+    // pointer). It hides the mark until the next Tab and lets the focused item go, so that what
+    // the pointer chooses holds. True when the keyboard had the say until then.
+    bool TakePointer(const QPoint& p, bool press);
     // The focus mark, drawn last, over whatever the item shows.
     void DrawFocusMark(QPainter& painter) const;
     // Keys reach keyPressEvent, Tab included: the page has no child widgets to move focus among.
@@ -185,6 +191,7 @@ protected:
     int PressedCommand = -1;
     int focusItem_ = -1;
     bool focusMarkShown_ = false;
+    std::optional<QPoint> lastPointer_;
 
 private:
     QRegion pending_;

@@ -1,0 +1,44 @@
+#include "app/exit_flow.h"
+
+namespace zx {
+
+const char* const ExitQuestionText = "Save the new settings into Zephyrix?";
+const char* const ExitUnpluggedText =
+    "Your changes have not been saved into the receiver, which is not connected. Exit anyway?";
+
+std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                               const std::vector<ExitArea>& inSaveOrder) {
+    constexpr int kNothingUnsaved = 0;
+    constexpr int kSaved = static_cast<int>(BoxAnswer::Yes);
+    constexpr int kLeftUnsaved = static_cast<int>(BoxAnswer::No);
+    bool unsaved = false;
+    for (const ExitArea& area : inSaveOrder) unsaved = unsaved || area.unsaved();
+    if (!unsaved) return kNothingUnsaved;
+
+    if (!state.DeviceConnected) {
+        if (boxes.AskYesNo(ExitUnpluggedText) == BoxAnswer::Yes) return kLeftUnsaved;
+        return std::nullopt;
+    }
+    switch (boxes.AskYesNoCancel(ExitQuestionText)) {
+        case BoxAnswer::Yes: {
+            // Every area is tried, each saying how its save went; the program ends only when the
+            // receiver holds everything.
+            bool saved = true;
+            for (const ExitArea& area : inSaveOrder)
+                if (area.unsaved() && !area.save()) saved = false;
+            if (saved) return kSaved;
+            if (!state.ReportReadingAllowed) {
+                // The window stays: wake the receiver's reports as SAVE does after its save.
+                (void)transport.EnableDevice();
+                state.ReportReadingAllowed = true;
+            }
+            return std::nullopt;
+        }
+        case BoxAnswer::No:
+            return kLeftUnsaved;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace zx

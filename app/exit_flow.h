@@ -1,0 +1,34 @@
+// The one way the program ends: EXIT on either page and a request to close the window. It weighs
+// every settings area against what the receiver holds, asks once, saves in the order given, and
+// ends only when nothing unsaved is lost without the user's word.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "device/device_state.h"
+#include "device/report_transport.h"
+#include "platform/ui/message_boxes.h"
+
+namespace zx {
+
+extern const char* const ExitQuestionText;      // "Save the new settings into Zephyrix?"
+extern const char* const ExitUnpluggedText;     // unsaved changes and no receiver to save them to
+
+// One settings area as the exit sees it.
+struct ExitArea {
+    // Something differs from what the receiver holds and could be saved into it.
+    std::function<bool()> unsaved;
+    // The area's save, with its own messages; true only when the receiver now holds it all.
+    std::function<bool()> save;
+};
+
+// The result to end the main window with: 0 when nothing was unsaved, Yes (6) after every save went
+// through, No (7) when the user chose to leave unsaved changes behind. Nothing: the program goes
+// on (Cancel, No to leaving without a receiver, or a save that failed and has said why); the
+// receiver then reads reports again as after SAVE.
+std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                               const std::vector<ExitArea>& inSaveOrder);
+
+}  // namespace zx

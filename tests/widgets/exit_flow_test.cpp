@@ -1,0 +1,198 @@
+// The program's one way out: EXIT on either page and a close request ask the same question, save in
+// the page's order, and end only when nothing unsaved is lost without the user's word.
+#include "app/exit_flow.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <string>
+#include <vector>
+
+#include "pc/pc_block.h"
+#include "pc/pc_commands.h"
+#include "shell_rig.h"
+#include "support/trace_lines.h"
+
+namespace zx {
+namespace {
+
+using testing::Mid;
+using testing::MoveTo;
+using testing::Press;
+using testing::Release;
+using testing::ShellRig;
+using Lines = std::vector<std::string>;
+
+constexpr int kDpadUp = 15;
+constexpr int kCircle = 12;
+
+struct ExitRig : ShellRig {
+    explicit ExitRig(bool plugged = true) : ShellRig(plugged) {}
+    void Open() {
+        Start();
+        if (sim.IsPlugged()) {
+            ASSERT_TRUE(WaitConnected());
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load(); }));
+        boxes.Clear();
+        std::remove(dir.File("trace.txt").c_str());
+    }
+    Lines Trace() const { return testing::TraceLines(dir.File("trace.txt")); }
+    void EditPc() {
+        AssignPcSlot(state, kDpadUp, 0x5A, 0);
+        main->PcPage().RefreshLabel(kDpadUp);
+    }
+    // Circle carried off its key position into the palette: a mapping that misses a button.
+    void LeaveCircleInThePalette() {
+        main->ShowPs3Page();
+        CKeydefDlg& page = main->Ps3Page();
+        const QPoint from = Mid(PositionRects[kCircle]), to = Mid(HomeRects[0]);
+        Press(&page, from.x(), from.y());
+        MoveTo(&page, to.x(), to.y());
+        Release(&page, to.x(), to.y());
+        ASSERT_FALSE(page.Model().Ps3MappingComplete());
+    }
+};
+
+// The flow on its own, with areas that say what they hold and how their save goes.
+TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
+    struct Case {
+        const char* what;
+        bool connected;
+        bool firstUnsaved, secondUnsaved;
+        bool secondSaves;
+        BoxAnswer answer;
+        const char* question;  // nullptr: none
+        int result;            // -1: the program goes on
+        Lines saved;           // areas whose save ran, in order
+    };
+    const Case cases[] = {
+        {"nothing unsaved", true, false, false, true, BoxAnswer::Yes, nullptr, 0, {}},
+        {"nothing unsaved, unplugged", false, false, false, true, BoxAnswer::Yes, nullptr, 0, {}},
+        {"Yes saves in order", true, true, true, true, BoxAnswer::Yes, ExitQuestionText, 6, {"first", "second"}},
+        {"Yes saves only what is unsaved", true, false, true, true, BoxAnswer::Yes, ExitQuestionText, 6, {"second"}},
+        {"a failed save keeps the window", true, true, true, false, BoxAnswer::Yes, ExitQuestionText, -1,
+         {"first", "second"}},
+        {"No leaves it", true, true, false, true, BoxAnswer::No, ExitQuestionText, 7, {}},
+        {"Cancel stays", true, true, false, true, BoxAnswer::Cancel, ExitQuestionText, -1, {}},
+        {"unplugged, Yes leaves it", false, true, false, true, BoxAnswer::Yes, ExitUnpluggedText, 7, {}},
+        {"unplugged, No stays", false, false, true, true, BoxAnswer::No, ExitUnpluggedText, -1, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellRig rig(false);
+        rig.state.DeviceConnected = c.connected;
+        rig.state.ReportReadingAllowed = true;
+        bool firstUnsaved = c.firstUnsaved, secondUnsaved = c.secondUnsaved;
+        Lines saved;
+        const std::vector<ExitArea> areas{
+            {[&] { return firstUnsaved; },
+             [&] {
+                 saved.push_back("first");
+                 rig.state.ReportReadingAllowed = false;
+                 firstUnsaved = false;
+                 return true;
+             }},
+            {[&] { return secondUnsaved; },
+             [&] {
+                 saved.push_back("second");
+                 rig.state.ReportReadingAllowed = false;
+                 secondUnsaved = !c.secondSaves;
+                 return c.secondSaves;
+             }},
+        };
+        rig.boxes.QueueAnswer(c.answer);
+        const std::optional<int> result = RunExitFlow(rig.state, rig.transport, rig.boxes, areas);
+        EXPECT_EQ(result.value_or(-1), c.result);
+        EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
+        EXPECT_EQ(saved, c.saved);
+        // A window that stays after a save reads the receiver's reports again.
+        if (c.result < 0) EXPECT_TRUE(rig.state.ReportReadingAllowed);
+    }
+}
+
+TEST(ExitFlow, YesWithAnIncompleteMappingKeepsTheWindowAndEveryEdit) {
+    ExitRig rig;
+    rig.Open();
+    rig.EditPc();
+    rig.LeaveCircleInThePalette();
+    const Ps3BlockBytes edited = rig.main->Ps3Page().Model().Ps3Block;
+    rig.boxes.QueueAnswer(BoxAnswer::Yes);
+    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    rig.main->Ps3Page().ExitWithPrompt();
+
+    EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
+    // The PS3 page saves its own settings first; the PC block still goes in.
+    EXPECT_EQ(rig.boxes.Shown(), (Lines{Ps3IncompleteText, PcSavedText}));
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(rig.main->isVisible());
+    EXPECT_EQ(rig.main->Ps3Page().Model().Ps3Block, edited);
+    EXPECT_TRUE(rig.main->Ps3Page().Model().Ps3HasChanges());
+    EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], 0x5A);
+    EXPECT_TRUE(rig.state.ReportReadingAllowed) << "the gauge moves again";
+}
+
+TEST(ExitFlow, YesWithAFailedWriteKeepsTheWindow) {
+    ExitRig rig;
+    rig.Open();
+    rig.EditPc();
+    rig.sim.FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
+    rig.boxes.QueueAnswer(BoxAnswer::Yes);
+    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    rig.main->PcPage().ExitWithPrompt();
+    EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    const Lines trace = rig.Trace();
+    ASSERT_FALSE(trace.empty());
+    EXPECT_EQ(trace.back(), "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4")
+        << "the receiver is enabled again";
+
+    // Once the write goes through, Yes ends the program.
+    rig.boxes.Clear();
+    rig.boxes.QueueAnswer(BoxAnswer::Yes);
+    rig.main->PcPage().ExitWithPrompt();
+    EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended.front().front().toInt(), 6);
+}
+
+TEST(ExitFlow, ClosingTheWindowIsExit) {
+    struct Case {
+        const char* what;
+        bool plugged;
+        bool edit;
+        BoxAnswer answer;
+        const char* question;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"nothing unsaved", true, false, BoxAnswer::Cancel, nullptr, true},
+        {"unsaved, Cancel", true, true, BoxAnswer::Cancel, ExitQuestionText, false},
+        {"unsaved, No", true, true, BoxAnswer::No, ExitQuestionText, true},
+        {"unsaved, Yes", true, true, BoxAnswer::Yes, ExitQuestionText, true},
+        {"unplugged, nothing unsaved", false, false, BoxAnswer::Cancel, nullptr, true},
+        {"unplugged, unsaved, No", false, true, BoxAnswer::No, ExitUnpluggedText, false},
+        {"unplugged, unsaved, Yes", false, true, BoxAnswer::Yes, ExitUnpluggedText, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExitRig rig(c.plugged);
+        rig.Open();
+        if (c.edit) rig.EditPc();
+        rig.boxes.QueueAnswer(c.answer);
+        QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+        const bool closed = rig.main->close();
+        EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
+        EXPECT_EQ(closed, c.ends);
+        EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
+        EXPECT_EQ(rig.main->isVisible(), !c.ends);
+        if (c.plugged) {
+            EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.answer == BoxAnswer::Yes && c.edit ? 0x5A : 0x31);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zx
