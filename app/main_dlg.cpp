@@ -1,7 +1,10 @@
 #include "app/main_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QIcon>
 #include <QPainter>
@@ -19,17 +22,61 @@
 namespace zx {
 
 const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
+const char* const KeyboardHelpMenuText = "Keyboard and undo...";
+const char* const KeyboardHelpText =
+    "Both pages\n"
+    "Tab, Shift+Tab: the next or previous label, icon, key position, scale step or button\n"
+    "Enter or Space: what a click on it does\n"
+    "Ctrl+Tab: the other page\n"
+    "Ctrl+Z: undo; Ctrl+Y or Ctrl+Shift+Z: redo (back to the last load from the receiver)\n"
+    "F1: this list\n"
+    "\n"
+    "PC Setup\n"
+    "Enter or Space on a label starts its key capture: the next key, or two keys held together, "
+    "become its key. Enter ends the capture, Esc puts the old key back, Backspace clears it.\n"
+    "\n"
+    "PS3 Setup\n"
+    "Space on a button or a key position picks the button up.\n"
+    "The arrow keys or Tab move it from key position to key position.\n"
+    "Space or Enter drops it there.\n"
+    "Esc puts it back where it was, also while the mouse drags it.";
+
+namespace {
+// The receiver's state stands in the skin's top strip, right of the tabs, above the version.
+constexpr QRect kStatusArea(430, 3, 366, 18);
+}  // namespace
+
+QPoint WindowPlace(const QRect& frame, const QRect& available) {
+    QRect placed = frame;
+    placed.moveCenter(available.center());
+    // A window larger than the area keeps its top-left corner on it.
+    if (placed.left() < available.left()) placed.moveLeft(available.left());
+    if (placed.top() < available.top()) placed.moveTop(available.top());
+    return placed.topLeft();
+}
 
 CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     // No minimise or maximise box, and not resizable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
-    setWindowTitle(QString::fromLatin1(MainWindowCaption));
+    // The marker shows while something is unsaved.
+    setWindowTitle(QString::fromLatin1(MainWindowCaption) + QStringLiteral("[*]"));
     setFixedSize(kPageWidth, kPageHeight);
     worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
                                              context.ui, static_cast<WorkerPages&>(*this));
     ps3Page_ = std::make_unique<CKeydefDlg>(*this, context, this);
     pcPage_ = std::make_unique<CBtnConfigDlg>(*this, context, this);
+    for (SkinPage* page : {static_cast<SkinPage*>(ps3Page_.get()), static_cast<SkinPage*>(pcPage_.get())})
+        connect(page, &SkinPage::settingsChanged, this, &CMainDlg::ShowWindowState);
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("receiverStatus"));
+    status_->setGeometry(kStatusArea);
+    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status_->setTextFormat(Qt::RichText);
+    status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QFont font = PageFont();
+    font.setPixelSize(12);
+    status_->setFont(font);
     connect(&marker_, &InstanceMarker::showRequested, this, [this] {
         showNormal();
         raise();
@@ -60,6 +107,8 @@ void CMainDlg::OnInitDialog() {
         page->raise();
         page->show();
     }
+    status_->raise();
+    ShowWindowState();
     worker_->Start();
     pcPage_->show();
     ps3Page_->hide();
@@ -70,9 +119,44 @@ void CMainDlg::OnInitDialog() {
 void CMainDlg::CentreOnScreen() {
     const QScreen* where = screen();
     if (!where) return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(where->availableGeometry().center());
-    move(frame.topLeft());
+    move(WindowPlace(frameGeometry(), where->availableGeometry()));
+}
+
+bool CMainDlg::HasUnsavedChanges() {
+    const DeviceState& state = context_.state;
+    return PcSettingsChanged(state) || (!state.OldFirmware && ps3Page_->Model().Ps3HasChanges());
+}
+
+QString CMainDlg::ReceiverStatusText() const {
+    QString text = connected_ ? QStringLiteral("Receiver connected") : QStringLiteral("No receiver connected");
+    if (connected_ && !firmwareTag_.empty()) text += QStringLiteral(", firmware ") + QString::fromStdString(firmwareTag_);
+    if (context_.port.Simulated()) text += QStringLiteral(" (simulated receiver)");
+    return text;
+}
+
+void CMainDlg::ShowWindowState() {
+    setWindowModified(HasUnsavedChanges());
+    const QString text = ReceiverStatusText();
+    if (status_->accessibleName() == text) return;
+    // On the strip's light grey: the skin's dark blue for the words, a green dot while connected
+    // and a dark grey one without a receiver.
+    const QString dot = connected_ ? QStringLiteral("#0A9A0A") : QStringLiteral("#505868");
+    status_->setText(QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;<span style=\"color:#14244A\">%2</span>")
+                         .arg(dot, text.toHtmlEscaped()));
+    status_->setAccessibleName(text);
+}
+
+void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag) {
+    connected_ = connected;
+    if (connected) firmwareTag_ = firmwareTag;
+    ShowWindowState();
+}
+
+void CMainDlg::ShowKeyboardHelp() {
+    QMessageBox box(QMessageBox::Information, QString::fromLatin1(KeyboardHelpMenuText).remove(QStringLiteral("...")),
+                    QString::fromLatin1(KeyboardHelpText), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("keyboardHelp"));
+    box.exec();
 }
 
 void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
@@ -111,7 +195,10 @@ bool CMainDlg::TryExit() {
     const std::vector<ExitArea> order = ps3First ? std::vector<ExitArea>{ps3Area, pc} : std::vector<ExitArea>{pc, ps3Area};
     const std::optional<int> result = RunExitFlow(state, context_.transport, context_.boxes, order);
     exiting_ = false;
-    if (!result) return false;
+    if (!result) {
+        ShowWindowState();  // a save may have gone through before another failed
+        return false;
+    }
     EndDialog(*result);
     return true;
 }
@@ -157,6 +244,7 @@ void CMainDlg::ShowAbout() {
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
+    menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &CMainDlg::ShowKeyboardHelp);
     menu.exec(event->globalPos());
 }
 

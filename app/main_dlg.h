@@ -2,9 +2,11 @@
 // receiver's arrival and removal, running the device worker.
 #pragma once
 
+#include <QLabel>
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 #include "device/device_worker.h"
 #include "app/single_instance.h"
@@ -18,6 +20,13 @@ class CKeydefDlg;
 class SkinPage;
 
 extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
+extern const char* const KeyboardHelpMenuText;  // "Keyboard and undo..."
+extern const char* const KeyboardHelpText;
+
+// Where a window of `frame` size opens on a screen's `available` area: centred, and where it is
+// larger than the area, with its top-left corner on the area so that its title bar and tabs can
+// be reached.
+QPoint WindowPlace(const QRect& frame, const QRect& available);
 
 class CMainDlg : public QWidget, public PageHost, private WorkerPages {
     Q_OBJECT
@@ -41,6 +50,13 @@ public:
     void RequestExit() override;
     // The exit flow for EXIT and a close request: true when the window has ended.
     bool TryExit();
+    // F1 and the menu entry: the keys the tool takes, in one box.
+    void ShowKeyboardHelp() override;
+
+    // Whether either page holds something the receiver does not (what EXIT would ask about).
+    bool HasUnsavedChanges();
+    // The receiver's state as the window shows it, and as a reader hears it.
+    QString ReceiverStatusText() const;
 
     // The About box, modal.
     void ShowAbout();
@@ -72,6 +88,9 @@ private:
     bool PcPageVisible() override;
     void RefreshPcLabels() override;
     void ShowPadQuality(int value) override;
+    void ConnectionChanged(bool connected, const std::string& firmwareTag) override;
+    // The title's modified marker and the receiver's state, anew.
+    void ShowWindowState();
 
     PageContext& context_;
     // Declared before the pages so that it outlives them: the PC page's teardown stops it.
@@ -81,6 +100,9 @@ private:
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving
+    QLabel* status_ = nullptr;  // the receiver's state, in the skin's top strip
+    bool connected_ = false;
+    std::string firmwareTag_;
 };
 
 }  // namespace zx

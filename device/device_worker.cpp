@@ -84,7 +84,8 @@ void DeviceWorker::Run() {
         ReportLoop();
         CloseDevice();
         if (state_.StopRequested) break;
-        state_.DeviceConnected = false;
+        const bool wasConnected = state_.DeviceConnected.exchange(false);
+        if (wasConnected) ui_.Post([this] { pages_.ConnectionChanged(false, {}); });
     }
     state_.WorkerFinishedEvent.Signal();
     {
@@ -107,6 +108,9 @@ bool DeviceWorker::ConnectSequence() {
     const char* tag = reinterpret_cast<const char*>(info.data() + mem::kFirmwareTag);
     for (const char* old : kOldFirmwareTags)
         if (std::memcmp(tag, old, kFirmwareTagSize) == 0) state_.OldFirmware = true;
+    std::string firmware;
+    for (std::size_t i = 0; i < kFirmwareTagSize && tag[i] != '\0'; ++i)
+        if (tag[i] > ' ' && tag[i] < 0x7F) firmware += tag[i];
 
     PcBlockBytes block{};
     if (transport_.ReadPcBlock(block) != kResultOk) return false;
@@ -117,6 +121,7 @@ bool DeviceWorker::ConnectSequence() {
     return ui_.Invoke([&] {
         state_.DeviceConnected = true;
         state_.PcLabelsStale = true;
+        pages_.ConnectionChanged(true, firmware);
         // A hidden PC page catches up on its next paint.
         if (pages_.PcPageVisible()) pages_.RefreshPcLabels();
     });

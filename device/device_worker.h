@@ -7,6 +7,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include "device/blocks.h"
@@ -39,6 +40,8 @@ public:
     virtual void RefreshPcLabels() = 0;
     // A new meter value for the visible page (the PC page if shown, else the PS3 page).
     virtual void ShowPadQuality(int value) = 0;
+    // The connection came (with the receiver's firmware tag, printable characters only) or went.
+    virtual void ConnectionChanged(bool /*connected*/, const std::string& /*firmwareTag*/) {}
 };
 
 struct WorkerTiming {

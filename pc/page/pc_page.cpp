@@ -207,6 +207,10 @@ bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
             if (!ctrl) return false;
             if (!repeat) (void)Redo();
             return true;
+        case kVkF1:
+            if (ctrl || shift) return false;
+            if (!repeat) host_.ShowKeyboardHelp();
+            return true;
         default:
             return false;
     }
@@ -280,10 +284,14 @@ void CBtnConfigDlg::FocusTaken(int index) {
     }
 }
 
-void CBtnConfigDlg::Checkpoint(const char* what) { history_.Checkpoint(QString::fromLatin1(what)); }
+void CBtnConfigDlg::Checkpoint(const char* what) {
+    history_.Checkpoint(QString::fromLatin1(what));
+    emit settingsChanged();
+}
 
 void CBtnConfigDlg::RestoreBlock(const Snapshot& to) {
     context_.state.PcBlock = to.block;
+    emit settingsChanged();
     context_.state.PcLabelsStale = true;
     RefreshLabels();
 }
@@ -292,6 +300,7 @@ void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
     const PcBlockBytes base = PcEditBase(context_.state);
     TakeConnectedPcBlock(context_.state, read);
     history_.Rebase([&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, base, read)}; });
+    emit settingsChanged();
 }
 
 bool CBtnConfigDlg::Undo() {
@@ -460,7 +469,10 @@ void CBtnConfigDlg::closeEvent(QCloseEvent* event) {
     ExitWithPrompt();
 }
 
-void CBtnConfigDlg::SaveToDevice() { zx::SaveToDevice(context_.state, context_.transport, context_.boxes); }
+void CBtnConfigDlg::SaveToDevice() {
+    zx::SaveToDevice(context_.state, context_.transport, context_.boxes);
+    emit settingsChanged();
+}
 
 void CBtnConfigDlg::ResetToDefaults() {
     refreshBase_ = context_.state.PcBlock;

@@ -103,6 +103,10 @@ public:
     // the interface thread. Backends whose notifications reach the window by other means
     // (the win32 window messages) may never call it.
     virtual void SetDeviceChangeListener(DeviceChangeListener listener) = 0;
+
+    // A stand-in for the dongle rather than the dongle itself: the window says so, since what it
+    // saves then lands in a file.
+    virtual bool Simulated() const { return false; }
 };
 
 }  // namespace zx

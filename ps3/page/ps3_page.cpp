@@ -103,6 +103,7 @@ zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mo
     }
     RepaintPage();
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
+    emit settingsChanged();
     return result;
 }
 
@@ -297,6 +298,7 @@ void CKeydefDlg::RestoreDefaults() {
 
 void CKeydefDlg::SaveToDevice() {
     if (ps3::SaveToDevice(context_.state, context_.transport, context_.boxes, model_)) RepaintPage();
+    emit settingsChanged();
 }
 
 void CKeydefDlg::ExitWithPrompt() { host_.RequestExit(); }
@@ -418,7 +420,11 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
-    if (drag_.DragIcon >= 0) return;  // the pointer is carrying: keys wait
+    if (drag_.DragIcon >= 0) {
+        // The pointer is carrying: Esc puts the icon back, as for a keyboard carry; other keys wait.
+        if (key == Qt::Key_Escape) CancelCarry();
+        return;
+    }
     switch (key) {
         case Qt::Key_Tab:
             if (ctrl) {
@@ -440,6 +446,9 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
             if (ctrl && !repeat) (void)Redo();
             break;
         case Qt::Key_Escape: break;  // never the window's: it would end the program
+        case Qt::Key_F1:
+            if (!repeat && !ctrl && !shift) host_.ShowKeyboardHelp();
+            break;
         default: event->ignore(); break;
     }
 }
@@ -498,6 +507,7 @@ void CKeydefDlg::CancelCarry() {
     model_.IconRects = before.icons;
     SetHint(ps3::DefaultHint);
     RepaintPage();
+    emit settingsChanged();
 }
 
 CKeydefDlg::Snapshot CKeydefDlg::Take() const {
@@ -509,12 +519,14 @@ void CKeydefDlg::Restore(const Snapshot& snapshot) {
     model_.IconRects = snapshot.icons;
     model_.Sensitivity = snapshot.sensitivity;
     model_.FiringPeriod = snapshot.firingPeriod;
+    emit settingsChanged();
     RepaintPage();
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
 }
 
 void CKeydefDlg::Checkpoint(const char* what) {
     history_.Checkpoint(QString::fromLatin1(what));
+    emit settingsChanged();
     // Names of positions and icons follow every drop; cheap when no reader listens.
     for (int i = kIconItems; i < kSensitivityItems; ++i) NotifyItemChanged(i);
 }

@@ -15,6 +15,7 @@
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "shell_rig.h"
+#include "support/child_test.h"
 
 namespace zx {
 namespace {
@@ -25,42 +26,19 @@ using testing::MoveTo;
 using testing::PointAt;
 using testing::Press;
 using testing::Release;
+using testing::InChild;
 using testing::ShellRig;
 
 // ---- The gauge
 
-constexpr char kChild[] = "ZX_GAUGE_CHILD";
-bool InChild() { return qEnvironmentVariableIsSet(kChild); }
+constexpr char kLargeScreen[] = R"({"screens": [{"name": "large", "width": 2400, "height": 1800, "dpr": 1.0}]})";
 
-// Runs the current test again in a child of this program at the Qt scale factor `factor`, on one
-// offscreen screen large enough for the window at that factor; passes when the child's test did.
-// Through the shell rather than QProcess, as the high-density tests do, for ThreadSanitizer's sake.
+// The current test again in a child at the Qt scale factor `factor`, on one offscreen screen large
+// enough for the window at that factor.
 ::testing::AssertionResult PassesInChildAt(const QString& factor) {
     testing::TempDir dir;
-    QFile config(QString::fromStdString(dir.File("screen.json")));
-    if (!config.open(QIODevice::WriteOnly)) return ::testing::AssertionFailure() << "no screen file";
-    config.write(R"({"screens": [{"name": "large", "width": 2400, "height": 1800, "dpr": 1.0}]})");
-    config.close();
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const QString test = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
-    auto quoted = [](const QString& text) {
-        return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\'');
-    };
-    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-    const QString log = QString::fromStdString(dir.File("child.log"));
-    const QString command =
-        QStringLiteral("exec env ") + quoted(QString::fromLatin1(kChild) + QStringLiteral("=1")) + QLatin1Char(' ') +
-        quoted(QStringLiteral("QT_SCALE_FACTOR=") + factor) + QLatin1Char(' ') +
-        quoted(QStringLiteral("ASAN_OPTIONS=") + asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0")) +
-        QLatin1Char(' ') + quoted(QCoreApplication::applicationFilePath()) + QStringLiteral(" -platform ") +
-        quoted(QStringLiteral("offscreen:configfile=") + config.fileName()) + QLatin1Char(' ') +
-        quoted(QStringLiteral("--gtest_filter=") + test) + QStringLiteral(" >") + quoted(log) + QStringLiteral(" 2>&1");
-    const int status = std::system(command.toLocal8Bit().constData());
-    QFile said(log);
-    const QByteArray output = said.open(QIODevice::ReadOnly) ? said.readAll() : QByteArray();
-    if (status != 0 || !output.contains("[  PASSED  ] 1 test"))
-        return ::testing::AssertionFailure() << "the child failed (status " << status << "):\n" << output.constData();
-    return ::testing::AssertionSuccess();
+    return testing::PassesInChild(testing::OffscreenScreens(dir, kLargeScreen),
+                                  testing::Env({{"QT_SCALE_FACTOR", factor}}));
 }
 
 // The device rows of the back buffer that are white all across the bar: the marker's.

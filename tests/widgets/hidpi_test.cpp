@@ -23,6 +23,7 @@
 #include "app/config_app.h"
 #include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
+#include "support/child_test.h"
 #include "support/private_xvfb.h"
 
 namespace zx {
@@ -34,54 +35,13 @@ using testing::MoveTo;
 using testing::PointAt;
 using testing::Press;
 using testing::Release;
+using testing::Env;
+using testing::InChild;
+using testing::PassesInChild;
 using testing::ShellRig;
 
-constexpr char kChild[] = "ZX_HIDPI_CHILD";
 constexpr char kOut[] = "ZX_HIDPI_OUT";  // where a child leaves its pictures for the parent
 const QSize kPage(kPageWidth, kPageHeight);
-
-bool InChild() { return qEnvironmentVariableIsSet(kChild); }
-
-QString CurrentTest() {
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
-}
-
-// Runs the current test again in a child of this program with `env` added; Qt's arguments
-// (`args`) go before the test filter. Passes when the child ran the test and it passed.
-::testing::AssertionResult PassesInChild(const QStringList& args, const QProcessEnvironment& env) {
-    QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
-    for (const QString& key : env.keys()) all.insert(key, env.value(key));
-    all.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
-    // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
-    const QString asan = all.value(QStringLiteral("ASAN_OPTIONS"));
-    all.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
-    // Through the shell rather than QProcess: QProcess starts its child with a vfork-like clone
-    // in which ThreadSanitizer's own hooks run on this process's memory, and the threads this
-    // process starts afterwards are then beyond its view.
-    auto quoted = [](const QString& text) { return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QStringLiteral("'\\''")) + QLatin1Char('\''); };
-    QString command = QStringLiteral("exec env");
-    for (const QString& key : env.keys() + QStringList{QString::fromLatin1(kChild), QStringLiteral("ASAN_OPTIONS")})
-        command += QLatin1Char(' ') + quoted(key + QLatin1Char('=') + all.value(key));
-    command += QLatin1Char(' ') + quoted(QCoreApplication::applicationFilePath());
-    for (const QString& arg : args + QStringList{QStringLiteral("--gtest_filter=") + CurrentTest()})
-        command += QLatin1Char(' ') + quoted(arg);
-    testing::TempDir dir;
-    const std::string log = dir.File("child.log");
-    command += QStringLiteral(" >") + quoted(QString::fromStdString(log)) + QStringLiteral(" 2>&1");
-    const int status = std::system(command.toLocal8Bit().constData());
-    QFile file(QString::fromStdString(log));
-    const QByteArray said = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (status != 0 || !said.contains("[  PASSED  ] 1 test"))
-        return ::testing::AssertionFailure() << "the child failed (status " << status << "):\n" << said.constData();
-    return ::testing::AssertionSuccess();
-}
-
-QProcessEnvironment Env(std::initializer_list<std::pair<const char*, QString>> values) {
-    QProcessEnvironment env;
-    for (const auto& [key, value] : values) env.insert(QString::fromLatin1(key), value);
-    return env;
-}
 
 // The mean difference per colour channel of two pictures of one size (0 to 255).
 double MeanDifference(const QImage& a, const QImage& b) {

@@ -11,6 +11,8 @@ public:
     virtual void ShowPs3Page() = 0;
     // EXIT: the window's exit flow; the program ends, or goes on as it was.
     virtual void RequestExit() = 0;
+    // F1: the box that lists the keys the tool takes.
+    virtual void ShowKeyboardHelp() = 0;
 };
 
 }  // namespace zx

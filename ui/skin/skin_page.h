@@ -124,6 +124,8 @@ private:
 signals:
     // Once, after the page's first paint has reached the screen: work that can wait goes after it.
     void firstPainted();
+    // The page's settings, or what the receiver is known to hold of them, may have changed.
+    void settingsChanged();
 
 protected:
     void CreateBackBuffer();

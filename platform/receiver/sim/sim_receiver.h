@@ -77,6 +77,7 @@ public:
     void SetLastError(uint32_t error) override;
     std::string ErrorText(uint32_t error) const override;
     void SetDeviceChangeListener(DeviceChangeListener listener) override;
+    bool Simulated() const override { return true; }
 
     // Plug and unplug; each sends its notification with kInterfacePath as the name.
     void Plug();
