@@ -69,14 +69,20 @@ ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& d
 
 ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
                            MessageBoxes& boxes) {
-    const std::optional<std::string> chosen = dialogs.AskSavePath(ProfileDialogOptions());
-    if (!chosen) return ProfileOutcome::Cancelled;
-
-    const std::string target = ProfileSavePath(*chosen);
-    // The dialog asked about the name it saw; a name we extended needs its own question.
-    if (target != *chosen && files.Exists(target) &&
-        boxes.AskYesNo(ProfileReplaceQuestion(target)) != BoxAnswer::Yes) {
-        return ProfileOutcome::Cancelled;
+    FileDialogOptions options = ProfileDialogOptions();
+    std::string target;
+    for (;;) {
+        const std::optional<std::string> chosen = dialogs.AskSavePath(options);
+        if (!chosen) return ProfileOutcome::Cancelled;
+        target = ProfileSavePath(*chosen);
+        // The dialog asked about the name it saw; a name we extended needs its own question.
+        if (target == *chosen || !files.Exists(target)) break;
+        const BoxAnswer answer = boxes.AskYesNo(ProfileReplaceQuestion(target));
+        if (answer == BoxAnswer::Yes) break;
+        // A box that could not be shown (the program is closing) ends the save.
+        if (answer != BoxAnswer::No) return ProfileOutcome::Cancelled;
+        // No goes back to the dialog on the same name, as the dialog's own prompt would.
+        options.initialPath = *chosen;
     }
 
     // A link stays: the file it finally names is the one replaced.

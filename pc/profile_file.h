@@ -31,7 +31,7 @@ std::string ProfileReplaceQuestion(const std::string& path);
 
 enum class ProfileOutcome {
     Done,       // loaded or written
-    Cancelled,  // the user cancelled a dialog or declined to replace a file; nothing shown
+    Cancelled,  // the user cancelled the dialog; nothing shown
     Failed,     // a message was shown; the block and any earlier file are as they were
 };
 
@@ -41,9 +41,10 @@ enum class ProfileOutcome {
 ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
                            const std::function<void()>& refreshLabels);
 
-// Save As Profile: asks for a name and writes PcBlock under it. The bytes go to a temporary
-// file beside the target that replaces it only once all 64 are written and flushed, so a
-// failure never leaves a half-written profile. A symbolic link is kept and the file it names
+// Save As Profile: asks for a name and writes PcBlock under it. Declining to replace a file
+// opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.
+// The bytes go to a temporary file beside the target that replaces it only once all 64 are
+// written and flushed, so a failure never leaves a half-written profile. A symbolic link is kept and the file it names
 // replaced. Where the folder takes no new file, an existing profile is rewritten in place.
 // PcBlock and PcBlockSaved are not touched.
 ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,

@@ -10,6 +10,7 @@ struct FileDialogOptions {
     std::string filterName;     // e.g. "Zephyrix configuration files(*.map)"
     std::string filterPattern;  // e.g. "*.map"
     bool overwritePrompt = true;
+    std::string initialPath;    // the dialog opens in its folder with its name preselected; empty: none
 };
 
 class FileDialogs {

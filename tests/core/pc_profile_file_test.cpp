@@ -368,9 +368,12 @@ TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
     WriteFile("keys.map", old);
     const std::string question = PathOf("keys.map") + " already exists.\r\nDo you want to replace it?";
 
+    // No returns to the dialog, which the user then cancels.
+    dialogs.saveAnswers = {PathOf("keys"), std::nullopt};
     boxes.QueueAnswer(BoxAnswer::No);
-    EXPECT_EQ(Save("keys"), ProfileOutcome::Cancelled);
+    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Cancelled);
     EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
+    EXPECT_EQ(dialogs.seen.size(), 2u);
     EXPECT_EQ(ReadFile("keys.map"), old);
     EXPECT_EQ(Names(), std::set<std::string>{"keys.map"});
 
@@ -380,6 +383,68 @@ TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
     EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
     EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST_F(ProfileFile, DecliningToReplaceReturnsToTheDialogOnTheChosenName) {
+    using Name = std::optional<std::string>;  // nothing: the dialog is cancelled
+    struct Case {
+        const char* what;
+        std::vector<Name> chosen;           // what each dialog in turn answers
+        std::vector<BoxAnswer> answers;     // to each replace question in turn
+        std::vector<std::string> asked;     // the files the questions named
+        ProfileOutcome outcome;
+        std::set<std::string> written;      // the files holding the block afterwards
+    };
+    const Case cases[] = {
+        {"then the dialog is cancelled", {"keys", std::nullopt}, {BoxAnswer::No}, {"keys.map"},
+         ProfileOutcome::Cancelled, {}},
+        {"then a new name", {"keys", "new"}, {BoxAnswer::No}, {"keys.map"}, ProfileOutcome::Done, {"new.map"}},
+        {"then the same name and Yes", {"keys", "keys"}, {BoxAnswer::No, BoxAnswer::Yes}, {"keys.map", "keys.map"},
+         ProfileOutcome::Done, {"keys.map"}},
+        {"then the full name, which the dialog itself asked about", {"keys", "keys.map"}, {BoxAnswer::No},
+         {"keys.map"}, ProfileOutcome::Done, {"keys.map"}},
+        {"then another existing name, declined too, then the dialog is cancelled",
+         {"keys", "other", std::nullopt}, {BoxAnswer::No, BoxAnswer::No}, {"keys.map", "other.map"},
+         ProfileOutcome::Cancelled, {}},
+        {"by a box that could not be shown", {"keys"}, {BoxAnswer::Cancel}, {"keys.map"},
+         ProfileOutcome::Cancelled, {}},
+    };
+    const Bytes old = Pattern(64);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        WriteFile("keys.map", old);
+        WriteFile("other.map", old);
+        boxes.Clear();
+        dialogs.seen.clear();
+        dialogs.saveAnswers.clear();
+        for (const Name& name : c.chosen) dialogs.saveAnswers.push_back(name ? Name(PathOf(*name)) : std::nullopt);
+        for (const BoxAnswer answer : c.answers) boxes.QueueAnswer(answer);
+
+        EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), c.outcome);
+
+        std::vector<std::string> asked;
+        for (const auto& name : c.asked) asked.push_back(ProfileReplaceQuestion(PathOf(name)));
+        EXPECT_EQ(boxes.Asked(), asked);
+        EXPECT_TRUE(boxes.Shown().empty());
+        // Every dialog was opened, the first on no name and each later one on the name before it.
+        ASSERT_EQ(dialogs.seen.size(), c.chosen.size());
+        EXPECT_TRUE(dialogs.saveAnswers.empty());
+        EXPECT_EQ(dialogs.seen[0].initialPath, "");
+        for (std::size_t i = 1; i < c.chosen.size(); ++i) {
+            ASSERT_TRUE(c.chosen[i - 1]);
+            EXPECT_EQ(dialogs.seen[i].initialPath, PathOf(*c.chosen[i - 1])) << i;
+            EXPECT_EQ(dialogs.seen[i].filterPattern, "*.map") << i;
+            EXPECT_TRUE(dialogs.seen[i].overwritePrompt) << i;
+        }
+        std::set<std::string> names = {"keys.map", "other.map"};
+        names.insert(c.written.begin(), c.written.end());
+        EXPECT_EQ(Names(), names);
+        for (const auto& name : names) {
+            EXPECT_EQ(ReadFile(name), c.written.count(name) ? AsBytes(state.PcBlock) : old) << name;
+        }
+    }
 }
 
 TEST_F(ProfileFile, NameTheDialogSawIsReplacedWithoutAFurtherQuestion) {

@@ -60,6 +60,8 @@ class ScriptedFileDialogs : public FileDialogs {
 public:
     std::optional<std::string> nextOpen;  // nothing = the user cancels
     std::optional<std::string> nextSave;
+    // Answers for the next save dialogs, in order, before nextSave answers the rest.
+    std::deque<std::optional<std::string>> saveAnswers;
     std::vector<FileDialogOptions> seen;
 
     std::optional<std::string> AskOpenPath(const FileDialogOptions& options) override {
@@ -68,7 +70,10 @@ public:
     }
     std::optional<std::string> AskSavePath(const FileDialogOptions& options) override {
         seen.push_back(options);
-        return nextSave;
+        if (saveAnswers.empty()) return nextSave;
+        std::optional<std::string> answer = std::move(saveAnswers.front());
+        saveAnswers.pop_front();
+        return answer;
     }
 };
 

@@ -15,7 +15,8 @@ QString Filter(const FileDialogOptions& options) {
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogOptions& options) {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(), QString(), Filter(options));
+    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
+                                                      QString::fromStdString(options.initialPath), Filter(options));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -24,8 +25,10 @@ std::optional<std::string> QtFileDialogs::AskSavePath(const FileDialogOptions& o
     QFileDialog::Options flags;
     if (!options.overwritePrompt) flags |= QFileDialog::DontConfirmOverwrite;
     // No default suffix: the profile logic decides whether ".map" is appended.
-    const QString path =
-        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(), Filter(options), nullptr, flags);
+    // A directory argument that names a file opens its folder with the name preselected.
+    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
+                                                      QString::fromStdString(options.initialPath), Filter(options),
+                                                      nullptr, flags);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }

@@ -1,12 +1,63 @@
 #include "platform/ui/qt/qt_message_boxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QMessageBox>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace zx {
 
 namespace {
 enum Kind { kOk, kYesNoCancel, kYesNo };
+
+// The width a window frame needs to show `title` whole: the text in the title font, the window
+// icon, the close button (wider than high on some frames) and the gaps between them.
+int TitleBarWidth(const QString& title, const QStyle* style) {
+    // The platform's window-title font where it names one, else the one Qt's MDI title bars use.
+    const QFontMetrics platform(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    const QFontMetrics mdi(QApplication::font("QMdiSubWindowTitleBar"));
+    const int text = std::max(platform.horizontalAdvance(title), mdi.horizontalAdvance(title));
+    const int bar =
+        std::max(style->pixelMetric(QStyle::PM_TitleBarHeight), style->pixelMetric(QStyle::PM_TitleBarButtonSize));
+    return text + 3 * bar;
+}
+
+// Qt sizes a message box for its text and buttons and leaves its title too little room beside
+// the frame's icon and close button: a short message cut the title to "Zep...fig". This box is
+// never narrower than its whole title.
+class TitledBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        FitTitle();
+    }
+    // QMessageBox sizes itself anew on a layout request too.
+    bool event(QEvent* event) override {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest) FitTitle();
+        return handled;
+    }
+
+private:
+    void FitTitle() {
+        if (!isVisible()) return;
+        int needed = TitleBarWidth(windowTitle(), style());
+        if (const QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
+        if (width() >= needed) return;
+        setFixedSize(needed, height());
+        // As QMessageBox does after its own sizing: the resize must not size it back.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
 
 BoxAnswer FromButton(int button) {
     switch (button) {
@@ -35,8 +86,8 @@ QString QtMessageBoxes::DisplayText(const std::string& text) {
 BoxAnswer QtMessageBoxes::Show(const std::string& text, int kind) {
     BoxAnswer answer = BoxAnswer::Cancel;
     const bool ran = ui_.Invoke([&] {
-        QMessageBox box(kind == kOk ? QMessageBox::Warning : QMessageBox::Question, Title(), DisplayText(text),
-                        QMessageBox::NoButton, QApplication::activeWindow());
+        TitledBox box(kind == kOk ? QMessageBox::Warning : QMessageBox::Question, Title(), DisplayText(text),
+                      QMessageBox::NoButton, QApplication::activeWindow());
         if (kind == kOk) {
             box.setStandardButtons(QMessageBox::Ok);
         } else if (kind == kYesNoCancel) {
