@@ -1,6 +1,7 @@
 # Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing
-# (xvfb and xdotool: the keyboard test types real keys on a private X display).
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool at-spi2-core python3-pyatspi dbus)
+# (xvfb, xdotool and x11-xkb-utils: the keyboard tests type real keys on a private X display,
+# under the layouts setxkbmap gives it).
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
 ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick)
 # Building Qt for Windows from Debian's source (scripts/qt-windows).

@@ -88,6 +88,7 @@ constexpr uint8_t kVkLeftBracket = 0xDB;   // [ {
 constexpr uint8_t kVkBackslash = 0xDC;     // \ |
 constexpr uint8_t kVkRightBracket = 0xDD;  // ] }
 constexpr uint8_t kVkQuote = 0xDE;         // ' "
+constexpr uint8_t kVkOem102 = 0xE2;        // the ISO keyboard's extra key beside the left Shift
 constexpr uint8_t kVkPlay = 0xFA;
 constexpr uint8_t kVkZoom = 0xFB;
 

@@ -111,7 +111,13 @@ uint8_t VirtualKeyOf(const QKeyEvent& event) {
         key = VirtualKeyFromX11(native, event.nativeScanCode());
 #endif
     }
-    return key != 0 ? key : VirtualKeyFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+    if (key == 0) key = VirtualKeyFromQtKey(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
+#if !defined(Q_OS_WIN)
+    // A symbol no US key types (ß, ö, a dead key) still names a key: the receiver sends keys by
+    // position, so the US key at its place stands for it.
+    if (key == 0) key = UsVirtualKeyAtKeycode(event.nativeScanCode());
+#endif
+    return key;
 }
 
 QtKeyboardHook::QtKeyboardHook()

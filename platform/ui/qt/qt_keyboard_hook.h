@@ -25,7 +25,8 @@ struct QtKeyEntry {
 };
 uint8_t VirtualKeyFromQtKey(int qtKey, bool keypad);
 
-// The sided virtual-key code of a key event; 0 when the key has none.
+// The sided virtual-key code of a key event; on X11 a key whose symbol has none is the US key at
+// its position; 0 when the key has none.
 uint8_t VirtualKeyOf(const QKeyEvent& event);
 
 class QtKeyboardHook : public QObject, public KeyboardHook {
