@@ -2,13 +2,15 @@
 """The PC page through the Linux accessibility bus, as a screen reader reads it.
 
 The program runs on a private Xvfb display inside a private D-Bus session, where Qt's AT-SPI
-bridge serves it; it takes this user's instance name and keyboard-filter lock, so no other start
-of it may run meanwhile (ctest's resource lock zx_program_instance). With pyatspi the test finds the tool's application, lists its tree, reads the PC
-page's items, presses the "Dpad Up" label (which starts a key capture), types a key on the display
-and hears the label's new name.
+bridge serves it, all in a private network namespace: the program's per-user instance name and
+keyboard-filter lock are abstract sockets, which belong to the namespace, so a copy the user runs
+meanwhile neither takes the start over nor is disturbed. With pyatspi the test finds the tool's
+application, lists its tree, reads the PC page's items, presses the "Dpad Up" label (which starts
+a key capture), types a key on the display and hears the label's new name.
 
 Usage: page_tree_test.py <Zephyrix_Config>
-Exits 77 (ctest's skip) only when a program or module it needs is not installed.
+Exits 77 (ctest's skip) only when a program or module it needs is not installed, or no network
+namespace can be made.
 """
 import importlib.util
 import os
@@ -22,17 +24,31 @@ import time
 SKIP = 77
 DEADLINE_S = 30
 SESSION_MARK = "ZX_ATSPI_SESSION"
+NETWORK_MARK = "ZX_PRIVATE_NETWORK"
 # Debian's python3-pyatspi serves Debian's own interpreter, which another python3 on PATH may hide.
 SYSTEM_PYTHON = "/usr/bin/python3"
 
 
 def missing_tools():
-    missing = [tool for tool in ("Xvfb", "dbus-run-session", "xdotool") if not shutil.which(tool)]
+    missing = [tool for tool in ("Xvfb", "dbus-run-session", "xdotool", "unshare", "flock") if not shutil.which(tool)]
     if not os.path.exists("/usr/share/dbus-1/services/org.a11y.Bus.service"):
         missing.append("at-spi2-core")
     if importlib.util.find_spec("pyatspi") is None:
         missing.append("python3-pyatspi")
     return missing
+
+
+def private_network_flags():
+    """unshare's flags that make a network namespace here: -n where allowed (root), else -rn
+    through a user namespace; None and the refusal where neither is."""
+    refused = ""
+    for flags in ("-n", "-rn"):
+        probe = subprocess.run(["unshare", flags, "true"], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                               universal_newlines=True)
+        if probe.returncode == 0:
+            return flags, ""
+        refused = probe.stderr.strip()
+    return None, refused
 
 
 def fail(message):
@@ -55,8 +71,11 @@ def wait_for(what, poll, pump=lambda: None, report=lambda: ""):
 
 
 def start_xvfb():
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"],
-                            stdout=subprocess.PIPE)
+    # On a display number of its own (see the helper); -noreset keeps the server from starting
+    # afresh, and refusing connections meanwhile, whenever its last client leaves.
+    helper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "xvfb_display.sh")
+    xvfb = subprocess.Popen(["bash", helper, "-displayfd", "1", "-nolisten", "tcp", "-noreset",
+                             "-screen", "0", "1024x768x24"], stdout=subprocess.PIPE)
     # -displayfd: the server names its display once it accepts clients.
     line = b""
     end = time.monotonic() + DEADLINE_S
@@ -220,6 +239,16 @@ def main():
         if missing:
             print("skipped: needs " + ", ".join(missing))
             return SKIP
+        # X and D-Bus may use abstract sockets too: the display, both buses, the tool and this
+        # driver all live in the one namespace.
+        if os.environ.get(NETWORK_MARK) != "1":
+            flags, refused = private_network_flags()
+            if flags is None:
+                print("skipped: no private network namespace can be made: " + refused)
+                return SKIP
+            sys.stdout.flush()
+            os.execvpe("unshare", ["unshare", flags, "--", sys.executable] + sys.argv,
+                       dict(os.environ, **{NETWORK_MARK: "1"}))
         # The session's accessibility bus puts its socket in the runtime directory: a private one.
         with tempfile.TemporaryDirectory(prefix="zx-atspi-run-") as runtime:
             env = dict(os.environ, XDG_RUNTIME_DIR=runtime, **{SESSION_MARK: "1"})

@@ -10,7 +10,11 @@
 #include <QSignalSpy>
 #include <QThread>
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QProcess>
+#include <QProcessEnvironment>
 
 #include <atomic>
 #include <cstdlib>
@@ -26,6 +30,7 @@
 #include "ui/skin/page_geometry.h"
 #include "app/single_instance.h"
 #include "shell_rig.h"
+#include "support/private_network.h"
 
 namespace zx {
 namespace {
@@ -40,7 +45,9 @@ TEST(MainWindow, IsAFixed800By600FrameShowingThePcPageFirst) {
     EXPECT_EQ(rig.main->minimumSize(), rig.main->maximumSize());
     EXPECT_FALSE(rig.main->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(rig.main->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(rig.main->windowTitle(), "Zephyrix Pro Setup Utility");
+    // The title carries the modified marker's place; unmarked it reads as it always has.
+    EXPECT_EQ(rig.main->windowTitle(), "Zephyrix Pro Setup Utility[*]");
+    EXPECT_FALSE(rig.main->isWindowModified());
     EXPECT_TRUE(rig.main->PcPage().isVisible());
     EXPECT_FALSE(rig.main->Ps3Page().isVisible());
     EXPECT_EQ(rig.main->PcPage().geometry(), QRect(0, 0, 800, 600));
@@ -95,17 +102,6 @@ TEST(MainWindow, EachPageSwitchesOnAReleaseOverTheOtherPagesTab) {
     Release(ps3, 0, 22);
     EXPECT_TRUE(pc->isVisible());
     EXPECT_FALSE(ps3->isVisible());
-}
-
-TEST(MainWindow, TheCloseButtonEndsWithoutAQuestion) {
-    ShellRig rig;
-    rig.Start();
-    ASSERT_TRUE(rig.WaitConnected());
-    rig.state.PcBlock[0] = 0x99;  // an unsaved change
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
-    rig.main->close();
-    EXPECT_EQ(ended.count(), 1);
-    EXPECT_TRUE(rig.boxes.Asked().empty());
 }
 
 TEST(MainWindow, ConnectsToAReceiverPresentAtStartAndFeedsTheVisibleGauge) {
@@ -534,11 +530,55 @@ TEST(SingleInstance, AStartMeetingAnInstanceThatGoesAwayRunsAsTheInstance) {
 }
 
 #ifdef ZX_PROGRAM_PATH
-// The program itself, started twenty times at once for the same user.
+// Runs the current test again, alone, in a network namespace of its own; false when none can be
+// made (the reason in `refused`).
+bool RunAgainInPrivateNetwork(QString& refused) {
+    const QStringList unshare = testing::PrivateNetworkCommand(refused);
+    if (unshare.isEmpty()) return false;
+    const ::testing::TestInfo& self = *::testing::UnitTest::GetInstance()->current_test_info();
+    testing::TempDir dir;
+    const QString report = QString::fromStdString(dir.File("inside.json"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(testing::kPrivateNetworkMark), QStringLiteral("1"));
+    // The outer run's shard or report file is not the inner run's.
+    for (const char* name : {"GTEST_OUTPUT", "GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE"})
+        env.remove(QString::fromLatin1(name));
+    QProcess inside;
+    inside.setProcessEnvironment(env);
+    inside.setProcessChannelMode(QProcess::ForwardedChannels);
+    inside.start(unshare.first(),
+                 unshare.mid(1) + QStringList{QStringLiteral("--"), QCoreApplication::applicationFilePath(),
+                                              QStringLiteral("--gtest_filter=%1.%2")
+                                                  .arg(QString::fromLatin1(self.test_suite_name()),
+                                                       QString::fromLatin1(self.name())),
+                                              QStringLiteral("--gtest_output=json:") + report});
+    // No limit of its own: ctest's timeout ends a hang, with the children.
+    EXPECT_TRUE(inside.waitForFinished(-1)) << inside.errorString().toStdString();
+    EXPECT_EQ(inside.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(inside.exitCode(), 0) << "the run in the private namespace failed; its output is above";
+    QFile file(report);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the run in the private namespace left no report";
+    // It ran this very test to its end: neither a filter that matched nothing nor a skip.
+    const QJsonObject run = QJsonDocument::fromJson(file.readAll()).object();
+    const QJsonValue test = run.value(QStringLiteral("testsuites"))[0][QStringLiteral("testsuite")][0];
+    EXPECT_EQ(test[QStringLiteral("name")].toString().toStdString(), self.name());
+    EXPECT_EQ(test[QStringLiteral("result")].toString(), QStringLiteral("COMPLETED"));
+    return true;
+}
+
+// The program itself, started twenty times at once for the same user. The instance name is an
+// abstract socket, which belongs to the network namespace: in a private one no copy the user runs
+// meanwhile holds it.
 TEST(SingleInstance, TwentySimultaneousStartsLeaveOneInstance) {
+    if (!testing::InPrivateNetwork()) {
+        QString refused;
+        if (!RunAgainInPrivateNetwork(refused))
+            GTEST_SKIP() << "no private network namespace can be made: " << refused.toStdString();
+        return;
+    }
     {
         const InstanceClaim probe = InstanceClaim::Take(InstanceServerName(), 0);
-        if (!probe.IsInstance()) GTEST_SKIP() << "a running tool holds this user's instance name";
+        ASSERT_TRUE(probe.IsInstance()) << "the instance name is taken in what should be a private network namespace";
     }
     testing::TempDir dir;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

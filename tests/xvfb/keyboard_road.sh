@@ -2,7 +2,8 @@
 # The program on a private X display, used with the keyboard alone (xdotool key): on the PC page
 # Dpad Up gets left Ctrl + A and is saved, the success box closed with Space; on the PS3 page R1
 # and Triangle change places and are saved. The simulated receiver's memory image must then hold
-# what the keys chose.
+# what the keys chose. It runs in a private network namespace, so a copy of the program that the
+# user runs meanwhile does not matter; without one it is skipped (77).
 #   keyboard_road.sh <program> <work folder>
 set -euo pipefail
 program_path=$1 work=$2
@@ -10,9 +11,28 @@ mkdir -p "$work"
 work=$(cd "$work" && pwd)
 
 fail() { echo "keyboard road: $*" >&2; exit 1; }
-for tool in Xvfb xdotool; do command -v "$tool" >/dev/null || { echo "keyboard road: $tool missing" >&2; exit 77; }; done
+skip() { echo "keyboard road: skipped: $*" >&2; exit 77; }
+for tool in Xvfb xdotool unshare flock; do command -v "$tool" >/dev/null || skip "$tool missing"; done
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# The program's per-user instance name and keyboard lock are abstract sockets, which belong to a
+# network namespace: in a private one the road neither hands over to a copy the user runs nor
+# disturbs it. X may use abstract sockets too, so Xvfb, the program and xdotool all run in it.
+# -n where allowed (root), else -rn through a user namespace.
+if [ "${ZX_PRIVATE_NETWORK:-}" != 1 ]; then
+  for flags in -n -rn; do
+    if refused=$(unshare "$flags" true 2>&1); then
+      ZX_PRIVATE_NETWORK=1 exec unshare "$flags" -- bash "${BASH_SOURCE[0]}" "$@"
+    fi
+  done
+  skip "no private network namespace can be made: $refused"
+fi
+
+# The number a previous run left must not be read before the new server's.
+rm -f "$work/display"
+# -noreset: the server would start afresh whenever its last client leaves, as each xdotool search
+# does before the program connects, and a connection made meanwhile is refused.
+bash "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb_display.sh" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+  -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 program=""
 cleanup() {
@@ -20,8 +40,8 @@ cleanup() {
   kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb named no display"
+for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb named no display: $(tail -n 5 "$work/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$work/display")
 
 state=$work/receiver.bin trace=$work/trace.txt
