@@ -3,9 +3,12 @@
 # from the import tables of the exe, the Qt plugins and each DLL in turn, as windeployqt does on
 # Windows), and zips the folder.
 #   scripts/windows/deploy.sh <exe> <Qt for Windows prefix> <dist folder> <version>
-# Leaves <dist>/Zephyrix_Config/ and <dist>/Zephyrix_Config-<version>-win64.zip.
+# Leaves <dist>/Zephyrix_Config/ and <dist>/Zephyrix_Config-<version>-win64.zip. The folder carries
+# licenses/ (the tree's licenses/ and the program's LICENSE) and SOURCES.txt; check_notices.sh
+# refuses a DLL without its notices.
 set -euo pipefail
 exe=$1 qt=$2 dist=$3 version=$4
+repo=$(cd "$(dirname "$0")/../.." && pwd)
 triplet=x86_64-w64-mingw32
 folder=$dist/Zephyrix_Config
 zip=$dist/Zephyrix_Config-$version-win64.zip
@@ -44,6 +47,32 @@ while [ ${#pending[@]} -gt 0 ]; do
     done
   done < <(imports "$file")
 done
+
+# The licences of what is in the folder, and where its source comes from.
+cp -r "$repo/licenses" "$folder/licenses"
+cp "$repo/LICENSE" "$folder/licenses/Zephyrix_Config-LICENSE.txt"
+revision=$(git -C "$repo" rev-parse --short=12 HEAD 2>/dev/null || echo "revision unknown")
+if [ -n "$(git -C "$repo" status --porcelain 2>/dev/null)" ]; then
+  revision+=" with changes not yet committed"
+fi
+# The configure options as scripts/qt-windows passes them.
+qt_options=$(sed -n '/^options=(/,/^)/{/^options=(/d;/^)/d;s/^[[:space:]]*//;p}' "$repo/scripts/qt-windows" |
+             paste -sd' ' -)
+[ -n "$qt_options" ] || { echo "deploy: no Qt configure options found in scripts/qt-windows" >&2; exit 1; }
+subst() { local s=$2; s=${s//\\/\\\\}; s=${s//|/\\|}; s=${s//&/\\&}; printf 's|@%s@|%s|g\n' "$1" "$s"; }
+sed -f <(subst ZX_VERSION "$version"
+         subst ZX_REVISION "$revision"
+         subst ZX_QT_DEBIAN_VERSION "$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+         subst ZX_QT_CONFIGURE_OPTIONS "$qt_options"
+         subst ZX_QT_BUILD "$(basename "$qt")"
+         subst ZX_GCC_RUNTIME_VERSION "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)"
+         subst ZX_MINGW_VERSION "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)") \
+    "$repo/resources/windows/SOURCES.txt.in" >"$folder/SOURCES.txt"
+if grep -n '@ZX_[A-Z_]*@' "$folder/SOURCES.txt" >&2; then
+  echo "deploy: SOURCES.txt has a placeholder left" >&2
+  exit 1
+fi
+"$repo/scripts/windows/check_notices.sh" "$folder"
 
 "$triplet-strip" --strip-unneeded "$folder"/*.exe "$folder"/*.dll "$folder"/platforms/*.dll "$folder"/styles/*.dll 2>/dev/null || true
 (cd "$dist" && cmake -E tar cf "$(basename "$zip")" --format=zip Zephyrix_Config)

@@ -40,6 +40,27 @@ TEST(Win32VersionResource, TextsAsExplorerShowsThem) {
     EXPECT_EQ(Value(info, L"ProductVersion"), "1.0.0.1");
     EXPECT_EQ(Value(info, L"InternalName"), "Zephyrix_Config.exe");
     EXPECT_EQ(Value(info, L"OriginalFilename"), "Zephyrix_Config.exe");
+    EXPECT_EQ(Value(info, L"CompanyName"), "Zephyrix");
+    EXPECT_EQ(Value(info, L"ProductName"), "Zephyrix Configuration Tool");
+    EXPECT_EQ(Value(info, L"LegalCopyright"),
+              "Copyright (C) the Zephyrix configuration tool's authors; GPL-3.0-or-later");
+}
+
+// Both come from project(... VERSION ...); a resource that fills one by hand drifts from the other.
+TEST(Win32VersionResource, NumbersAndTextsTellTheSameVersion) {
+    std::vector<uint8_t> info = OwnVersionInfo();
+    ASSERT_FALSE(info.empty());
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT size = 0;
+    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
+    ASSERT_GE(size, sizeof(VS_FIXEDFILEINFO));
+    const auto dotted = [](DWORD ms, DWORD ls) {
+        return std::to_string(HIWORD(ms)) + "." + std::to_string(LOWORD(ms)) + "." +
+               std::to_string(HIWORD(ls)) + "." + std::to_string(LOWORD(ls));
+    };
+    EXPECT_EQ(Value(info, L"FileVersion"), dotted(fixed->dwFileVersionMS, fixed->dwFileVersionLS));
+    EXPECT_EQ(Value(info, L"ProductVersion"),
+              dotted(fixed->dwProductVersionMS, fixed->dwProductVersionLS));
 }
 
 TEST(Win32VersionResource, NumericVersionIsOneZeroZeroOne) {
