@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
+
 
 #include "device/report_transport.h"
 #include "platform/fs/std_file_system.h"
@@ -20,6 +23,12 @@
 #include "app/single_instance.h"
 #include "app/startup_warmup.h"
 #include "ui/skin/page_accessible.h"
+
+// Last: its macros would rename names in the headers above.
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#include <shellapi.h>
+#endif
 
 
 namespace zx {
@@ -40,19 +49,49 @@ std::unique_ptr<SimReceiver> MakeSimulatedReceiver(SimEnvironment& env) {
     return sim;
 }
 
+// The program's arguments as the system has them, before any application object exists: on
+// Windows in UTF-16 from the command line, elsewhere in the locale's encoding.
+QStringList ProgramArguments(int argc, char** argv) {
+    QStringList arguments;
+#if defined(Q_OS_WIN)
+    (void)argc;
+    (void)argv;
+    int count = 0;
+    if (LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) arguments << QString::fromWCharArray(wide[i]);
+        ::LocalFree(wide);
+    }
+#else
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+#endif
+    return arguments;
+}
+
 }  // namespace
 
+QString ProfileArgument(const QStringList& arguments) {
+    // Qt's own options and their values never end in ".map"; the last such argument is the file.
+    for (int i = static_cast<int>(arguments.size()) - 1; i >= 1; --i) {
+        const QString& a = arguments[i];
+        if (!a.startsWith(QLatin1Char('-')) && a.endsWith(QStringLiteral(".map"), Qt::CaseInsensitive))
+            return QFileInfo(a).absoluteFilePath();
+    }
+    return {};
+}
+
 int CBtnConfigApp::InitInstance(int& argc, char** argv) {
-    // The first start to claim the name is the instance; any other asks it to come forward and
-    // ends with nothing of its own made.
-    InstanceClaim claim = InstanceClaim::Take();
+    const QString openPath = ProfileArgument(ProgramArguments(argc, argv));
+    // The first start to claim the name is the instance; any other asks it to come forward (and
+    // open the file) and ends with nothing of its own made.
+    InstanceClaim claim = InstanceClaim::Take(InstanceServerName(), 30000, openPath);
     if (!claim.IsInstance()) return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    return RunMainWindow({}, &claim);
+    return RunMainWindow({}, &claim, openPath);
 }
 
-int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim) {
+int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim,
+                                 const QString& openPath) {
     InstallPageAccessibility();
     // The pictures are decoded beside the rest of start-up, the first page's first, while this
     // thread loads the page font; the main window resumes the decoding after its first paint.
@@ -107,6 +146,8 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, Ins
         main.raise();
         main.activateWindow();
         if (claim) main.AnswerLaterStarts(std::move(*claim));
+        // Once the window has shown itself, as a later start's file would be.
+        if (!openPath.isEmpty()) QTimer::singleShot(0, &main, [&main, openPath] { main.OpenProfile(openPath); });
         QApplication::exec();
         control.Close();
     }

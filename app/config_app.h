@@ -1,6 +1,9 @@
 // The application: one instance per user, the platform set up, the main window run until it ends.
 #pragma once
 
+#include <QString>
+#include <QStringList>
+
 #include <functional>
 
 namespace zx {
@@ -16,7 +19,14 @@ public:
     // Everything after the instance check, with the QApplication made: the skin's prefetch, the
     // receiver backend, the main window's run and the stop. `made` sees the window before its
     // initialisation. The window answers later starts through `claim` when given.
-    static int RunMainWindow(const std::function<void(CMainDlg&)>& made = {}, InstanceClaim* claim = nullptr);
+    // `openPath`: a profile to load once the window is up.
+    static int RunMainWindow(const std::function<void(CMainDlg&)>& made = {}, InstanceClaim* claim = nullptr,
+                             const QString& openPath = {});
 };
+
+// The profile a start was given to open (a .map file, as double-clicking one passes it), made
+// absolute, so that an instance in another folder finds it; empty for none. `arguments` are the
+// program's, its own name first.
+QString ProfileArgument(const QStringList& arguments);
 
 }  // namespace zx

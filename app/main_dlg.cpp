@@ -77,6 +77,7 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     QFont font = PageFont();
     font.setPixelSize(12);
     status_->setFont(font);
+    connect(&marker_, &InstanceMarker::openRequested, this, &CMainDlg::OpenProfile);
     connect(&marker_, &InstanceMarker::showRequested, this, [this] {
         showNormal();
         raise();
@@ -150,6 +151,12 @@ void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag)
     connected_ = connected;
     if (connected) firmwareTag_ = firmwareTag;
     ShowWindowState();
+}
+
+void CMainDlg::OpenProfile(const QString& path) {
+    if (ended_) return;
+    ShowPcPage();
+    pcPage_->LoadProfileFrom(path.toStdString());
 }
 
 void CMainDlg::ShowKeyboardHelp() {

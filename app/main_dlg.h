@@ -52,6 +52,9 @@ public:
     bool TryExit();
     // F1 and the menu entry: the keys the tool takes, in one box.
     void ShowKeyboardHelp() override;
+    // A .map file the program was started with, or a later start handed over: the PC page loads
+    // it as Load Profile would.
+    void OpenProfile(const QString& path);
 
     // Whether either page holds something the receiver does not (what EXIT would ask about).
     bool HasUnsavedChanges();

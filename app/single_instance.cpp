@@ -27,8 +27,17 @@ const char* const InstanceMarkerName = "Zephyrix Pro";
 
 namespace {
 
-constexpr char kShowRequest[] = "show\n";
+// A request is one line: "show", or "show", a tab and a file for the instance to open.
+constexpr char kShowRequest[] = "show";
 constexpr char kShownAnswer[] = "ok\n";
+
+QByteArray RequestLine(const QString& openPath) {
+    QByteArray line(kShowRequest);
+    const QByteArray path = openPath.toUtf8();
+    // A name that would end the line early is not passed on; the instance still comes forward.
+    if (!path.isEmpty() && !path.contains('\n')) line += '\t' + path;
+    return line + '\n';
+}
 // Between tries at a name whose holder is between claiming and listening, or going away.
 constexpr int kRetryPauseMs = 10;
 
@@ -42,12 +51,12 @@ QString InstanceServerName() { return PerUserName(InstanceMarkerName); }
 
 namespace {
 
-Request AskToComeForward(const QString& name, const QDeadlineTimer& deadline) {
+Request AskToComeForward(const QString& name, const QByteArray& request, const QDeadlineTimer& deadline) {
     QLocalSocket socket;
     socket.connectToServer(name);
     // The holder listens only once its window exists; until then there is no one to ask.
     if (!socket.waitForConnected(100)) return Request::HolderGone;
-    socket.write(kShowRequest);
+    socket.write(request);
     socket.waitForBytesWritten(1000);
     QByteArray answer;
     while (!answer.contains('\n')) {
@@ -60,10 +69,11 @@ Request AskToComeForward(const QString& name, const QDeadlineTimer& deadline) {
 
 }  // namespace
 
-InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
+InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs, const QString& openPath) {
     InstanceClaim claim;
     claim.name_ = name;
     const QDeadlineTimer deadline(answerTimeoutMs);
+    const QByteArray request = RequestLine(openPath);
     const std::wstring mutexName = L"Local\\" + name.toStdWString();
     for (;;) {
         HANDLE mutex = ::CreateMutexW(nullptr, FALSE, mutexName.c_str());
@@ -79,7 +89,7 @@ InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
             claim.instance_ = true;
             return claim;
         }
-        const Request asked = AskToComeForward(name, deadline);
+        const Request asked = AskToComeForward(name, request, deadline);
         if (asked != Request::HolderGone || deadline.hasExpired()) return claim;
         QThread::msleep(kRetryPauseMs);
     }
@@ -122,12 +132,13 @@ bool WaitReadable(int fd, const QDeadlineTimer& deadline) {
     }
 }
 
-Request AskToComeForward(const Address& address, const QDeadlineTimer& deadline) {
+Request AskToComeForward(const Address& address, const QByteArray& request, const QDeadlineTimer& deadline) {
     const int fd = NewSocket();
     if (fd < 0) return Request::NoAnswer;
     Request result = Request::HolderGone;
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address.un), address.length) == 0 &&
-        ::send(fd, kShowRequest, sizeof(kShowRequest) - 1, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof(kShowRequest) - 1)) {
+        ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
         // The answer comes once the instance's window exists; nothing at all means it went away.
         char answer[8] = {};
         std::size_t got = 0;
@@ -151,9 +162,10 @@ Request AskToComeForward(const Address& address, const QDeadlineTimer& deadline)
 
 }  // namespace
 
-InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
+InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs, const QString& openPath) {
     InstanceClaim claim;
     claim.name_ = name;
+    const QByteArray request = RequestLine(openPath);
     const Address address = AbstractAddress(name);
     const QDeadlineTimer deadline(answerTimeoutMs);
     for (;;) {
@@ -180,7 +192,7 @@ InstanceClaim InstanceClaim::Take(const QString& name, int answerTimeoutMs) {
             claim.instance_ = true;
             return claim;
         }
-        const Request asked = AskToComeForward(address, deadline);
+        const Request asked = AskToComeForward(address, request, deadline);
         // An instance that does not answer in time is still there: never start a second one.
         if (asked != Request::HolderGone || deadline.hasExpired()) return claim;
         QThread::msleep(kRetryPauseMs);
@@ -234,9 +246,12 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
         while (QLocalSocket* peer = server_->nextPendingConnection()) {
             const auto answer = [this, peer] {
                 // Only the one request this marker knows is acted on; anything else is dropped.
-                if (peer->bytesAvailable() < static_cast<qint64>(sizeof(kShowRequest) - 1)) return;
-                if (!peer->readAll().startsWith(kShowRequest)) return;
+                if (!peer->canReadLine()) return;
+                const QByteArray line = peer->readLine().chopped(1);
+                const int tab = line.indexOf('\t');
+                if (line.left(tab < 0 ? line.size() : tab) != kShowRequest) return;
                 emit showRequested();
+                if (tab >= 0) emit openRequested(QString::fromUtf8(line.mid(tab + 1)));
                 peer->write(kShownAnswer);
                 peer->flush();
             };

@@ -19,9 +19,10 @@ QString InstanceServerName();
 
 class InstanceClaim {
 public:
-    // Claims `name`, or asks its holder to come forward and waits up to `answerTimeoutMs` for
-    // its answer. Needs no application object.
-    static InstanceClaim Take(const QString& name = InstanceServerName(), int answerTimeoutMs = 30000);
+    // Claims `name`, or asks its holder to come forward (and to open `openPath`, when given) and
+    // waits up to `answerTimeoutMs` for its answer. Needs no application object.
+    static InstanceClaim Take(const QString& name = InstanceServerName(), int answerTimeoutMs = 30000,
+                              const QString& openPath = {});
 
     InstanceClaim(InstanceClaim&& other) noexcept;
     InstanceClaim& operator=(InstanceClaim&& other) noexcept;
@@ -57,6 +58,8 @@ public:
     void Close();
 signals:
     void showRequested();
+    // A later start was given a file to open (an absolute name).
+    void openRequested(const QString& path);
 
 private:
     InstanceClaim claim_;

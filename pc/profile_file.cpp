@@ -46,11 +46,15 @@ ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& d
                            const std::function<void()>& refreshLabels) {
     const std::optional<std::string> path = dialogs.AskOpenPath(ProfileDialogOptions());
     if (!path) return ProfileOutcome::Cancelled;
+    return LoadProfileFile(state, files, boxes, *path, refreshLabels);
+}
 
+ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
+                               const std::function<void()>& refreshLabels) {
     PcBlockBytes bytes{};
     // The file is closed before any message, so that it is never held while a box waits.
     const char* problem = nullptr;
-    if (const std::unique_ptr<ReadableFile> file = files.OpenForReading(*path); !file) {
+    if (const std::unique_ptr<ReadableFile> file = files.OpenForReading(path); !file) {
         problem = ProfileOpenErrorText;
     } else if (file->Size() != kPcBlockSize) {
         // The length decides before anything is read, so a huge file costs nothing.

@@ -41,6 +41,10 @@ enum class ProfileOutcome {
 ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
                            const std::function<void()>& refreshLabels);
 
+// The same for a file named by the caller (a .map file opened with the program): no dialog.
+ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
+                               const std::function<void()>& refreshLabels);
+
 // Save As Profile: asks for a name and writes PcBlock under it. Declining to replace a file
 // opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.
 // The bytes go to a temporary file beside the target that replaces it only once all 64 are

@@ -488,6 +488,14 @@ void CBtnConfigDlg::LoadProfile() {
     zx::LoadProfile(context_.state, context_.files, context_.dialogs, context_.boxes, [this] { RefreshLabels(); });
 }
 
+void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
+    if (!setUp_) return;
+    if (capture_.CaptureActive) capture_.EndSelection();
+    refreshBase_ = context_.state.PcBlock;
+    zx::LoadProfileFile(context_.state, context_.files, context_.boxes, path, [this] { RefreshLabels(); });
+    Checkpoint(kCommandCaptions[kLoadProfileCommand]);
+}
+
 void CBtnConfigDlg::SaveProfile() {
     zx::SaveProfile(context_.state, context_.files, context_.dialogs, context_.boxes);
 }

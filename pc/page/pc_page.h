@@ -55,6 +55,9 @@ public:
     void ExitWithPrompt();
     void LoadProfile();
     void SaveProfile();
+    // A .map file opened with the program: loaded as Load Profile loads the file it is given, with
+    // the same messages, as one step of the history.
+    void LoadProfileFrom(const std::string& path);
 
     const QString& LabelText(int slot) const { return labelTexts_[slot]; }
     const QString& HintText() const { return hint_; }

@@ -105,6 +105,23 @@ timeout 60 wine "$folder/Zephyrix_Config.exe" >"$work/second.log" 2>&1 || fail "
 kill -0 "$program" 2>/dev/null || fail "the first instance ended"
 [ "$(xdotool search --name "^$caption\$" | wc -l)" -eq 1 ] || fail "more than one window"
 
+step "a later start with a profile: the instance loads it, SAVE writes it"
+profile=$work/keys.map
+# The factory keys with B (0x42) on Dpad UP.
+printf '\x33\x32\xa0\x20\x41\x46\x54\x45\x41\x44\x57\x53\x52\x52\x34\x42\x48\x4b\x4f\x43\x42\x41\x4e\x52\x52\x47\x5a\x43\x4c\x58\x51\x46' >"$profile"
+head -c 32 /dev/zero >>"$profile"
+timeout 60 wine "$folder/Zephyrix_Config.exe" "$(winepath -w "$profile")" >"$work/third.log" 2>&1 ||
+  fail "the start with a profile did not end by itself"
+kill -0 "$program" 2>/dev/null || fail "the first instance ended"
+click 551 561
+sleep 1
+xdotool key Return
+sleep 1
+main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
+hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
+[ "$main" = 42 ] && [ "$hold" = 00 ] || fail "the receiver holds $main/$hold for Dpad UP, not 42/00 from the profile"
+step "the receiver holds 42/00 for Dpad UP"
+
 step "EXIT"
 click 737 561
 for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done

@@ -1,0 +1,110 @@
+// A .map file given to the program (as double-clicking one does): loaded by the window, or handed
+// to the running instance, as Load Profile would load it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+#include <atomic>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/config_app.h"
+#include "app/single_instance.h"
+#include "pc/pc_block.h"
+#include "pc/profile_file.h"
+#include "shell_rig.h"
+
+namespace zx {
+namespace {
+
+using testing::ShellRig;
+using Lines = std::vector<std::string>;
+
+constexpr int kDpadUp = 15;
+
+void WriteProfile(const std::string& path, const PcBlockBytes& block) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+}
+
+TEST(OpenProfile, TheLastMapArgumentIsTheFileMadeAbsolute) {
+    const QString here = QDir::currentPath();
+    const struct {
+        QStringList arguments;
+        QString file;
+    } cases[] = {
+        {{"Zephyrix_Config"}, {}},
+        {{"Zephyrix_Config", "keys.map"}, here + "/keys.map"},
+        {{"Zephyrix_Config", "-platform", "offscreen", "sets/KEYS.MAP"}, here + "/sets/KEYS.MAP"},
+        {{"Zephyrix_Config", "/tmp/a.map", "notes.txt"}, "/tmp/a.map"},
+        {{"Zephyrix_Config", "-style=x.map"}, {}},
+        {{"keys.map"}, {}},  // the program's own name is never the file
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProfileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
+}
+
+TEST(OpenProfile, ALaterStartHandsItsFileToTheInstance) {
+    const QString name = QStringLiteral("Zephyrix Pro-open-test-%1").arg(QCoreApplication::applicationPid());
+    InstanceClaim first = InstanceClaim::Take(name, 1000);
+    ASSERT_TRUE(first.IsInstance());
+    InstanceMarker marker;
+    QSignalSpy shown(&marker, &InstanceMarker::showRequested);
+    QSignalSpy opened(&marker, &InstanceMarker::openRequested);
+    ASSERT_TRUE(marker.Adopt(std::move(first)));
+
+    const QString file = QStringLiteral("/tmp/Zephyrix keys \u00e4.map");
+    std::atomic<int> later{-1};
+    std::thread start([&] { later = InstanceClaim::Take(name, 20000, file).IsInstance() ? 1 : 0; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.load() != -1; }, 20000));
+    start.join();
+    EXPECT_EQ(later.load(), 0) << "the later start handed over and ends";
+    EXPECT_EQ(shown.count(), 1);
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(opened.front().front().toString(), file);
+
+    // A start without a file only brings the window forward.
+    later = -1;
+    start = std::thread([&] { later = InstanceClaim::Take(name, 20000).IsInstance() ? 1 : 0; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return later.load() != -1; }, 20000));
+    start.join();
+    EXPECT_EQ(shown.count(), 2);
+    EXPECT_EQ(opened.count(), 1);
+}
+
+TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
+    ShellRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    rig.main->ShowPs3Page();
+    PcBlockBytes file = DefaultPcBlock();
+    file[kDpadUp] = 0x42;  // B
+    const std::string path = rig.dir.File("keys.map");
+    WriteProfile(path, file);
+
+    rig.main->OpenProfile(QString::fromStdString(path));
+    CBtnConfigDlg& pc = rig.main->PcPage();
+    EXPECT_TRUE(pc.isVisible()) << "the PC page shows what was loaded";
+    EXPECT_EQ(rig.state.PcBlock, file);
+    EXPECT_EQ(pc.LabelText(kDpadUp), "B");
+    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock()) << "a file is not what the receiver holds";
+    EXPECT_TRUE(rig.main->isWindowModified());
+    EXPECT_TRUE(rig.boxes.Shown().empty());
+    EXPECT_TRUE(pc.Undo());
+    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+
+    // The same messages as Load Profile.
+    const std::string shortFile = rig.dir.File("short.map");
+    std::ofstream(shortFile, std::ios::binary) << "too short";
+    rig.main->OpenProfile(QString::fromStdString(shortFile));
+    rig.main->OpenProfile(QString::fromStdString(rig.dir.File("missing.map")));
+    EXPECT_EQ(rig.boxes.Shown(), (Lines{ProfileCorruptText, ProfileOpenErrorText}));
+    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+}
+
+}  // namespace
+}  // namespace zx
