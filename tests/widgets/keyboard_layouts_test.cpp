@@ -21,12 +21,11 @@
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
+#include "support/child_test.h"
 #include "support/private_xvfb.h"
 
 namespace zx {
 namespace {
-
-constexpr char kTest[] = "KeyboardLayoutsOnX11.KeysCaptureByTheirSymbolElseByTheirPlace";
 
 // What a key gives under one layout: the symbol the layout puts there (which shows the layout is
 // in force), the code captured and the label then shown.
@@ -153,24 +152,10 @@ TEST(KeyboardLayoutsOnX11, KeysCaptureByTheirSymbolElseByTheirPlace) {
     testing::PrivateXvfb xvfb(QStringLiteral("640x480x24"));
     ASSERT_TRUE(xvfb.Ready());
 
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
     // No session bus: D-Bus would fork a launcher from the child, which a sanitizer may not survive.
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
-    // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
-    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("-platform"), QStringLiteral("xcb"),
-                 QStringLiteral("--gtest_filter=") + QString::fromLatin1(kTest)});
-    ASSERT_TRUE(child.waitForFinished(300000));
-    const QByteArray said = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.constData();
-    EXPECT_EQ(child.exitCode(), 0) << said.constData();
-    EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.constData();
+    EXPECT_TRUE(testing::PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")},
+                                       testing::Env({{"DISPLAY", xvfb.Display()},
+                                                     {"DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent")}})));
 }
 
 }  // namespace

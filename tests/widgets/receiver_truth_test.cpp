@@ -71,6 +71,12 @@ struct TruthRig : ShellRig {
         ASSERT_FALSE(Pc().CaptureActive());
     }
     void Undo() { QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier); }
+    // A drag with the pointer on the PS3 page.
+    void Drag(const QPoint& from, const QPoint& to) {
+        Press(&Ps3(), from.x(), from.y());
+        MoveTo(&Ps3(), to.x(), to.y());
+        Release(&Ps3(), to.x(), to.y());
+    }
 
     uint8_t Held(int offset) const { return sim.Memory()[mem::kPcBlock + offset]; }
     Ps3BlockBytes DevicePs3Block() const {
@@ -174,13 +180,8 @@ TEST(ReceiverTruth, Ps3SaveAfterUndoReachesTheReceiver) {
     rig.main->ShowPs3Page();
     CKeydefDlg& page = rig.Ps3();
     // R1 onto Square's position (Square goes home), Square onto R1's: a swap, saved.
-    const QPoint r1 = Mid(PositionRects[kR1]), square = Mid(PositionRects[9]);
-    Press(&page, r1.x(), r1.y());
-    MoveTo(&page, square.x(), square.y());
-    Release(&page, square.x(), square.y());
-    Press(&page, Mid(HomeRects[9]).x(), Mid(HomeRects[9]).y());
-    MoveTo(&page, r1.x(), r1.y());
-    Release(&page, r1.x(), r1.y());
+    rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
+    rig.Drag(Mid(HomeRects[9]), Mid(PositionRects[kR1]));
     page.SaveToDevice();
     ASSERT_EQ(rig.DevicePs3Block()[9], kR1);
 
@@ -260,10 +261,7 @@ TEST(ReceiverTruth, APointerCarryCutByAReplugLeavesNothingFloatingToUndo) {
     rig.main->ShowPs3Page();
     CKeydefDlg& page = rig.Ps3();
     // One swap first, so that the history has a step of its own below the carry.
-    const QPoint r1 = Mid(PositionRects[kR1]), square = Mid(PositionRects[9]);
-    Press(&page, r1.x(), r1.y());
-    MoveTo(&page, square.x(), square.y());
-    Release(&page, square.x(), square.y());
+    rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
     const Ps3BlockBytes edited = page.Model().Ps3Block;
 
     const QPoint r3 = Mid(PositionRects[kR3]);
