@@ -3,7 +3,7 @@
 # under the layouts setxkbmap gives it).
 ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
-ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick)
+ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick nsis)
 # Building Qt for Windows from Debian's source (scripts/qt-windows).
 ZX_QT_WINDOWS_PACKAGES=(qt6-base-dev qt6-base-dev-tools perl python3 xz-utils debian-archive-keyring)
 

@@ -2,8 +2,10 @@
 # Runs the deployed Windows program under Wine on a virtual X display and uses it as a person
 # would, with real X events: the window comes up with its caption (a screenshot is saved), one
 # assignment goes from the pointer to the receiver's memory, a second start brings the first
-# forward and ends, EXIT ends the program. The simulated receiver stands in for the driver
-# (ZEPHYRIX_SIM_STATE); every other path is the Windows one.
+# forward and ends, the receiver is unplugged and plugged again through the control pipe
+# (ZEPHYRIX_SIM_CONTROL) and an assignment is saved after it, EXIT ends the program. The
+# simulated receiver stands in for the driver (ZEPHYRIX_SIM_STATE); every other path is the
+# Windows one.
 #   scripts/windows/run_program.sh <deploy folder> <work folder> <screenshot.png>
 set -euo pipefail
 folder=$(cd "$1" && pwd) work=$2 shot=$3
@@ -48,8 +50,14 @@ ZEPHYRIX_SIM_STATE=$(winepath -w "$state")
 caption="Zephyrix Pro Setup Utility"
 find_window() { xdotool search --name "^$caption\$" 2>/dev/null | head -n 1 || true; }
 
+# The first instance alone serves the control pipe and traces the receiver's requests.
+control='\\.\pipe\zephyrix-test-'$$
+trace=$work/trace.txt
+rm -f "$trace"
+
 step "starting $folder/Zephyrix_Config.exe"
-wine "$folder/Zephyrix_Config.exe" >"$work/first.log" 2>&1 &
+ZEPHYRIX_SIM_CONTROL=$control ZEPHYRIX_SIM_TRACE=$(winepath -w "$trace") \
+  wine "$folder/Zephyrix_Config.exe" >"$work/first.log" 2>&1 &
 program=$!
 window=""
 for _ in $(seq 600); do
@@ -121,6 +129,50 @@ main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
 hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
 [ "$main" = 42 ] && [ "$hold" = 00 ] || fail "the receiver holds $main/$hold for Dpad UP, not 42/00 from the profile"
 step "the receiver holds 42/00 for Dpad UP"
+
+step "unplugging and plugging the receiver through $control"
+grep -q 'control pipe' "$work/first.log" && fail "$(grep 'control pipe' "$work/first.log")"
+# One writer per command, as at a command prompt; while the program is still finishing with the
+# one before, the pipe is busy and the write is tried again. Wine's cmd ends with 0 either way and,
+# having written the line, says "Invalid function." as it fails to cut a pipe to length; a pipe it
+# could not open gets another message.
+send() {
+  local out=""
+  for _ in $(seq 100); do
+    out=$(wine cmd /c "echo $1> $control" 2>&1 | tr -d '\r' | grep -v '^Invalid function\.$' | grep -v '^$') || true
+    [ -z "$out" ] && return 0
+    sleep 0.1
+  done
+  fail "\"$1\" could not be written to $control: $out"
+}
+probes() { grep -c 'GET value=03BA' "$trace" || true; }
+[ "$(probes)" -gt 0 ] || fail "the trace in $trace has no status probe from the first connect"
+before=$(probes)
+send unplug
+send plug
+# Commands act in order; plug on a receiver still plugged would do nothing, so a new connect
+# sequence, with its status probe, shows both took effect.
+for _ in $(seq 300); do [ "$(probes)" -gt "$before" ] && break; sleep 0.1; done
+[ "$(probes)" -gt "$before" ] || fail "no new status probe in $trace after unplug and plug"
+step "the window connected again ($(probes) status probes in the trace)"
+
+step "assigning left Ctrl + C to Dpad UP after the replug and saving"
+click 69 146
+xdotool keydown Control_L
+sleep 0.2
+xdotool key c
+sleep 0.2
+xdotool keyup Control_L
+sleep 0.2
+click 69 146
+click 551 561
+sleep 1
+xdotool key Return
+sleep 1
+main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
+hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
+[ "$main" = 43 ] && [ "$hold" = a2 ] || fail "after the replug the receiver holds $main/$hold for Dpad UP, not 43/a2"
+step "the receiver holds 43/a2 for Dpad UP"
 
 step "EXIT"
 click 737 561

@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #define ZX_HAVE_FIFO 1
+#elif defined(_WIN32)
+#include <windows.h>
 #endif
 
 namespace zx {
@@ -53,6 +55,18 @@ bool CanAppendTo(const std::string& path, std::string& why) {
     std::fclose(file);
     return true;
 #endif
+}
+
+// Hands over every complete line of what has arrived; the rest waits for more.
+void TakeLines(std::string& pending, const SimControlPipe::LineHandler& handler) {
+    for (std::size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
+        std::string line = pending.substr(0, eol);
+        pending.erase(0, eol + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) handler(line);
+    }
+    // A runaway writer without line ends cannot grow this without bound.
+    if (pending.size() > 4096) pending.clear();
 }
 
 const char* Env(const char* name) {
@@ -161,14 +175,7 @@ void SimControlPipe::ReadLoop(LineHandler handler) {
         const ssize_t n = ::read(fifo_, buffer, sizeof buffer);
         if (n <= 0) continue;
         pending.append(buffer, static_cast<std::size_t>(n));
-        for (std::size_t eol; (eol = pending.find('\n')) != std::string::npos;) {
-            std::string line = pending.substr(0, eol);
-            pending.erase(0, eol + 1);
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) handler(line);
-        }
-        // A runaway writer without line ends cannot grow this without bound.
-        if (pending.size() > 4096) pending.clear();
+        TakeLines(pending, handler);
     }
 }
 
@@ -181,6 +188,121 @@ void SimControlPipe::Close() {
     for (int* fd : {&fifo_, &wake_[0], &wake_[1]}) {
         if (*fd >= 0) ::close(*fd);
         *fd = -1;
+    }
+}
+
+#elif defined(_WIN32)
+
+namespace {
+
+std::string SystemMessage(DWORD code) {
+    char* text = nullptr;
+    const DWORD n = ::FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                         FORMAT_MESSAGE_IGNORE_INSERTS,
+                                     nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = n && text ? std::string(text, n) : "error " + std::to_string(code);
+    if (text) ::LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' '))
+        message.pop_back();
+    return message;
+}
+
+// Waits for the overlapped call to finish or for the stop; false when stopped or failed. A stop
+// cancels the call and waits for the cancel, so that `overlapped` is no longer in use.
+bool Finish(HANDLE pipe, HANDLE stop, OVERLAPPED& overlapped, DWORD& count) {
+    const HANDLE waits[2] = {stop, overlapped.hEvent};
+    if (::WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1) {
+        ::CancelIoEx(pipe, &overlapped);
+        ::GetOverlappedResult(pipe, &overlapped, &count, TRUE);
+        return false;
+    }
+    return ::GetOverlappedResult(pipe, &overlapped, &count, FALSE) != FALSE;
+}
+
+}  // namespace
+
+bool SimControlPipe::Open(const std::string& path, LineHandler handler, std::string& error) {
+    Close();
+    const std::string name = path.rfind("\\\\", 0) == 0 ? path : "\\\\.\\pipe\\" + path;
+    // The variable comes from the environment in the ANSI code page.
+    std::wstring wide(name.size(), L'\0');
+    wide.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_ACP, 0, name.data(), static_cast<int>(name.size()), wide.data(),
+                              static_cast<int>(wide.size()))));
+    // The first instance only: another process already reading this name would take half the lines.
+    const HANDLE pipe = ::CreateNamedPipeW(wide.c_str(),
+                                           PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+                                           PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                                           1, 0, 4096, 0, nullptr);
+    if (pipe == INVALID_HANDLE_VALUE) {
+        error = name + ": " + SystemMessage(::GetLastError());
+        return false;
+    }
+    pipe_ = pipe;
+    stop_ = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!stop_) {
+        error = name + ": " + SystemMessage(::GetLastError());
+        Close();
+        return false;
+    }
+    reader_ = std::thread([this, handler = std::move(handler)] { ReadLoop(handler); });
+    return true;
+}
+
+void SimControlPipe::ReadLoop(LineHandler handler) {
+    const HANDLE pipe = pipe_;
+    const HANDLE stop = stop_;
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = ::CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (!overlapped.hEvent) return;
+    std::string pending;
+    char buffer[256];
+    for (bool running = true; running;) {
+        DWORD count = 0;
+        ::ResetEvent(overlapped.hEvent);
+        bool connected = ::ConnectNamedPipe(pipe, &overlapped) != FALSE;
+        if (!connected) {
+            const DWORD why = ::GetLastError();
+            if (why == ERROR_PIPE_CONNECTED) {
+                connected = true;
+            } else if (why == ERROR_IO_PENDING) {
+                // Failing here other than by the stop would fail again at once: give up instead.
+                if (!Finish(pipe, stop, overlapped, count)) break;
+                connected = true;
+            } else if (why != ERROR_NO_DATA) {  // no data: that writer has gone already
+                break;
+            }
+        }
+        // One writer until it closes its end; its last line may lack the line end.
+        while (connected) {
+            ::ResetEvent(overlapped.hEvent);
+            if (!::ReadFile(pipe, buffer, sizeof buffer, nullptr, &overlapped) && ::GetLastError() != ERROR_IO_PENDING)
+                break;
+            if (!Finish(pipe, stop, overlapped, count)) {
+                running = ::WaitForSingleObject(stop, 0) != WAIT_OBJECT_0;
+                break;
+            }
+            pending.append(buffer, count);
+            TakeLines(pending, handler);
+        }
+        if (!pending.empty() && running) {
+            pending += '\n';
+            TakeLines(pending, handler);
+        }
+        pending.clear();
+        ::DisconnectNamedPipe(pipe);
+    }
+    ::CloseHandle(overlapped.hEvent);
+}
+
+void SimControlPipe::Close() {
+    if (reader_.joinable()) {
+        ::SetEvent(stop_);
+        reader_.join();
+    }
+    for (void** handle : {&pipe_, &stop_}) {
+        if (*handle) ::CloseHandle(*handle);
+        *handle = nullptr;
     }
 }
 

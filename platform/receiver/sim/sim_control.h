@@ -27,20 +27,28 @@ SimEnvironment ReadSimEnvironment(const std::string& defaultStatePath);
 // Carries out one command line; false with a reason when it is unknown or malformed.
 bool ApplySimCommand(SimReceiver& sim, const std::string& line, std::string& error);
 
-// A named pipe that the tool creates and reads one line at a time, on a thread of its own.
-// Linux and other POSIX systems only; elsewhere Open() reports that it is not available.
+// A named pipe that the tool creates and reads one line at a time, on a thread of its own: a FIFO
+// at a path on POSIX systems; on Windows `\\.\pipe\<name>` (a bare name gets that prefix),
+// inbound, one writer at a time, one after another. Elsewhere Open() reports that it is not
+// available.
 class SimControlPipe {
 public:
     using LineHandler = std::function<void(const std::string& line)>;
     ~SimControlPipe();
-    // Creates the pipe (an existing pipe at the path is reused) and starts reading.
+    // Creates the pipe and starts reading. An existing FIFO at the path is reused; on Windows a
+    // name that another process already serves is refused.
     bool Open(const std::string& path, LineHandler handler, std::string& error);
     void Close();
 
 private:
     void ReadLoop(LineHandler handler);
+#ifdef _WIN32
+    void* pipe_ = nullptr;  // HANDLEs, kept out of this header
+    void* stop_ = nullptr;
+#else
     int fifo_ = -1;
     int wake_[2] = {-1, -1};
+#endif
     std::thread reader_;
 };
 
