@@ -108,7 +108,9 @@ TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
         EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
         EXPECT_EQ(saved, c.saved);
         // A window that stays after a save reads the receiver's reports again.
-        if (c.result < 0) EXPECT_TRUE(rig.state.ReportReadingAllowed);
+        if (c.result < 0) {
+            EXPECT_TRUE(rig.state.ReportReadingAllowed);
+        }
     }
 }
 
