@@ -26,8 +26,10 @@ public:
     // screen: width x height x depth, e.g. "640x480x24".
     explicit PrivateXvfb(const QString& screen) {
         // -displayfd: the server picks a free display and names it once it accepts clients.
+        // -noreset: a server whose last client leaves keeps running as it was, so that the next
+        // client does not meet a server in the middle of its reset.
         server_.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
-                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"), screen});
         if (!server_.waitForStarted()) {
             failure_ = "Xvfb did not start";
