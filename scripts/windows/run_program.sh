@@ -86,27 +86,36 @@ click() {
   xdotool click 1
   sleep 0.3
 }
+# SAVE, the success box answered with Enter, then Dpad UP's two bytes in the receiver's memory
+# must be $1/$2.
+save_and_expect() {
+  click 551 561
+  sleep 1
+  xdotool key Return
+  sleep 1
+  local main hold
+  main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
+  hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
+  [ "$main" = "$1" ] && [ "$hold" = "$2" ] || fail "the receiver holds $main/$hold for Dpad UP, not $1/$2"
+  step "the receiver holds $1/$2 for Dpad UP"
+}
+# Left Ctrl held with the key $1 captured on Dpad UP.
+capture_ctrl_key() {
+  click 69 146
+  xdotool keydown Control_L
+  sleep 0.2
+  xdotool key "$1"
+  sleep 0.2
+  xdotool keyup Control_L
+  sleep 0.2
+  click 69 146
+}
 
 step "assigning left Ctrl + A to Dpad UP and saving"
 xdotool mousemove "$((client_x + 1))" "$((client_y + 599))"
 sleep 0.2
-click 69 146
-xdotool keydown Control_L
-sleep 0.2
-xdotool key a
-sleep 0.2
-xdotool keyup Control_L
-sleep 0.2
-click 69 146
-click 551 561
-sleep 1
-# The success box: Enter answers it.
-xdotool key Return
-sleep 1
-main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
-hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
-[ "$main" = 41 ] && [ "$hold" = a2 ] || fail "the receiver holds $main/$hold for Dpad UP, not 41/a2"
-step "the receiver holds 41/a2 for Dpad UP"
+capture_ctrl_key a
+save_and_expect 41 a2
 
 step "a second start"
 timeout 60 wine "$folder/Zephyrix_Config.exe" >"$work/second.log" 2>&1 || fail "the second start did not end by itself"
@@ -121,14 +130,7 @@ head -c 32 /dev/zero >>"$profile"
 timeout 60 wine "$folder/Zephyrix_Config.exe" "$(winepath -w "$profile")" >"$work/third.log" 2>&1 ||
   fail "the start with a profile did not end by itself"
 kill -0 "$program" 2>/dev/null || fail "the first instance ended"
-click 551 561
-sleep 1
-xdotool key Return
-sleep 1
-main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
-hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
-[ "$main" = 42 ] && [ "$hold" = 00 ] || fail "the receiver holds $main/$hold for Dpad UP, not 42/00 from the profile"
-step "the receiver holds 42/00 for Dpad UP"
+save_and_expect 42 00
 
 step "unplugging and plugging the receiver through $control"
 grep -q 'control pipe' "$work/first.log" && fail "$(grep 'control pipe' "$work/first.log")"
@@ -157,22 +159,8 @@ for _ in $(seq 300); do [ "$(probes)" -gt "$before" ] && break; sleep 0.1; done
 step "the window connected again ($(probes) status probes in the trace)"
 
 step "assigning left Ctrl + C to Dpad UP after the replug and saving"
-click 69 146
-xdotool keydown Control_L
-sleep 0.2
-xdotool key c
-sleep 0.2
-xdotool keyup Control_L
-sleep 0.2
-click 69 146
-click 551 561
-sleep 1
-xdotool key Return
-sleep 1
-main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
-hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
-[ "$main" = 43 ] && [ "$hold" = a2 ] || fail "after the replug the receiver holds $main/$hold for Dpad UP, not 43/a2"
-step "the receiver holds 43/a2 for Dpad UP"
+capture_ctrl_key c
+save_and_expect 43 a2
 
 step "EXIT"
 click 737 561

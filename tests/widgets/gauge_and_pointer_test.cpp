@@ -21,6 +21,7 @@ namespace zx {
 namespace {
 
 using testing::Click;
+using testing::MarkPixels;
 using testing::Mid;
 using testing::MoveTo;
 using testing::PointAt;
@@ -126,17 +127,6 @@ int SlotNamed(std::string_view control) {
         if (PcSlots[slot].control == control) return slot;
     ADD_FAILURE() << "no label " << control;
     return 0;
-}
-
-// Pixels of the focus mark's colour just outside an item.
-int MarkPixels(const QImage& image, const PageRect& r) {
-    int count = 0;
-    for (int x = r.left - 4; x < r.right + 4; ++x)
-        for (int y : {r.top - 3, r.bottom + 2}) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() > 150 && c.blue() < 120) ++count;
-        }
-    return count;
 }
 
 // The label highlight's grey inside a label's top-left corner, clear of its text.

@@ -17,6 +17,7 @@ namespace zx {
 namespace {
 
 using testing::Click;
+using testing::MarkPixels;
 using testing::Mid;
 using testing::PointAt;
 using testing::ShellRig;
@@ -34,17 +35,6 @@ bool TabTo(QWindow* window, const SkinPage& page, const QString& name) {
         Key(window, Qt::Key_Tab);
     }
     return false;
-}
-
-// Pixels of the focus mark's colour just outside an item.
-int MarkPixels(const QImage& image, const PageRect& r) {
-    int count = 0;
-    for (int x = r.left - 4; x < r.right + 4; ++x)
-        for (int y : {r.top - 3, r.bottom + 2}) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() > 150 && c.blue() < 120) ++count;
-        }
-    return count;
 }
 
 struct KeyboardRig : ShellRig {

@@ -75,4 +75,15 @@ inline void PointAt(QWidget* page, QPoint p) {
 }
 inline QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
+// Pixels of the focus mark's colour just outside an item.
+inline int MarkPixels(const QImage& image, const PageRect& r) {
+    int count = 0;
+    for (int x = r.left - 4; x < r.right + 4; ++x)
+        for (int y : {r.top - 3, r.bottom + 2}) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() > 150 && c.blue() < 120) ++count;
+        }
+    return count;
+}
+
 }  // namespace zx::testing
