@@ -123,9 +123,23 @@ void CMainDlg::CentreOnScreen() {
     move(WindowPlace(frameGeometry(), where->availableGeometry()));
 }
 
+std::vector<ExitArea> CMainDlg::SettingsAreas() {
+    DeviceState& state = context_.state;
+    Ps3Settings& ps3 = ps3Page_->Model();
+    const ExitArea pc{[&state] { return PcSettingsChanged(state); },
+                      [this, &state] { return SavePcSettings(state, context_.transport, context_.boxes) == kResultOk; }};
+    // The PS3 settings count only where the firmware keeps them.
+    const ExitArea ps3Area{[&state, &ps3] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
+                           [this, &ps3] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
+    // Each page saves its own settings first.
+    if (!ps3Page_->isHidden()) return {ps3Area, pc};
+    return {pc, ps3Area};
+}
+
 bool CMainDlg::HasUnsavedChanges() {
-    const DeviceState& state = context_.state;
-    return PcSettingsChanged(state) || (!state.OldFirmware && ps3Page_->Model().Ps3HasChanges());
+    for (const ExitArea& area : SettingsAreas())
+        if (area.unsaved()) return true;
+    return false;
 }
 
 QString CMainDlg::ReceiverStatusText() const {
@@ -190,17 +204,8 @@ bool CMainDlg::TryExit() {
     exiting_ = true;
     // Nothing is in the air when the settings are weighed.
     ps3Page_->CancelCarry();
-    DeviceState& state = context_.state;
-    Ps3Settings& ps3 = ps3Page_->Model();
-    const ExitArea pc{[&state] { return PcSettingsChanged(state); },
-                      [&] { return SavePcSettings(state, context_.transport, context_.boxes) == kResultOk; }};
-    // The PS3 settings count only where the firmware keeps them.
-    const ExitArea ps3Area{[&] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
-                           [&] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
-    // Each page saves its own settings first.
-    const bool ps3First = !ps3Page_->isHidden();
-    const std::vector<ExitArea> order = ps3First ? std::vector<ExitArea>{ps3Area, pc} : std::vector<ExitArea>{pc, ps3Area};
-    const std::optional<int> result = RunExitFlow(state, context_.transport, context_.boxes, order);
+    const std::optional<int> result =
+        RunExitFlow(context_.state, context_.transport, context_.boxes, SettingsAreas());
     exiting_ = false;
     if (!result) {
         ShowWindowState();  // a save may have gone through before another failed

@@ -7,8 +7,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "device/device_worker.h"
+#include "app/exit_flow.h"
 #include "app/single_instance.h"
 #include "ui/skin/page_context.h"
 #include "ui/skin/page_host.h"
@@ -94,6 +96,9 @@ private:
     void ConnectionChanged(bool connected, const std::string& firmwareTag) override;
     // The title's modified marker and the receiver's state, anew.
     void ShowWindowState();
+    // Both pages' settings as the exit flow and the modified marker weigh them, in the order the
+    // page in front saves them.
+    std::vector<ExitArea> SettingsAreas();
 
     PageContext& context_;
     // Declared before the pages so that it outlives them: the PC page's teardown stops it.
