@@ -63,7 +63,7 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     setWindowTitle(QString::fromLatin1(MainWindowCaption) + QStringLiteral("[*]"));
     setFixedSize(kPageWidth, kPageHeight);
     worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
-                                             context.ui, static_cast<WorkerPages&>(*this));
+                                             context.ui, static_cast<DeviceEvents&>(*this));
     ps3Page_ = std::make_unique<CKeydefDlg>(*this, context, this);
     pcPage_ = std::make_unique<CBtnConfigDlg>(*this, context, this);
     for (SkinPage* page : {static_cast<SkinPage*>(ps3Page_.get()), static_cast<SkinPage*>(pcPage_.get())})
@@ -163,7 +163,15 @@ void CMainDlg::ShowWindowState() {
 
 void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag) {
     connected_ = connected;
-    if (connected) firmwareTag_ = firmwareTag;
+    if (connected) {
+        firmwareTag_ = firmwareTag;
+        // A hidden PC page catches up on its next paint; a new connection may have changed
+        // anything the page shows.
+        if (!pcPage_->isHidden()) {
+            pcPage_->RefreshLabels();
+            pcPage_->update();
+        }
+    }
     ShowWindowState();
 }
 
@@ -260,25 +268,12 @@ void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-zx::Result CMainDlg::LoadPs3FromDevice(UiDispatcher& ui) {
-    const Ps3DeviceRead read = ReadPs3Settings(context_.transport, context_.boxes);
-    zx::Result result = read.result;
-    if (!ui.Invoke([&] { result = ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); })) return read.result ? read.result : 1;
-    return result;
-}
+void CMainDlg::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
 
-void CMainDlg::TakePcBlock(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
+void CMainDlg::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
 
-bool CMainDlg::PcPageVisible() { return !pcPage_->isHidden(); }
-
-void CMainDlg::RefreshPcLabels() {
-    pcPage_->RefreshLabels();
-    // A new connection may have changed anything the page shows.
-    pcPage_->update();
-}
-
-void CMainDlg::ShowPadQuality(int value) {
-    SkinPage* target = PcPageVisible() ? static_cast<SkinPage*>(pcPage_.get()) : ps3Page_.get();
+void CMainDlg::PadQualityRead(int value) {
+    SkinPage* target = !pcPage_->isHidden() ? static_cast<SkinPage*>(pcPage_.get()) : ps3Page_.get();
     target->ShowPadQuality(value);
 }
 

@@ -30,7 +30,7 @@ extern const char* const KeyboardHelpText;
 // be reached.
 QPoint WindowPlace(const QRect& frame, const QRect& available);
 
-class CMainDlg : public QWidget, public PageHost, private WorkerPages {
+class CMainDlg : public QWidget, public PageHost, private DeviceEvents {
     Q_OBJECT
 public:
     explicit CMainDlg(PageContext& context);
@@ -87,13 +87,12 @@ protected:
 private:
     void SetWindowIconFromSkin();
     void CentreOnScreen();
-    // WorkerPages: how the worker reaches the pages.
-    zx::Result LoadPs3FromDevice(UiDispatcher& ui) override;
-    void TakePcBlock(const PcBlockBytes& block) override;
-    bool PcPageVisible() override;
-    void RefreshPcLabels() override;
-    void ShowPadQuality(int value) override;
+    // DeviceEvents: the worker's reads go to the pages' models, the meter's values to the page
+    // in front.
+    void PcBlockRead(const PcBlockBytes& block) override;
+    void Ps3SettingsRead(const Ps3DeviceRead& read) override;
     void ConnectionChanged(bool connected, const std::string& firmwareTag) override;
+    void PadQualityRead(int value) override;
     // The title's modified marker and the receiver's state, anew.
     void ShowWindowState();
     // Both pages' settings as the exit flow and the modified marker weigh them, in the order the

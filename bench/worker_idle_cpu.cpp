@@ -39,13 +39,12 @@ struct Boxes : zx::MessageBoxes {
     zx::BoxAnswer AskYesNo(const std::string&) override { return zx::BoxAnswer::No; }
 };
 
-struct Pages : zx::WorkerPages {
+struct Pages : zx::DeviceEvents {
     explicit Pages(zx::DeviceState& s) : state(s) {}
-    zx::Result LoadPs3FromDevice(zx::UiDispatcher&) override { return 0; }
-    void TakePcBlock(const zx::PcBlockBytes& block) override { state.PcBlock = block; }
-    bool PcPageVisible() override { return true; }
-    void RefreshPcLabels() override {}
-    void ShowPadQuality(int) override {}
+    void PcBlockRead(const zx::PcBlockBytes& block) override { state.PcBlock = block; }
+    void Ps3SettingsRead(const zx::Ps3DeviceRead&) override {}
+    void ConnectionChanged(bool, const std::string&) override {}
+    void PadQualityRead(int) override {}
     zx::DeviceState& state;
 };
 

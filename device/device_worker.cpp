@@ -1,26 +1,23 @@
 #include "device/device_worker.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace zx {
 
 const char* const ReplugText = "Please Re-plug in your Zephyrix.\r\n";
 
 namespace {
-// Firmware tags of receivers that do not keep PS3 settings.
-constexpr const char* kOldFirmwareTags[] = {"S1.1", "S1.0"};
 constexpr auto kInterruptRetry = std::chrono::milliseconds(20);
 }  // namespace
 
 DeviceWorker::DeviceWorker(ReceiverPort& port, DeviceState& state, ReportTransport& transport,
-                           MessageBoxes& boxes, UiDispatcher& ui, WorkerPages& pages, WorkerTiming timing)
+                           MessageBoxes& boxes, UiDispatcher& ui, DeviceEvents& events, WorkerTiming timing)
     : port_(port),
       state_(state),
       transport_(transport),
       boxes_(boxes),
       ui_(ui),
-      pages_(pages),
+      events_(events),
       discovery_(port, state, boxes),
       timing_(timing) {}
 
@@ -85,7 +82,7 @@ void DeviceWorker::Run() {
         CloseDevice();
         if (state_.StopRequested) break;
         const bool wasConnected = state_.DeviceConnected.exchange(false);
-        if (wasConnected) ui_.Post([this] { pages_.ConnectionChanged(false, {}); });
+        if (wasConnected) ui_.Post([this] { events_.ConnectionChanged(false, {}); });
     }
     state_.WorkerFinishedEvent.Signal();
     {
@@ -95,35 +92,32 @@ void DeviceWorker::Run() {
     pauseWake_.notify_all();
 }
 
-bool DeviceWorker::ConnectSequence() {
-    (void)transport_.ProbeStatus(ready_);  // only `ready` counts
-    if (ready_) {
-        Result r = transport_.SendOutputReport();
-        if (r == kResultOk) r = transport_.EnableDevice();
-        if (r != kResultOk && state_.DeviceMissing) return false;
+namespace {
+// A connection's reads, handed to the interface thread as they arrive.
+class ReadsToEvents : public ConnectionReads {
+public:
+    ReadsToEvents(UiDispatcher& ui, DeviceEvents& events) : ui_(ui), events_(events) {}
+    bool PcBlockRead(const PcBlockBytes& block) override {
+        return ui_.Invoke([&] { events_.PcBlockRead(block); });
+    }
+    bool Ps3SettingsRead(const Ps3DeviceRead& read) override {
+        return ui_.Invoke([&] { events_.Ps3SettingsRead(read); });
     }
 
-    DeviceInfoBytes info{};
-    if (transport_.ReadDeviceInfo(info) != kResultOk) return false;
-    const char* tag = reinterpret_cast<const char*>(info.data() + mem::kFirmwareTag);
-    for (const char* old : kOldFirmwareTags)
-        if (std::memcmp(tag, old, kFirmwareTagSize) == 0) state_.OldFirmware = true;
-    std::string firmware;
-    for (std::size_t i = 0; i < kFirmwareTagSize && tag[i] != '\0'; ++i)
-        if (tag[i] > ' ' && tag[i] < 0x7F) firmware += tag[i];
+private:
+    UiDispatcher& ui_;
+    DeviceEvents& events_;
+};
+}  // namespace
 
-    PcBlockBytes block{};
-    if (transport_.ReadPcBlock(block) != kResultOk) return false;
-    if (!ui_.Invoke([&] { pages_.TakePcBlock(block); })) return false;
-
-    if (!state_.OldFirmware && pages_.LoadPs3FromDevice(ui_) != kResultOk) return false;
-
+bool DeviceWorker::ConnectSequence() {
+    ReadsToEvents reads(ui_, events_);
+    ReceiverIdentity identity;
+    if (!RunConnectSequence(transport_, state_, boxes_, ready_, reads, identity)) return false;
     return ui_.Invoke([&] {
         state_.DeviceConnected = true;
         state_.PcLabelsStale = true;
-        pages_.ConnectionChanged(true, firmware);
-        // A hidden PC page catches up on its next paint.
-        if (pages_.PcPageVisible()) pages_.RefreshPcLabels();
+        events_.ConnectionChanged(true, identity.firmwareTag);
     });
 }
 
@@ -150,7 +144,7 @@ void DeviceWorker::ReportLoop() {
         if (const auto value = sampler_.AddReport(report.data())) {
             PadQualityValue = *value;
             const int v = *value;
-            ui_.Post([this, v] { pages_.ShowPadQuality(v); });
+            ui_.Post([this, v] { events_.PadQualityRead(v); });
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "device/blocks.h"
+#include "device/connect.h"
 #include "device/device_state.h"
 #include "device/discovery.h"
 #include "device/pad_quality.h"
@@ -23,25 +24,20 @@ namespace zx {
 
 extern const char* const ReplugText;
 
-// The two pages as the worker reaches them.
-class WorkerPages {
+// What the worker tells the settings above it, each on the interface thread: the models take
+// the reads, the window the connection's state and the meter's values.
+class DeviceEvents {
 public:
-    virtual ~WorkerPages() = default;
-    // On the worker's thread: the PS3 page's load from the device. Its device requests run here;
-    // the page hands its model changes to the interface thread itself. 0 or a result code.
-    virtual Result LoadPs3FromDevice(UiDispatcher& ui) = 0;
-
-    // The rest run on the interface thread; the worker goes through the dispatcher.
-    // The PC block as a connection read it: what the receiver holds from now on, and the current
-    // block wherever the user has not edited a slot.
-    virtual void TakePcBlock(const PcBlockBytes& block) = 0;
-    virtual bool PcPageVisible() = 0;
-    // The PC page's label refresh, then the whole page invalidated with erasing.
-    virtual void RefreshPcLabels() = 0;
-    // A new meter value for the visible page (the PC page if shown, else the PS3 page).
-    virtual void ShowPadQuality(int value) = 0;
-    // The connection came (with the receiver's firmware tag, printable characters only) or went.
-    virtual void ConnectionChanged(bool /*connected*/, const std::string& /*firmwareTag*/) {}
+    virtual ~DeviceEvents() = default;
+    // The PC block as a connection read it: what the receiver holds from now on.
+    virtual void PcBlockRead(const PcBlockBytes& block) = 0;
+    // A connection's PS3 settings read, as far as it went.
+    virtual void Ps3SettingsRead(const Ps3DeviceRead& read) = 0;
+    // The connection is complete (with the receiver's firmware tag) or it went. On a new
+    // connection every PC label is stale (PcLabelsStale).
+    virtual void ConnectionChanged(bool connected, const std::string& firmwareTag) = 0;
+    // A new pad-quality value from the input reports, -50 to 188.
+    virtual void PadQualityRead(int value) = 0;
 };
 
 struct WorkerTiming {
@@ -53,7 +49,7 @@ struct WorkerTiming {
 class DeviceWorker {
 public:
     DeviceWorker(ReceiverPort& port, DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                 UiDispatcher& ui, WorkerPages& pages, WorkerTiming timing = {});
+                 UiDispatcher& ui, DeviceEvents& events, WorkerTiming timing = {});
     ~DeviceWorker();
     DeviceWorker(const DeviceWorker&) = delete;
     DeviceWorker& operator=(const DeviceWorker&) = delete;
@@ -83,7 +79,7 @@ private:
     ReportTransport& transport_;
     MessageBoxes& boxes_;
     UiDispatcher& ui_;
-    WorkerPages& pages_;
+    DeviceEvents& events_;
     DeviceDiscovery discovery_;
     WorkerTiming timing_;
 

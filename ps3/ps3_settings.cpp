@@ -4,7 +4,6 @@
 
 namespace zx {
 
-const char* const Ps3FailureText = "Failed to access the PS3 settings in your Zephyrix!";
 const char* const Ps3IncompleteText = "Button mapping hasn't Completed!";
 const char* const Ps3SavedText = "The new PS3 settings have been saved in your Zephyrix sucessfully!";
 
@@ -18,34 +17,6 @@ static_assert(FiringTableMatchesItsSteps(), "each firing byte is 100 / (step + 2
 
 bool ValidPosition(int position) { return position >= 0 && position < static_cast<int>(kPs3PositionCount); }
 }  // namespace
-
-Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
-    Ps3DeviceRead read;
-    Ps3BlockBytes block{};
-    // ReadPs3Block is the 14-byte read that already shows CommErrorText on failure.
-    read.result = transport.ReadPs3Block(block);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
-    read.block = block;
-
-    uint8_t byte = 0;
-    read.result = transport.ReadMemory(mem::kSensitivity, 1, &byte);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
-    read.sensitivity = byte;
-
-    read.result = transport.ReadMemory(mem::kFiringPeriod, 1, &byte);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
-    read.firingPeriod = byte;
-    return read;
-}
 
 int PositionAt(int x, int y) {
     for (std::size_t p = 0; p < kPs3PositionCount; ++p)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "device/blocks.h"
+#include "device/connect.h"
 #include "device/device_state.h"
 #include "device/report_transport.h"
 #include "platform/ui/message_boxes.h"
@@ -44,25 +45,8 @@ constexpr int32_t FiringIndexOfPeriod(uint8_t period) {
 }
 
 // Messages of the load and save.
-extern const char* const Ps3FailureText;     // a PS3 settings exchange failed
 extern const char* const Ps3IncompleteText;  // "Button mapping hasn't Completed!"
 extern const char* const Ps3SavedText;       // the save went through
-
-// What the device said during a load, in request order: the mapping block, then the
-// sensitivity, then the firing byte. Each is present only when its read and every read before
-// it succeeded; `result` is the first failure's code, or 0.
-struct Ps3DeviceRead {
-    Result result = kResultOk;
-    std::optional<Ps3BlockBytes> block;
-    std::optional<uint8_t> sensitivity;
-    std::optional<uint8_t> firingPeriod;
-};
-
-// The device half of a load. Touches no page data, so it runs on the worker's thread as well as
-// on the interface thread. Shows the load's messages: CommErrorText and then Ps3FailureText
-// when the block read fails, Ps3FailureText alone when a one-byte read fails. `boxes` should be
-// the ones `transport` shows its own messages with, so that they come in order.
-Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
 // First key position, in position order, whose rectangle holds the point; -1 for none.
 int PositionAt(int x, int y);

@@ -34,24 +34,23 @@ bool Eventually(F condition, std::chrono::milliseconds limit = 30000ms) {
     return condition();
 }
 
-// The pages as the worker sees them, with the real models behind them.
-struct FakePages : WorkerPages {
+// The window as the worker sees it, with the real models behind it.
+struct FakePages : DeviceEvents {
     FakePages(DeviceState& s, ReportTransport& t, MessageBoxes& b) : state(s), transport(t), boxes(b), ps3(s) {}
 
-    Result LoadPs3FromDevice(UiDispatcher& ui) override {
+    void Ps3SettingsRead(const Ps3DeviceRead& read) override {
         ++ps3Loads;
-        const Ps3DeviceRead read = ReadPs3Settings(transport, boxes);
-        Result r = read.result;
-        ui.Invoke([&] { r = ps3.ApplyPs3Read(read); });
-        return r;
+        (void)ps3.ApplyPs3Read(read);
     }
-    void TakePcBlock(const PcBlockBytes& block) override { LoadPcBlockFromDevice(state, block); }
-    bool PcPageVisible() override { return pcVisible; }
-    void RefreshPcLabels() override {
-        ++labelRefreshes;
-        state.PcLabelsStale = false;
+    void PcBlockRead(const PcBlockBytes& block) override { LoadPcBlockFromDevice(state, block); }
+    void ConnectionChanged(bool connected, const std::string&) override {
+        // The window refreshes the labels of a PC page in front; a hidden one catches up later.
+        if (connected && pcVisible) {
+            ++labelRefreshes;
+            state.PcLabelsStale = false;
+        }
     }
-    void ShowPadQuality(int value) override {
+    void PadQualityRead(int value) override {
         if (pcVisible ? pcMeter.Update(value) : ps3Meter.Update(value)) ++(pcVisible ? pcRepaints : ps3Repaints);
     }
 
