@@ -21,18 +21,17 @@ std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, M
     }
     switch (boxes.AskYesNoCancel(ExitQuestionText)) {
         case BoxAnswer::Yes: {
+            // Where the window stays, the receiver's reports wake as after SAVE.
+            ReportReadingPause pause(transport, state, ReportReadingPause::Start::ByRequests,
+                                     ReportReadingPause::End::WakeIfPaused);
             // Every area is tried, each saying how its save went; the program ends only when the
             // receiver holds everything.
             bool saved = true;
             for (const ExitArea& area : inSaveOrder)
                 if (area.unsaved() && !area.save()) saved = false;
-            if (saved) return kSaved;
-            if (!state.ReportReadingAllowed) {
-                // The window stays: wake the receiver's reports as SAVE does after its save.
-                (void)transport.EnableDevice();
-                state.ReportReadingAllowed = true;
-            }
-            return std::nullopt;
+            if (!saved) return std::nullopt;
+            pause.KeepPaused();
+            return kSaved;
         }
         case BoxAnswer::No:
             return kLeftUnsaved;

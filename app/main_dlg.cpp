@@ -64,10 +64,15 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     setFixedSize(kPageWidth, kPageHeight);
     worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
                                              context.ui, static_cast<DeviceEvents&>(*this));
-    ps3Page_ = std::make_unique<CKeydefDlg>(*this, context, this);
-    pcPage_ = std::make_unique<CBtnConfigDlg>(*this, context, this);
-    for (SkinPage* page : {static_cast<SkinPage*>(ps3Page_.get()), static_cast<SkinPage*>(pcPage_.get())})
-        connect(page, &SkinPage::settingsChanged, this, &CMainDlg::ShowWindowState);
+    // The page table, in tab order: the first page is the one the window opens with.
+    auto pc = std::make_unique<CBtnConfigDlg>(*this, context, this);
+    auto ps3 = std::make_unique<CKeydefDlg>(*this, context, this);
+    pcPage_ = pc.get();
+    ps3Page_ = ps3.get();
+    pages_.push_back({PcTabRect, std::move(pc)});
+    pages_.push_back({Ps3TabRect, std::move(ps3)});
+    for (const PageEntry& entry : pages_)
+        connect(entry.page.get(), &SkinPage::settingsChanged, this, &CMainDlg::ShowWindowState);
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("receiverStatus"));
     status_->setGeometry(kStatusArea);
@@ -88,22 +93,25 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
 CMainDlg::~CMainDlg() {
     // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
     // stopped for real, so nothing outlives the window.
-    pcPage_.reset();
-    ps3Page_.reset();
+    pcPage_ = nullptr;
+    ps3Page_ = nullptr;
+    pages_.clear();
     StopWorker();
 }
 
 void CMainDlg::OnInitDialog() {
     // The icon waits for the first picture of the page: nothing needs it before that.
-    connect(pcPage_.get(), &SkinPage::firstPainted, this, [this] { context_.skin.ResumePrefetch(); });
-    connect(pcPage_.get(), &SkinPage::firstPainted, this, &CMainDlg::SetWindowIconFromSkin, Qt::QueuedConnection);
+    SkinPage* first = pages_.front().page.get();
+    connect(first, &SkinPage::firstPainted, this, [this] { context_.skin.ResumePrefetch(); });
+    connect(first, &SkinPage::firstPainted, this, &CMainDlg::SetWindowIconFromSkin, Qt::QueuedConnection);
     context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
         // Notifications may come from any thread; the window reacts on its own.
         context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });
     });
-    ps3Page_->OnInitDialog();
-    pcPage_->OnInitDialog();
-    for (SkinPage* page : {static_cast<SkinPage*>(ps3Page_.get()), static_cast<SkinPage*>(pcPage_.get())}) {
+    // Last tab first: the first page, whose keyboard filter serves them all, is made last.
+    for (auto entry = pages_.rbegin(); entry != pages_.rend(); ++entry) (void)entry->page->OnInitDialog();
+    for (auto entry = pages_.rbegin(); entry != pages_.rend(); ++entry) {
+        SkinPage* page = entry->page.get();
         page->setGeometry(0, 0, kPageWidth, kPageHeight);
         page->raise();
         page->show();
@@ -111,9 +119,9 @@ void CMainDlg::OnInitDialog() {
     status_->raise();
     ShowWindowState();
     worker_->Start();
-    pcPage_->show();
-    ps3Page_->hide();
-    pcPage_->setFocus();
+    front_ = 0;
+    for (std::size_t i = 1; i < pages_.size(); ++i) pages_[i].page->hide();
+    pages_.front().page->setFocus();
     CentreOnScreen();
 }
 
@@ -126,13 +134,14 @@ void CMainDlg::CentreOnScreen() {
 std::vector<ExitArea> CMainDlg::SettingsAreas() {
     DeviceState& state = context_.state;
     Ps3Settings& ps3 = ps3Page_->Model();
-    const ExitArea pc{[&state] { return PcSettingsChanged(state); },
-                      [this, &state] { return SavePcSettings(state, context_.transport, context_.boxes) == kResultOk; }};
+    PcSettings& pcModel = pcPage_->Model();
+    const ExitArea pc{[&pcModel] { return pcModel.Changed(); },
+                      [this, &pcModel] { return pcModel.Save(context_.transport, context_.boxes); }};
     // The PS3 settings count only where the firmware keeps them.
     const ExitArea ps3Area{[&state, &ps3] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
                            [this, &ps3] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
     // Each page saves its own settings first.
-    if (!ps3Page_->isHidden()) return {ps3Area, pc};
+    if (&FrontPage() == ps3Page_) return {ps3Area, pc};
     return {pc, ps3Area};
 }
 
@@ -177,7 +186,7 @@ void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag)
 
 void CMainDlg::OpenProfile(const QString& path) {
     if (ended_) return;
-    ShowPcPage();
+    ShowPage(kPcPage);
     pcPage_->LoadProfileFrom(path.toStdString());
 }
 
@@ -196,11 +205,28 @@ void CMainDlg::SetWindowIconFromSkin() {
     if (!icon.isNull()) setWindowIcon(icon);
 }
 
-void CMainDlg::ShowPcPage() {
-    ps3Page_->hide();
-    pcPage_->show();
-    pcPage_->setFocus();
-    pcPage_->RepaintNow();
+SkinPage& CMainDlg::FrontPage() { return *pages_[static_cast<std::size_t>(front_)].page; }
+
+void CMainDlg::ShowPage(PageId page) {
+    if (page < 0 || page >= static_cast<PageId>(pages_.size())) return;
+    front_ = page;
+    SkinPage& shown = FrontPage();
+    for (const PageEntry& entry : pages_)
+        if (entry.page.get() != &shown) entry.page->hide();
+    shown.show();
+    shown.setFocus();
+    shown.RepaintNow();
+}
+
+void CMainDlg::ShowNextPage(bool backwards) {
+    const PageId count = static_cast<PageId>(pages_.size());
+    ShowPage((front_ + (backwards ? count - 1 : 1)) % count);
+}
+
+std::optional<PageId> CMainDlg::PageAtTab(int x, int y) const {
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (static_cast<PageId>(i) != front_ && pages_[i].tab.Contains(x, y)) return static_cast<PageId>(i);
+    return std::nullopt;
 }
 
 void CMainDlg::RequestExit() { (void)TryExit(); }
@@ -223,12 +249,6 @@ bool CMainDlg::TryExit() {
     return true;
 }
 
-void CMainDlg::ShowPs3Page() {
-    ps3Page_->show();
-    pcPage_->hide();
-    ps3Page_->setFocus();
-    ps3Page_->RepaintNow();
-}
 
 void CMainDlg::EndDialog(int result) {
     if (ended_) return;
@@ -273,8 +293,7 @@ void CMainDlg::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(bl
 void CMainDlg::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
 
 void CMainDlg::PadQualityRead(int value) {
-    SkinPage* target = !pcPage_->isHidden() ? static_cast<SkinPage*>(pcPage_.get()) : ps3Page_.get();
-    target->ShowPadQuality(value);
+    FrontPage().ShowPadQuality(value);
 }
 
 }  // namespace zx

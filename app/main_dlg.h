@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,13 +43,17 @@ public:
     // Once the window exists: later starts that find this instance bring it forward.
     void AnswerLaterStarts(InstanceClaim claim);
 
+    // The pages by their place in the page table.
+    static constexpr PageId kPcPage = 0;
+    static constexpr PageId kPs3Page = 1;
     CBtnConfigDlg& PcPage() { return *pcPage_; }
     CKeydefDlg& Ps3Page() { return *ps3Page_; }
     DeviceWorker& Worker() { return *worker_; }
 
-    // PageHost: page switching as the pages' tab releases ask for it, and EXIT.
-    void ShowPcPage() override;
-    void ShowPs3Page() override;
+    // PageHost: the page table's pages brought forward, EXIT and the keyboard help.
+    void ShowPage(PageId page) override;
+    void ShowNextPage(bool backwards) override;
+    std::optional<PageId> PageAtTab(int x, int y) const override;
     void RequestExit() override;
     // The exit flow for EXIT and a close request: true when the window has ended.
     bool TryExit();
@@ -100,10 +105,21 @@ private:
     std::vector<ExitArea> SettingsAreas();
 
     PageContext& context_;
+    // The page in front.
+    SkinPage& FrontPage();
+
     // Declared before the pages so that it outlives them: the PC page's teardown stops it.
     std::unique_ptr<DeviceWorker> worker_;
-    std::unique_ptr<CKeydefDlg> ps3Page_;
-    std::unique_ptr<CBtnConfigDlg> pcPage_;
+    // The window's pages in tab order, each with the tab that brings it forward.
+    struct PageEntry {
+        PageRect tab;
+        std::unique_ptr<SkinPage> page;
+    };
+    std::vector<PageEntry> pages_;
+    PageId front_ = 0;
+    // The two pages the device's settings go to, as they stand in the table.
+    CKeydefDlg* ps3Page_ = nullptr;
+    CBtnConfigDlg* pcPage_ = nullptr;
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving

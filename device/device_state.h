@@ -33,7 +33,6 @@ struct DeviceState {
     // verified. Nothing else changes it.
     PcBlockBytes PcBlockSaved{};
     bool PcBlockLoaded = false;  // PcBlockSaved has been read from a receiver at least once
-    Ps3BlockBytes Ps3BlockSaved{};
 
     AutoResetEvent DeviceArrivedEvent;
     AutoResetEvent WorkerFinishedEvent;

@@ -144,4 +144,17 @@ Result ReportTransport::WritePs3BlockVerified(const Ps3BlockBytes& block) {
 
 void ReportTransport::PauseReportReading() { zx::PauseReportReading(state_, port_); }
 
+ReportReadingPause::ReportReadingPause(ReportTransport& transport, DeviceState& state, Start start, End end)
+    : transport_(transport), state_(state), end_(end) {
+    if (start == Start::PauseNow) transport_.PauseReportReading();
+}
+
+ReportReadingPause::~ReportReadingPause() {
+    if (kept_) return;
+    if (end_ == End::WakeIfPaused && state_.ReportReadingAllowed) return;
+    // A receiver that does not confirm the enable is found out by the worker's next read.
+    if (end_ != End::Resume) (void)transport_.EnableDevice();
+    state_.ReportReadingAllowed = true;
+}
+
 }  // namespace zx

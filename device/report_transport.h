@@ -78,4 +78,28 @@ private:
     uint32_t count_ = 0;
 };
 
+// A page's exchange with the receiver, framed: while it lives the worker starts no report read
+// (the constructor pauses reading, or the requests inside do); at its end reading resumes.
+class ReportReadingPause {
+public:
+    enum class Start { PauseNow, ByRequests };
+    enum class End {
+        Resume,         // a load: the report stream was never hushed
+        WakeAndResume,  // a save quiesced the stream: EnableDevice first, whatever the save said
+        WakeIfPaused,   // the same, only when a request inside paused reading
+    };
+    ReportReadingPause(ReportTransport& transport, DeviceState& state, Start start, End end);
+    ~ReportReadingPause();
+    ReportReadingPause(const ReportReadingPause&) = delete;
+    ReportReadingPause& operator=(const ReportReadingPause&) = delete;
+    // The program ends with the receiver hushed: reading stays paused.
+    void KeepPaused() { kept_ = true; }
+
+private:
+    ReportTransport& transport_;
+    DeviceState& state_;
+    End end_;
+    bool kept_ = false;
+};
+
 }  // namespace zx

@@ -17,11 +17,10 @@ void SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& 
         boxes.ShowOk(NoChangeText);
         return;
     }
+    ReportReadingPause pause(transport, state, ReportReadingPause::Start::ByRequests,
+                             ReportReadingPause::End::WakeAndResume);
     // SavePcSettings has already told the user how it went.
     (void)SavePcSettings(state, transport, boxes);
-    // A receiver that does not confirm the enable is found out by the worker's next read.
-    (void)transport.EnableDevice();
-    state.ReportReadingAllowed = true;
 }
 
 }  // namespace zx

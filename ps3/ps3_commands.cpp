@@ -64,11 +64,11 @@ Refusal RefusedFor(const DeviceState& state, MessageBoxes& boxes, const char* no
 bool SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes, Ps3Settings& model) {
     if (const Refusal refused = RefusedFor(state, boxes, NoDeviceSaveText); refused != Refusal::None)
         return refused == Refusal::Firmware;
+    // Wakes the input reports again whatever the save said; a failure there shows on the gauge.
+    ReportReadingPause pause(transport, state, ReportReadingPause::Start::ByRequests,
+                             ReportReadingPause::End::WakeAndResume);
     // The save has told the user how it went.
     (void)model.SavePs3Settings(transport, boxes);
-    // Wakes the input reports again whatever the save said; a failure here shows on the gauge.
-    (void)transport.EnableDevice();
-    state.ReportReadingAllowed = true;
     return true;
 }
 
@@ -76,10 +76,11 @@ bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBox
                       const std::function<void(const Ps3DeviceRead&)>& apply) {
     if (const Refusal refused = RefusedFor(state, boxes, NoDeviceReloadText); refused != Refusal::None)
         return refused == Refusal::Firmware;
-    transport.PauseReportReading();
-    // The load shows its own messages; its result is in the page it repaints.
-    apply(ReadPs3Settings(transport, boxes));
-    state.ReportReadingAllowed = true;
+    {
+        ReportReadingPause pause(transport, state, ReportReadingPause::Start::PauseNow, ReportReadingPause::End::Resume);
+        // The load shows its own messages; its result is in the page it repaints.
+        apply(ReadPs3Settings(transport, boxes));
+    }
     return false;
 }
 

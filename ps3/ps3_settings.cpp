@@ -24,7 +24,7 @@ int PositionAt(int x, int y) {
     return -1;
 }
 
-Ps3Settings::Ps3Settings(DeviceState& state) : state_(state) { state_.Ps3BlockSaved.fill(kPs3NoButton); }
+Ps3Settings::Ps3Settings() { blockSaved_.fill(kPs3NoButton); }
 
 Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Values& base, const Ps3DeviceRead& read) {
     Ps3Values merged = current;
@@ -42,7 +42,7 @@ Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block) {
 
 Ps3Values Ps3Settings::EditBase() const {
     if (!loaded_) return {FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
-    return {state_.Ps3BlockSaved, SensitivitySaved, FiringPeriodSaved};
+    return {blockSaved_, SensitivitySaved, FiringPeriodSaved};
 }
 
 bool Ps3Settings::Ps3HasChanges() const { return Current() != EditBase(); }
@@ -69,7 +69,7 @@ Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     const Ps3Values taken = mode == Ps3LoadMode::KeepEdits ? MergeConnectedPs3(Current(), EditBase(), read)
                                                            : MergeConnectedPs3(Current(), Current(), read);
     const bool blockTaken = mode == Ps3LoadMode::Replace || Ps3Block == EditBase().block;
-    state_.Ps3BlockSaved = *read.block;
+    blockSaved_ = *read.block;
     if (read.sensitivity) SensitivitySaved = *read.sensitivity;
     if (read.firingPeriod) FiringPeriodSaved = *read.firingPeriod;
     loaded_ = true;
@@ -95,12 +95,12 @@ bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
     // Only hushes the input-report stream; the writes below report their own failures.
     (void)transport.QuiesceDevice();
 
-    if (Ps3Block != state_.Ps3BlockSaved) {
+    if (Ps3Block != blockSaved_) {
         if (transport.WritePs3BlockVerified(Ps3Block) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
             return false;
         }
-        state_.Ps3BlockSaved = Ps3Block;
+        blockSaved_ = Ps3Block;
     }
     if (Sensitivity != SensitivitySaved) {
         if (transport.WriteMemory(mem::kSensitivity, 1, &Sensitivity) != kResultOk) {

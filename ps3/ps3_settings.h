@@ -81,9 +81,9 @@ Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block);
 // through ApplyPs3Read, called there.
 class Ps3Settings {
 public:
-    // Marks the program-wide saved block as never loaded (fourteen 0xFF), so that a page that
-    // never saw a device counts as changed.
-    explicit Ps3Settings(DeviceState& state);
+    // The saved mapping starts as never loaded (fourteen 0xFF), so that a page that never saw a
+    // device counts as changed.
+    Ps3Settings();
     Ps3Settings(const Ps3Settings&) = delete;
     Ps3Settings& operator=(const Ps3Settings&) = delete;
 
@@ -97,7 +97,8 @@ public:
     // Where each icon, by code, is drawn and hit.
     Ps3RectTable IconRects = HomeRects;
 
-    const Ps3BlockBytes& Ps3BlockSaved() const { return state_.Ps3BlockSaved; }
+    // What the receiver is known to hold of the mapping: fourteen 0xFF until a load reached it.
+    const Ps3BlockBytes& Ps3BlockSaved() const { return blockSaved_; }
 
     Ps3Values Current() const { return {Ps3Block, Sensitivity, FiringPeriod}; }
     // What the receiver is known to hold once a load has reached it, the factory settings the
@@ -149,7 +150,7 @@ public:
     int DropIcon(int code, int position);
 
 private:
-    DeviceState& state_;
+    Ps3BlockBytes blockSaved_{};
     bool loaded_ = false;  // a mapping block has been taken from the device
 };
 

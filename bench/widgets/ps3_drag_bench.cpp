@@ -18,7 +18,7 @@ namespace {
 struct World : zx::bench::QuietShell {
     World() {
         main->show();
-        main->ShowPs3Page();
+        main->ShowPage(zx::CMainDlg::kPs3Page);
         QApplication::processEvents();
         Page().repaint();
     }

@@ -63,16 +63,16 @@ const std::array<CBtnConfigDlg::CommandHandler, pc::kCommandCount> CBtnConfigDlg
 };
 
 CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent)
-    : SkinPage(parent),
-      host_(host),
+    : SkinPage(parent, &host),
       context_(context),
+      model_(context.state),
       capture_(context.state, *this),
-      history_([this] { return Snapshot{context_.state.PcBlock}; },
+      history_([this] { return Snapshot{model_.Block()}; },
                [this](const Snapshot&, const Snapshot& to) { RestoreBlock(to); }) {
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PC Setup"));
-    SetInitialPcState(context_.state);
     history_.Reset();
+    SetHistory(history_);
 }
 
 CBtnConfigDlg::~CBtnConfigDlg() {
@@ -127,20 +127,14 @@ void CBtnConfigDlg::RunCommand(int index) {
 
 void CBtnConfigDlg::RefreshLabel(int slot) {
     if (!PcSlotHasLabel(slot)) return;
-    SetLabelText(slot, PcSlotLabelText(context_.state, slot));
+    SetLabelText(slot, model_.LabelText(slot));
     Invalidate(PcSlots[slot].labelRect);
 }
 
 void CBtnConfigDlg::RefreshLabels() {
-    const bool all = context_.state.PcLabelsStale;
-    const PcBlockBytes& block = context_.state.PcBlock;
-    for (int slot = 0; slot < kPcSlotCount; ++slot) {
-        const bool changed = MainKeyOf(block, slot) != MainKeyOf(refreshBase_, slot) ||
-                             HoldKeyOf(block, slot) != HoldKeyOf(refreshBase_, slot);
-        if (all || changed) RefreshLabel(slot);
-    }
-    refreshBase_ = block;
-    context_.state.PcLabelsStale = false;
+    for (int slot = 0; slot < kPcSlotCount; ++slot)
+        if (model_.LabelStale(slot)) RefreshLabel(slot);
+    model_.LabelsRefreshed();
     UpdateNow();
 }
 
@@ -180,40 +174,20 @@ bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
     if (flags & kKeyReleased) return false;
     const AsyncKeyState& keys = hook_.KeyState();
     if (keys.IsKeyDown(kVkAlt)) return false;  // the window system's own chords
-    const bool ctrl = keys.IsKeyDown(kVkControl);
-    const bool shift = keys.IsKeyDown(kVkShift);
-    const bool repeat = (flags & kKeyWasDown) != 0;
+    PageKeyPress press;
     switch (key) {
-        case kVkTab:
-            if (!ctrl) {
-                MoveFocus(!shift);
-                UpdateNow();
-            } else if (!repeat) {
-                // As the PS3 tab's release does.
-                capture_.EndSelection();
-                host_.ShowPs3Page();
-            }
-            return true;
-        case kVkEnter:
-        case kVkSpace:
-            if (ctrl || FocusedItem() < 0) return false;
-            if (!repeat) PressItem(FocusedItem());
-            return true;
-        case kVkZ:
-            if (!ctrl) return false;
-            if (!repeat) (void)(shift ? Redo() : Undo());
-            return true;
-        case kVkY:
-            if (!ctrl) return false;
-            if (!repeat) (void)Redo();
-            return true;
-        case kVkF1:
-            if (ctrl || shift) return false;
-            if (!repeat) host_.ShowKeyboardHelp();
-            return true;
-        default:
-            return false;
+        case kVkTab: press.key = PageKey::Tab; break;
+        case kVkEnter: press.key = PageKey::Enter; break;
+        case kVkSpace: press.key = PageKey::Space; break;
+        case kVkZ: press.key = PageKey::Z; break;
+        case kVkY: press.key = PageKey::Y; break;
+        case kVkF1: press.key = PageKey::F1; break;
+        default: return false;
     }
+    press.ctrl = keys.IsKeyDown(kVkControl);
+    press.shift = keys.IsKeyDown(kVkShift);
+    press.repeat = (flags & kKeyWasDown) != 0;
+    return AnswerPageKey(press);
 }
 
 void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
@@ -238,10 +212,10 @@ PageItem CBtnConfigDlg::Item(int index) const {
     PageItem item;
     if (index >= 0 && index < LabelCount()) {
         const int slot = LabelOrder()[index];
-        const bool empty = MainKeyOf(context_.state.PcBlock, slot) == 0 && HoldKeyOf(context_.state.PcBlock, slot) == 0;
+        const bool empty = MainKeyOf(model_.Block(), slot) == 0 && HoldKeyOf(model_.Block(), slot) == 0;
         item.rect = PcSlots[slot].labelRect;
         item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ") +
-                    (empty ? QStringLiteral("none") : QString::fromStdString(PcSlotLabelText(context_.state, slot)));
+                    (empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot)));
     } else if (index >= LabelCount() && index < MeterItem()) {
         const int command = kCommandOrder[index - LabelCount()];
         item.rect = pc::CommandRects[command];
@@ -290,27 +264,16 @@ void CBtnConfigDlg::Checkpoint(const char* what) {
 }
 
 void CBtnConfigDlg::RestoreBlock(const Snapshot& to) {
-    context_.state.PcBlock = to.block;
+    model_.Restore(to.block);
     emit settingsChanged();
-    context_.state.PcLabelsStale = true;
     RefreshLabels();
 }
 
 void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
-    const PcBlockBytes base = PcEditBase(context_.state);
-    TakeConnectedPcBlock(context_.state, read);
+    const PcBlockBytes base = model_.EditBase();
+    model_.TakeConnected(read);
     history_.Rebase([&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, base, read)}; });
     emit settingsChanged();
-}
-
-bool CBtnConfigDlg::Undo() {
-    if (capture_.CaptureActive) return false;
-    return history_.Undo();
-}
-
-bool CBtnConfigDlg::Redo() {
-    if (capture_.CaptureActive) return false;
-    return history_.Redo();
 }
 
 void CBtnConfigDlg::InvalidateLabel(int slot) {
@@ -346,7 +309,7 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
         // The block was loaded while the page was hidden: every label catches up now.
         context_.state.PcLabelsStale = false;
         for (int slot = 0; slot < kPcSlotCount; ++slot)
-            if (PcSlotHasLabel(slot)) labelTexts_[slot] = QString::fromStdString(PcSlotLabelText(context_.state, slot));
+            if (PcSlotHasLabel(slot)) labelTexts_[slot] = QString::fromStdString(model_.LabelText(slot));
     }
     const int selected = capture_.SelectedSlot;
     if (PcSlotHasLabel(selected)) {
@@ -457,10 +420,7 @@ void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
         RunHeldCommand(pc::CommandRects[PressedCommand]);
         UpdateNow();
     }
-    if (Ps3TabRect.Contains(p.x(), p.y())) {
-        capture_.EndSelection();
-        host_.ShowPs3Page();
-    }
+    (void)SwitchPageAt(p);
 }
 
 void CBtnConfigDlg::closeEvent(QCloseEvent* event) {
@@ -475,23 +435,22 @@ void CBtnConfigDlg::SaveToDevice() {
 }
 
 void CBtnConfigDlg::ResetToDefaults() {
-    refreshBase_ = context_.state.PcBlock;
-    ResetPcBlock(context_.state);
+    model_.Reset();
     Invalidate(PageArea);
     RefreshLabels();
 }
 
-void CBtnConfigDlg::ExitWithPrompt() { host_.RequestExit(); }
+void CBtnConfigDlg::ExitWithPrompt() { RequestExit(); }
 
 void CBtnConfigDlg::LoadProfile() {
-    refreshBase_ = context_.state.PcBlock;
+    model_.ProfileLoadBegins();
     zx::LoadProfile(context_.state, context_.files, context_.dialogs, context_.boxes, [this] { RefreshLabels(); });
 }
 
 void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
     if (!setUp_) return;
     if (capture_.CaptureActive) capture_.EndSelection();
-    refreshBase_ = context_.state.PcBlock;
+    model_.ProfileLoadBegins();
     zx::LoadProfileFile(context_.state, context_.files, context_.boxes, path, [this] { RefreshLabels(); });
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);
 }

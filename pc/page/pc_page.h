@@ -14,6 +14,7 @@
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
+#include "pc/pc_settings.h"
 #include "platform/ui/qt/qt_hook_lock.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
 #include "ui/skin/page_context.h"
@@ -35,7 +36,7 @@ public:
 
     // Set-up in its order; false when it stopped early: the lock is held by another page (the
     // page then ends itself) or an image could not be loaded.
-    bool OnInitDialog();
+    bool OnInitDialog() override;
 
     // Texts of the labels whose bytes changed since the block RESET or Load Profile replaced (all
     // of them when the block was loaded anew), then the page repainted at once.
@@ -59,6 +60,8 @@ public:
     // the same messages, as one step of the history.
     void LoadProfileFrom(const std::string& path);
 
+    PcSettings& Model() { return model_; }
+    const PcSettings& Model() const { return model_; }
     const QString& LabelText(int slot) const { return labelTexts_[slot]; }
     const QString& HintText() const { return hint_; }
     int SelectedSlot() const { return capture_.SelectedSlot; }
@@ -80,10 +83,6 @@ public:
     // A connection read the block: it is what the receiver holds, and every slot the user has not
     // edited takes it. The history is carried over onto it, the edits that stayed still undoable.
     void DeviceLoaded(const PcBlockBytes& read);
-    // Undo and redo of the block's changes since the last load; false when there was none.
-    bool Undo();
-    bool Redo();
-    const QUndoStack& History() const { return history_.Stack(); }
 
     // A step of the history is a change of the block.
     struct Snapshot {
@@ -102,6 +101,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void FocusTaken(int index) override;
     int MeterItem() const override;
+    bool EditUnderWay() const override { return capture_.CaptureActive; }
+    void LeavingPage() override { capture_.EndSelection(); }
 
 private:
     using CommandHandler = void (CBtnConfigDlg::*)();
@@ -124,8 +125,8 @@ private:
     void DrawHint(QPainter& painter) const;
     void LoadSelectionHighlight();
 
-    PageHost& host_;
     PageContext& context_;
+    PcSettings model_;
     KeyCapture capture_;
     KeyboardHookLock hookLock_;
     QString hookLockName_ = KeyboardHookLockServerName();
@@ -135,8 +136,6 @@ private:
     QImage SelectionHighlight;
     int HoverCommand = -1;    // command button under the pointer; chooses the hint only
     PageHistory<Snapshot> history_;
-    // The block the label refresh compares with: the one RESET or Load Profile is about to replace.
-    PcBlockBytes refreshBase_{};
     bool setUp_ = false;
     bool ended_ = false;
 };

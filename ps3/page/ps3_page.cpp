@@ -64,11 +64,10 @@ const std::array<CKeydefDlg::Command, ps3::kCommandCount> CKeydefDlg::CommandHan
 };
 
 CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
-    : SkinPage(parent),
-      host_(host),
+    : SkinPage(parent, &host),
       context_(context),
-      model_(context.state),
       history_([this] { return Take(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
+    SetHistory(history_);
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PS3 Setup"));
 }
@@ -171,11 +170,8 @@ void CKeydefDlg::mouseMoveEvent(QMouseEvent* event) {
 void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !rect().contains(p)) return;
-    if (setUp_) {
-        OnLButtonUp(p);
-    } else if (PcTabRect.Contains(p.x(), p.y())) {
-        host_.ShowPcPage();
-    }
+    if (setUp_) OnLButtonUp(p);
+    else (void)SwitchPageAt(p);
 }
 
 void CKeydefDlg::OnLButtonDown(const QPoint& p) {
@@ -211,11 +207,7 @@ void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
 
 void CKeydefDlg::OnLButtonUp(const QPoint& p) {
     if (drag_.DragIcon >= 0) Drop(p);
-    if (PcTabRect.Contains(p.x(), p.y())) {
-        host_.ShowPcPage();
-    } else {
-        TakeScaleStep(p);
-    }
+    if (!SwitchPageAt(p)) TakeScaleStep(p);
     if (PressedCommand >= 0) {
         // The button stays held, and drawn pressed, until its command is over.
         RunHeldCommand(PageArea);
@@ -301,7 +293,7 @@ void CKeydefDlg::SaveToDevice() {
     emit settingsChanged();
 }
 
-void CKeydefDlg::ExitWithPrompt() { host_.RequestExit(); }
+void CKeydefDlg::ExitWithPrompt() { RequestExit(); }
 
 }  // namespace zx
 
@@ -381,30 +373,20 @@ void CKeydefDlg::FocusTaken(int index) {
 }
 
 void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    int key = event->key();
-    bool shift = (mods & Qt::ShiftModifier) != 0;
-    const bool ctrl = (mods & Qt::ControlModifier) != 0;
-    if (key == Qt::Key_Backtab) {
-        key = Qt::Key_Tab;
-        shift = true;
-    }
-    if ((mods & Qt::AltModifier) || !setUp_) {
-        if (ctrl && key == Qt::Key_Tab) host_.ShowPcPage();
+    const PageKeyPress press = PageKeyOf(*event);
+    if ((event->modifiers() & Qt::AltModifier) || !setUp_) {
+        if (press.ctrl && press.key == PageKey::Tab) SwitchToNextPage(press.shift);
         else event->ignore();
         return;
     }
     event->accept();
-    const bool repeat = event->isAutoRepeat();
+    const int key = event->key();
     if (keyCarry_) {
         switch (key) {
             case Qt::Key_Tab:
-                if (ctrl) {
-                    CancelCarry();
-                    host_.ShowPcPage();
-                } else {
-                    MoveKeyTarget(!shift);
-                }
+            case Qt::Key_Backtab:
+                if (press.ctrl) SwitchToNextPage(press.shift);  // the carry ends as Esc ends it
+                else MoveKeyTarget(!press.shift);
                 break;
             case Qt::Key_Right:
             case Qt::Key_Down: MoveKeyTarget(true); break;
@@ -413,7 +395,7 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
             case Qt::Key_Space:
             case Qt::Key_Return:
             case Qt::Key_Enter:
-                if (!repeat) DropByKey();
+                if (!press.repeat) DropByKey();
                 break;
             case Qt::Key_Escape: CancelCarry(); break;
             default: break;
@@ -425,32 +407,8 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
         if (key == Qt::Key_Escape) CancelCarry();
         return;
     }
-    switch (key) {
-        case Qt::Key_Tab:
-            if (ctrl) {
-                if (!repeat) host_.ShowPcPage();
-            } else {
-                MoveFocus(!shift);
-                UpdateNow();
-            }
-            break;
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (!repeat && !ctrl && FocusedItem() >= 0) PressItem(FocusedItem());
-            break;
-        case Qt::Key_Z:
-            if (ctrl && !repeat) (void)(shift ? Redo() : Undo());
-            break;
-        case Qt::Key_Y:
-            if (ctrl && !repeat) (void)Redo();
-            break;
-        case Qt::Key_Escape: break;  // never the window's: it would end the program
-        case Qt::Key_F1:
-            if (!repeat && !ctrl && !shift) host_.ShowKeyboardHelp();
-            break;
-        default: event->ignore(); break;
-    }
+    if (key == Qt::Key_Escape) return;  // never the window's: it would end the program
+    if (!AnswerPageKey(press)) event->ignore();
 }
 
 void CKeydefDlg::StartKeyCarry(int code, int from) {
@@ -529,16 +487,6 @@ void CKeydefDlg::Checkpoint(const char* what) {
     emit settingsChanged();
     // Names of positions and icons follow every drop; cheap when no reader listens.
     for (int i = kIconItems; i < kSensitivityItems; ++i) NotifyItemChanged(i);
-}
-
-bool CKeydefDlg::Undo() {
-    if (drag_.DragIcon >= 0) return false;
-    return history_.Undo();
-}
-
-bool CKeydefDlg::Redo() {
-    if (drag_.DragIcon >= 0) return false;
-    return history_.Redo();
 }
 
 }  // namespace zx

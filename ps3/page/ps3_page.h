@@ -25,7 +25,7 @@ public:
     CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent);
 
     // Set-up in its order; false when it stopped early (an image could not be loaded).
-    bool OnInitDialog();
+    bool OnInitDialog() override;
 
     // The interface-thread half of a load from the device; repaints the whole page. A carry under
     // way ends first as Esc would end it, so that the load meets the settings the user made. A
@@ -62,11 +62,6 @@ public:
     // A carry begun from the keyboard, and the key position it would drop on (-1 none).
     bool KeyCarry() const { return keyCarry_; }
 
-    // Undo and redo of the settings' changes since the last load; false when there was none
-    // (or an icon is being carried).
-    bool Undo();
-    bool Redo();
-    const QUndoStack& History() const { return history_.Stack(); }
 
     // What the history records: everything a save would write, and where the icons stand.
     struct Snapshot {
@@ -92,6 +87,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void FocusTaken(int index) override;
     int MeterItem() const override;
+    // An icon being carried, by the pointer or the keyboard.
+    bool EditUnderWay() const override { return drag_.DragIcon >= 0; }
+    void LeavingPage() override {
+        if (keyCarry_) CancelCarry();
+    }
 
 private:
     using Command = void (CKeydefDlg::*)();
@@ -115,7 +115,6 @@ private:
     void SetKeyTarget(int position);
     void MoveKeyTarget(bool forward);
     void DropByKey();
-    PageHost& host_;
     PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;

@@ -36,7 +36,7 @@ bool Eventually(F condition, std::chrono::milliseconds limit = 30000ms) {
 
 // The window as the worker sees it, with the real models behind it.
 struct FakePages : DeviceEvents {
-    FakePages(DeviceState& s, ReportTransport& t, MessageBoxes& b) : state(s), transport(t), boxes(b), ps3(s) {}
+    FakePages(DeviceState& s, ReportTransport& t, MessageBoxes& b) : state(s), transport(t), boxes(b) {}
 
     void Ps3SettingsRead(const Ps3DeviceRead& read) override {
         ++ps3Loads;

@@ -52,7 +52,7 @@ struct Rig {
     RecordingBoxes boxes;
     std::unique_ptr<SimReceiver> sim;
     std::unique_ptr<ReportTransport> transport;
-    Ps3Settings ps3{state};  // loaded as a connection loads it
+    Ps3Settings ps3;  // loaded as a connection loads it
 };
 
 TEST(SaveToDevice, WritesChecksAndEnablesAgain) {

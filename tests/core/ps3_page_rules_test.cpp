@@ -128,7 +128,7 @@ TEST(Ps3PageRules, OnlyValuesOnTheScalesLightAStep) {
 
 struct ModelWorld {
     DeviceState state;
-    Ps3Settings model{state};
+    Ps3Settings model;
     // As a load of a device with another mapping and other scale values leaves the page.
     ModelWorld() {
         const Ps3BlockBytes block{7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};

@@ -36,7 +36,7 @@ struct Rig {
     DeviceState state;
     RecordingBoxes boxes;
     ReportTransport transport{sim, state, boxes};
-    Ps3Settings model{state};
+    Ps3Settings model;
 
     Rig() { state.DeviceHandle = sim.Open(SimReceiver::kInterfacePath); }
 

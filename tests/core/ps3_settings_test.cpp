@@ -27,7 +27,7 @@ struct World {
     ScriptedPort port;
     RecordingBoxes boxes;
     ReportTransport transport{port, state, boxes};
-    Ps3Settings model{state};
+    Ps3Settings model;
 
     World() { state.DeviceHandle = 42; }
     // The model as a good load of factory settings leaves it.
@@ -42,7 +42,7 @@ struct World {
 
 TEST(Ps3Settings, PageThatNeverLoadedCountsEditsAgainstTheFactorySettings) {
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     EXPECT_EQ(model.IconRects, HomeRects);
     EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
     for (uint8_t saved : model.Ps3BlockSaved()) EXPECT_EQ(saved, kPs3NoButton);
@@ -68,7 +68,7 @@ TEST(Ps3Settings, FiringByteGivesItsStep) {
 
 TEST(Ps3Settings, ChangesAreTheThreeBytesAndNotTheStep) {
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, 3, 15}), kResultOk);
     EXPECT_FALSE(model.Ps3HasChanges());
     EXPECT_EQ(model.FiringIndex(), 4);
@@ -151,7 +151,7 @@ TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
 
 TEST(Ps3Drag, DropOnOccupiedPositionSendsItsButtonHomeAndLeavesTheOriginEmpty) {
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     model.PlaceIcons();
     model.PickUpIcon(7);
     EXPECT_EQ(model.DropIcon(7, 9), 9);
@@ -177,7 +177,7 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
     };
     for (const Case& c : cases) {
         DeviceState state;
-        Ps3Settings model(state);
+        Ps3Settings model;
         model.Ps3Block = c.block;
         EXPECT_EQ(model.Ps3MappingComplete(), c.complete) << c.what;
     }
@@ -186,7 +186,7 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
 TEST(Ps3Drag, ADropLeavesItsCodeOnNoOtherPosition) {
     // A carry begun before the block was replaced under it: the code stands elsewhere again.
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     EXPECT_EQ(model.DropIcon(13, 8), 8);
     const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 7, 13, 9, 10, 11, 12, 0xFF};
     EXPECT_EQ(model.Ps3Block, expected);
@@ -194,7 +194,7 @@ TEST(Ps3Drag, ADropLeavesItsCodeOnNoOtherPosition) {
 
 TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     const Ps3BlockBytes device{7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
     // Before the first load the user's edits are measured against the factory settings the page
     // started with: an edit made before the receiver came stays.
@@ -223,7 +223,7 @@ TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
 
 TEST(Ps3Drag, CarriedIconHangsOffThePointerAndTheLowerCodeWinsAnOverlap) {
     DeviceState state;
-    Ps3Settings model(state);
+    Ps3Settings model;
     const PageRect& r1 = HomeRects[7];
     EXPECT_EQ(model.IconAt(r1.left, r1.top), 7);
     EXPECT_EQ(model.IconAt(r1.right, r1.top), -1);  // the right edge is outside

@@ -45,7 +45,7 @@ struct ExitRig : ShellRig {
     }
     // Circle carried off its key position into the palette: a mapping that misses a button.
     void LeaveCircleInThePalette() {
-        main->ShowPs3Page();
+        main->ShowPage(CMainDlg::kPs3Page);
         CKeydefDlg& page = main->Ps3Page();
         const QPoint from = Mid(PositionRects[kCircle]), to = Mid(HomeRects[0]);
         Press(&page, from.x(), from.y());

@@ -97,7 +97,7 @@ TEST_P(GaugeMarker, StandsWhereTheValuePutsItOnBothPagesAndLeavesNothingBehind) 
     const std::vector<GaugePage> pages{{"PC", &rig.main->PcPage(), pc::GaugeRect},
                                        {"PS3", &rig.main->Ps3Page(), ps3::GaugeRect}};
     for (const GaugePage& g : pages) {
-        g.page == &rig.main->PcPage() ? rig.main->ShowPcPage() : rig.main->ShowPs3Page();
+        g.page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
         g.page->RepaintNow();
         for (const Step& s : steps) {
             const int before = g.page->Meter().MeterValue;

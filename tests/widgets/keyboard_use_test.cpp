@@ -294,7 +294,7 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
 TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHistory) {
     KeyboardRig rig;
     rig.Open();
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     auto& ps3 = rig.Ps3();
     const Ps3BlockBytes loaded = ps3.Model().Ps3Block;
     const uint8_t loadedPeriod = ps3.Model().FiringPeriod;

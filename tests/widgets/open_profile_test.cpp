@@ -80,7 +80,7 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     PcBlockBytes file = DefaultPcBlock();
     file[kDpadUp] = 0x42;  // B
     const std::string path = rig.dir.File("keys.map");

@@ -511,7 +511,7 @@ TEST(PcPage, ASecondHolderOfTheKeyboardLockEndsItsPcPageAtOnce) {
     EXPECT_TRUE(pc.BackBuffer().isNull());
     EXPECT_TRUE(pc.LabelText(kDpadUp).isEmpty());
     EXPECT_TRUE(rig.boxes.Shown().empty());
-    rig.main->ShowPcPage();
+    rig.main->ShowPage(CMainDlg::kPcPage);
     EXPECT_FALSE(pc.isVisible());
 }
 

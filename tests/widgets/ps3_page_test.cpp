@@ -45,7 +45,7 @@ struct Ps3Rig : ShellRig {
         if (sim.IsPlugged()) {
             ASSERT_TRUE(WaitConnected());
         }
-        main->ShowPs3Page();
+        main->ShowPage(CMainDlg::kPs3Page);
         page = &main->Ps3Page();
         ASSERT_TRUE(page->isVisible());
         boxes.Clear();
@@ -233,9 +233,9 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
         rig.Open();
         const QImage before = rig.page->BackBuffer().copy();
         c.whileShown(rig);
-        rig.main->ShowPcPage();
+        rig.main->ShowPage(CMainDlg::kPcPage);
         c.whileHidden(rig);
-        rig.main->ShowPs3Page();
+        rig.main->ShowPage(CMainDlg::kPs3Page);
         const QImage shown = rig.page->BackBuffer().copy();
         rig.page->ComposeInto(QRegion(rig.page->rect()));
         EXPECT_EQ(shown, rig.page->BackBuffer()) << c.name;
@@ -308,7 +308,7 @@ TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
         QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
     ShellRig rig(false, SkinSource{QString::fromStdString(skin.Path().string()) + "/"});
     rig.Start();
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg* page = &rig.main->Ps3Page();
     ASSERT_FALSE(page->SetUp());
     const QPoint exit = Mid(ps3::CommandRects[4]), icon = Mid(HomeRects[7]);

@@ -177,7 +177,7 @@ TEST(ReceiverTruth, ResetAfterUndoingASaveIsStillToBeSaved) {
 TEST(ReceiverTruth, Ps3SaveAfterUndoReachesTheReceiver) {
     TruthRig rig;
     rig.Open();
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.Ps3();
     // R1 onto Square's position (Square goes home), Square onto R1's: a swap, saved.
     rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
@@ -258,7 +258,7 @@ void ExpectIconsFollowTheBlock(const Ps3Settings& model) {
 TEST(ReceiverTruth, APointerCarryCutByAReplugLeavesNothingFloatingToUndo) {
     TruthRig rig;
     rig.Open();
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.Ps3();
     // One swap first, so that the history has a step of its own below the carry.
     rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));

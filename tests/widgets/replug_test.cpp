@@ -59,7 +59,7 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
 
     // R3 carried off its position; the receiver comes and goes before the release.
@@ -92,7 +92,7 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
 TEST(Replug, AConnectionThatPlacesTheCarriedIconEndsTheCarry) {
     ShellRig rig(false);
     rig.Start();
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
     // Never loaded: every icon in the palette. Cross is picked up there.
     const QPoint cross = Mid(HomeRects[10]);
@@ -117,7 +117,7 @@ TEST(Replug, UnsavedPs3EditsSurviveAReplugAndTheNextSaveWritesThem) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
 
     // R1 onto Square's position, Square home; sensitivity High.

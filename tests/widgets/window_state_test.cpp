@@ -78,7 +78,7 @@ TEST(WindowState, TheTitleMarksUnsavedChangesUntilTheyAreSavedOrUndone) {
     EXPECT_FALSE(rig.main->isWindowModified()) << "saved";
 
     // A PS3 edit marks it too; a replug keeps the edit, and with it the marker.
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& ps3 = rig.main->Ps3Page();
     const QPoint from = Mid(PositionRects[kR1]), to = Mid(HomeRects[kR1]);
     Press(&ps3, from.x(), from.y());
@@ -127,11 +127,11 @@ TEST(WindowState, F1ShowsTheKeysOnBothPagesButIsAKeyDuringACapture) {
     for (const char* key : {"Tab", "Shift+Tab", "Enter", "Space", "Ctrl+Tab", "Ctrl+Z", "Ctrl+Y", "Esc", "arrow keys"})
         EXPECT_TRUE(pcHelp.contains(QLatin1String(key))) << key;
 
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     EXPECT_EQ(AnswerKeyboardHelp([&] { QTest::keyClick(window, Qt::Key_F1); }), pcHelp);
 
     // During a capture F1 is a key like any other.
-    rig.main->ShowPcPage();
+    rig.main->ShowPage(CMainDlg::kPcPage);
     CBtnConfigDlg& pc = rig.main->PcPage();
     const QPoint label = Mid(PcSlots[kDpadUp].labelRect);
     PointAt(&pc, label);
@@ -145,7 +145,7 @@ TEST(WindowState, EscDuringAPointerDragPutsTheIconBack) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
     const Ps3BlockBytes before = page.Model().Ps3Block;
     const QPoint from = Mid(PositionRects[kR1]), over = Mid(PositionRects[9]);

@@ -15,8 +15,18 @@
 
 namespace zx {
 
+// What the page base needs of a history, whatever its snapshots.
+class UndoSteps {
+public:
+    virtual ~UndoSteps() = default;
+    // False when there was nothing to undo or redo.
+    virtual bool Undo() = 0;
+    virtual bool Redo() = 0;
+    virtual const QUndoStack& Stack() const = 0;
+};
+
 template <typename Snapshot>
-class PageHistory {
+class PageHistory : public UndoSteps {
 public:
     // `take` reads the model; `restore(from, to)` puts snapshot `to` back and shows it, `from`
     // being the one recorded last (the model may have moved on from it in ways that make no step).
@@ -57,19 +67,18 @@ public:
         stack_.push(new Step(*this, text, recorded_, now));
     }
 
-    // False when there was nothing to undo or redo.
-    bool Undo() {
+    bool Undo() override {
         if (!stack_.canUndo()) return false;
         stack_.undo();
         return true;
     }
-    bool Redo() {
+    bool Redo() override {
         if (!stack_.canRedo()) return false;
         stack_.redo();
         return true;
     }
 
-    const QUndoStack& Stack() const { return stack_; }
+    const QUndoStack& Stack() const override { return stack_; }
 
 private:
     class Step : public QUndoCommand {

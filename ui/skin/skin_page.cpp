@@ -60,7 +60,7 @@ private:
     std::vector<QMetaObject::Connection> connections_;
 };
 
-SkinPage::SkinPage(QWidget* parent) : QWidget(parent) {
+SkinPage::SkinPage(QWidget* parent, PageHost* host) : QWidget(parent), host_(host) {
     screenWatch_ = new ScreenWatch(*this);
     // The page paints every pixel itself: no erasing, no system background.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -233,6 +233,100 @@ void SkinPage::DrawFocusMark(QPainter& painter) const {
 void SkinPage::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     if (focusItem_ >= 0) NotifyItemFocused(focusItem_);
+}
+
+bool SkinPage::Undo() {
+    if (!history_ || EditUnderWay()) return false;
+    return history_->Undo();
+}
+
+bool SkinPage::Redo() {
+    if (!history_ || EditUnderWay()) return false;
+    return history_->Redo();
+}
+
+const QUndoStack& SkinPage::History() const {
+    static const QUndoStack none;
+    return history_ ? history_->Stack() : none;
+}
+
+bool SkinPage::AnswerPageKey(const PageKeyPress& press) {
+    const bool plain = !press.ctrl && !press.shift;
+    switch (press.key) {
+        case PageKey::Tab:
+            if (!press.ctrl) {
+                MoveFocus(!press.shift);
+                UpdateNow();
+            } else if (!press.repeat) {
+                SwitchToNextPage(press.shift);
+            }
+            return true;
+        case PageKey::Enter:
+        case PageKey::Space:
+            if (press.ctrl || focusItem_ < 0) return false;
+            if (!press.repeat) PressItem(focusItem_);
+            return true;
+        case PageKey::Z:
+            if (!press.ctrl) return false;
+            if (!press.repeat) (void)(press.shift ? Redo() : Undo());
+            return true;
+        case PageKey::Y:
+            if (!press.ctrl) return false;
+            if (!press.repeat) (void)Redo();
+            return true;
+        case PageKey::F1:
+            if (!plain) return false;
+            if (!press.repeat) ShowKeyboardHelp();
+            return true;
+        case PageKey::Other:
+            break;
+    }
+    return false;
+}
+
+PageKeyPress SkinPage::PageKeyOf(const QKeyEvent& event) {
+    PageKeyPress press;
+    press.ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
+    press.shift = (event.modifiers() & Qt::ShiftModifier) != 0;
+    press.repeat = event.isAutoRepeat();
+    switch (event.key()) {
+        case Qt::Key_Backtab:
+            press.shift = true;
+            press.key = PageKey::Tab;
+            break;
+        case Qt::Key_Tab: press.key = PageKey::Tab; break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: press.key = PageKey::Enter; break;
+        case Qt::Key_Space: press.key = PageKey::Space; break;
+        case Qt::Key_Z: press.key = PageKey::Z; break;
+        case Qt::Key_Y: press.key = PageKey::Y; break;
+        case Qt::Key_F1: press.key = PageKey::F1; break;
+        default: break;
+    }
+    return press;
+}
+
+bool SkinPage::SwitchPageAt(const QPoint& p) {
+    if (!host_) return false;
+    const std::optional<PageId> page = host_->PageAtTab(p.x(), p.y());
+    if (!page) return false;
+    LeavingPage();
+    host_->ShowPage(*page);
+    return true;
+}
+
+void SkinPage::SwitchToNextPage(bool backwards) {
+    if (!host_) return;
+    LeavingPage();
+    host_->ShowNextPage(backwards);
+}
+
+void SkinPage::RequestExit() {
+    if (host_) host_->RequestExit();
+}
+
+void SkinPage::ShowKeyboardHelp() {
+    if (host_) host_->ShowKeyboardHelp();
 }
 
 bool SkinPage::event(QEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include "device/pad_quality.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/page_rect.h"
+#include "ui/skin/page_history.h"
+#include "ui/skin/page_host.h"
 #include "ui/skin/skin.h"
 
 namespace zx {
@@ -51,10 +54,33 @@ struct PageItem {
     int value = 0;         // a progress bar's value
 };
 
+// The items of one kind in a page's item list: `count` items from index `first`.
+struct ItemRange {
+    int first = 0;
+    int count = 0;
+    constexpr int End() const { return first + count; }
+    constexpr bool Holds(int index) const { return index >= first && index < End(); }
+    // The index within the range.
+    constexpr int Within(int index) const { return index - first; }
+    // The range that follows this one.
+    constexpr ItemRange Then(int items) const { return {End(), items}; }
+};
+
+// A key every page answers alike, however it reached the page (a keyboard filter's virtual key,
+// a Qt key event).
+enum class PageKey { Other, Tab, Enter, Space, Z, Y, F1 };
+struct PageKeyPress {
+    PageKey key = PageKey::Other;
+    bool ctrl = false;
+    bool shift = false;
+    bool repeat = false;
+};
+
 class SkinPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SkinPage(QWidget* parent);
+    // Without a host the page switches to no other page and asks for no exit or help.
+    explicit SkinPage(QWidget* parent, PageHost* host = nullptr);
     ~SkinPage() override;
 
     // Finds the images in list order; at the first failure the loader has spoken and the rest
@@ -62,6 +88,9 @@ public:
     // does it in the background, and a first draw waits only for its own image. Once everything
     // is decoded, a hidden page composes itself, so that its first paint is a copy.
     bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
+    // The page's set-up once the window holds it; false when it stopped early (the page has
+    // said why, or ended itself).
+    virtual bool OnInitDialog() { return true; }
     const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
 
@@ -90,6 +119,12 @@ public:
     bool FocusMarkShown() const { return focusMarkShown_; }
     // Tab and Shift+Tab: the next or previous focusable item, round the page; shows the mark.
     void MoveFocus(bool forward);
+
+    // Undo and redo of the page's changes since the last load; false when there was none, or
+    // while an edit is under way (EditUnderWay).
+    bool Undo();
+    bool Redo();
+    const QUndoStack& History() const;
 
     // ---- Screens of any pixel density: the back buffer holds the device pixels of the page's
     // screen (its page pixels times the device pixel ratio); composing, hit tests and every
@@ -140,6 +175,25 @@ protected:
     virtual PageRect MeterArea() const = 0;
     // Runs the page's command by button index.
     virtual void RunCommand(int index) = 0;
+
+    // The page's history, set once by the page.
+    void SetHistory(UndoSteps& history) { history_ = &history; }
+    // A capture or a carry: undo and redo wait for its end.
+    virtual bool EditUnderWay() const { return false; }
+    // The keys every page answers alike: Tab and Shift+Tab move focus, Enter and Space press the
+    // focused item, Ctrl+Tab and Ctrl+Shift+Tab bring the next or previous page forward, Ctrl+Z
+    // undoes, Ctrl+Y and Ctrl+Shift+Z redo, F1 shows the keyboard help. A held key's repeats are
+    // taken and do nothing. True when the key was the page's.
+    bool AnswerPageKey(const PageKeyPress& press);
+    static PageKeyPress PageKeyOf(const QKeyEvent& event);
+    // The page is about to leave the front: what it was in the middle of ends.
+    virtual void LeavingPage() {}
+    // A release at the point: true when it was on another page's tab, which is now in front.
+    bool SwitchPageAt(const QPoint& p);
+    void SwitchToNextPage(bool backwards);
+    // EXIT and F1, as the window answers them.
+    void RequestExit();
+    void ShowKeyboardHelp();
 
     // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
     // gets to it. The page never erases, so erasing and non-erasing requests are alike.
@@ -196,6 +250,8 @@ protected:
     std::optional<QPoint> lastPointer_;
 
 private:
+    PageHost* host_ = nullptr;
+    UndoSteps* history_ = nullptr;
     QRegion pending_;
     // The state whose whole picture the back buffer holds; empty when it holds no whole picture.
     QByteArray composedState_;
