@@ -19,9 +19,10 @@ bool ReportTransport::ShouldRepeat(Retry retry, uint32_t error) const {
         case Retry::None:
             return false;
         case Retry::RuleA:
-            return !((error >= 1 && error <= 6) || error == err::kDevNotExist);
+            // The errors of a handle or a device that is gone: kInvalidFunction to kInvalidHandle.
+            return !((error >= err::kInvalidFunction && error <= err::kInvalidHandle) || error == err::kDevNotExist);
         case Retry::RuleB:
-            return !(error == 1 || error == 2);
+            return !(error == err::kInvalidFunction || error == err::kFileNotFound);
     }
     return false;
 }

@@ -2,7 +2,7 @@
 
 #include "pc/pc_block.h"
 
-namespace zx {
+namespace zx::pc {
 
 const char* const DeviceNotFoundText =
     "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!";
@@ -23,4 +23,4 @@ void SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& 
     (void)SavePcSettings(state, transport, boxes);
 }
 
-}  // namespace zx
+}  // namespace zx::pc

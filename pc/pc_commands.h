@@ -9,13 +9,13 @@
 #include "pc/pc_layout.h"
 #include "platform/ui/message_boxes.h"
 
-namespace zx {
+namespace zx::pc {
 
 extern const char* const DeviceNotFoundText;  // SAVE without a connected receiver
 extern const char* const NoChangeText;        // "No Change has been made!"
 
 // Hints shown while the pointer rests on a command button, by command index.
-inline constexpr std::array<std::string_view, pc::kCommandCount> PcCommandHints{{
+inline constexpr std::array<std::string_view, kCommandCount> PcCommandHints{{
     "Save the current settings to the hardware.",
     "Restore the factory default settings.",
     "Exit the software.",
@@ -27,4 +27,4 @@ inline constexpr std::array<std::string_view, pc::kCommandCount> PcCommandHints{
 // receiver is enabled again and report reading resumes, whatever the save reported.
 void SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
 
-}  // namespace zx
+}  // namespace zx::pc

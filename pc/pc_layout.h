@@ -31,6 +31,7 @@ constexpr PageRect MeterRect{282, 31, 364, 238};         // 1065, grown up to th
 // PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
 // their resting look, slot 5 the background.
 constexpr int kImageCount = 6;
+constexpr int kCommandSlot = 0;  // the command buttons, in command order
 constexpr int kBackgroundSlot = 5;
 constexpr std::array<int, kImageCount> PcImages{171, 173, 175, 174, 172, 221};
 

@@ -49,21 +49,23 @@ ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& d
     return LoadProfileFile(state, files, boxes, *path, refreshLabels);
 }
 
+std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes) {
+    const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
+    if (!file) return ProfileOpenErrorText;
+    // The length decides before anything is read, so a huge file costs nothing.
+    if (file->Size() != kPcBlockSize) return ProfileCorruptText;
+    PcBlockBytes read{};
+    if (file->Read(read.data(), read.size()) != read.size()) return ProfileReadErrorText;
+    bytes = read;
+    return std::nullopt;
+}
+
 ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
                                const std::function<void()>& refreshLabels) {
     PcBlockBytes bytes{};
     // The file is closed before any message, so that it is never held while a box waits.
-    const char* problem = nullptr;
-    if (const std::unique_ptr<ReadableFile> file = files.OpenForReading(path); !file) {
-        problem = ProfileOpenErrorText;
-    } else if (file->Size() != kPcBlockSize) {
-        // The length decides before anything is read, so a huge file costs nothing.
-        problem = ProfileCorruptText;
-    } else if (file->Read(bytes.data(), bytes.size()) != bytes.size()) {
-        problem = ProfileReadErrorText;
-    }
-    if (problem) {
-        boxes.ShowOk(problem);
+    if (const std::optional<const char*> problem = ReadProfileFile(files, path, bytes)) {
+        boxes.ShowOk(*problem);
         return ProfileOutcome::Failed;
     }
     LoadPcProfileBlock(state, bytes);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "device/blocks.h"
@@ -40,6 +41,11 @@ enum class ProfileOutcome {
 // closed before any message is shown.
 ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
                            const std::function<void()>& refreshLabels);
+
+// A profile's 64 bytes read from the path into `bytes`, the length checked before anything is
+// read and the file closed on return. When it cannot be read: the message that says why (open,
+// size or read), `bytes` untouched; nothing once the bytes are in.
+std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes);
 
 // The same for a file named by the caller (a .map file opened with the program): no dialog.
 ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,

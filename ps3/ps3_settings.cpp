@@ -142,7 +142,7 @@ void Ps3Settings::MoveIconTo(int code, int x, int y) {
     PageRect& r = IconRects[code];
     const int width = r.Width();
     const int height = r.Height();
-    r = {x - 12, y - 12, x - 12 + width, y - 12 + height};
+    r = {x - kCarryOffset, y - kCarryOffset, x - kCarryOffset + width, y - kCarryOffset + height};
 }
 
 void Ps3Settings::SendIconHome(int code) {

@@ -16,6 +16,9 @@
 
 namespace zx {
 
+// How far up and left of the pointer a carried icon's top-left corner goes.
+constexpr int kCarryOffset = 12;
+
 // PS3 button codes 0 to 13: L3, L1, L2, Left, Down, Up, Right, R1, R2, Square, Cross, Triangle,
 // Circle, R3. A code is also its icon's number.
 constexpr uint8_t kPs3NoButton = 0xFF;
@@ -141,7 +144,8 @@ public:
     int PositionOf(int code) const;
     // Takes the button off every key position that holds it.
     void PickUpIcon(int code);
-    // Puts the icon's top-left corner 12 pixels up and left of the pointer, keeping its size.
+    // Puts the icon's top-left corner kCarryOffset pixels up and left of the pointer, keeping
+    // its size, so that the pointer stays on the icon it carries.
     void MoveIconTo(int code, int x, int y);
     void SendIconHome(int code);
     // Drops the icon on the key position: a button standing there goes back to the palette

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Includes go only down the layers: app -> pages -> ui/skin -> models (pc, ps3) -> device ->
-# platform. Lists every include that reaches up (or from one page into the other) and fails.
+# platform. Lists every include that reaches up, or from one page's folder (its page or its
+# model) into another's, and fails: only the window knows more than one page.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -24,9 +25,12 @@ while IFS= read -r file; do
     to=$(layer_of "$included")
     [ "$to" -eq 0 ] && continue
     sibling_page=0
-    if [ "$from" -eq 5 ] && [ "$to" -eq 5 ] && [ "${file%%/*}" != "${included%%/*}" ]; then sibling_page=1; fi
+    if [ "$from" -ge 3 ] && [ "$from" -le 5 ] && [ "$to" -ge 3 ] && [ "$to" -le 5 ] && [ "$to" -ne 4 ] &&
+       [ "$from" -ne 4 ] && [ "${file%%/*}" != "${included%%/*}" ]; then
+      sibling_page=1
+    fi
     if [ "$to" -gt "$from" ] || [ "$sibling_page" -eq 1 ]; then
-      echo "$file includes $included from a layer above it" >&2
+      echo "$file includes $included from a layer above it or from another page" >&2
       bad=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")

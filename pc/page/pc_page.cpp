@@ -44,7 +44,9 @@ const std::vector<int>& LabelOrder() {
     return order;
 }
 
-int LabelCount() { return static_cast<int>(LabelOrder().size()); }
+// The page's items: the labels in reading order, the commands, then the gauge.
+ItemRange LabelItems() { return {0, static_cast<int>(LabelOrder().size())}; }
+ItemRange CommandItems() { return LabelItems().Then(pc::kCommandCount); }
 
 // The commands in reading order: the profile buttons at the left, then SAVE, RESET, EXIT.
 constexpr std::array<int, pc::kCommandCount> kCommandOrder{3, 4, 0, 1, 2};
@@ -52,8 +54,6 @@ constexpr std::array<const char*, pc::kCommandCount> kCommandCaptions{"SAVE", "R
                                                                       "Save As Profile"};
 constexpr int kResetCommand = 1;
 constexpr int kLoadProfileCommand = 3;
-
-QPoint Centre(const PageRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 }  // namespace
 
@@ -100,14 +100,14 @@ bool CBtnConfigDlg::OnInitDialog() {
 }
 
 void CBtnConfigDlg::LoadSelectionHighlight() {
-    SelectionHighlight = SkinPicture(SelectionHighlightFile()).Pixels();
-    if (SelectionHighlight.isNull()) {
+    selectionHighlight_ = SkinPicture(SelectionHighlightFile()).Pixels();
+    if (selectionHighlight_.isNull()) {
         // The bitmap is one flat grey; the page draws the same without it.
         const int scale = SkinScale();
-        SelectionHighlight = QImage(pc::SelectionHighlightSize.width * scale,
+        selectionHighlight_ = QImage(pc::SelectionHighlightSize.width * scale,
                                     pc::SelectionHighlightSize.height * scale, QImage::Format_RGB32);
-        SelectionHighlight.setDevicePixelRatio(scale);
-        SelectionHighlight.fill(QColor(pc::kSelectionHighlightGrey, pc::kSelectionHighlightGrey,
+        selectionHighlight_.setDevicePixelRatio(scale);
+        selectionHighlight_.fill(QColor(pc::kSelectionHighlightGrey, pc::kSelectionHighlightGrey,
                                        pc::kSelectionHighlightGrey));
     }
 }
@@ -141,15 +141,15 @@ void CBtnConfigDlg::RefreshLabels() {
 int CBtnConfigDlg::UpdateHover(int x, int y) {
     if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
     capture_.SelectedSlot = -1;
-    HoverCommand = -1;
+    hoverCommand_ = -1;
     const int slot = PcSlotAt(x, y);
     if (slot != -1) {
         capture_.SelectedSlot = slot;
         ShowHint(SelectHintText);
         InvalidateLabel(slot);
     } else if (const int command = CommandAt(x, y); command != -1) {
-        HoverCommand = command;
-        ShowHint(PcCommandHints[command]);
+        hoverCommand_ = command;
+        ShowHint(pc::PcCommandHints[command]);
     } else {
         ShowHint(DefaultHintText);
     }
@@ -198,7 +198,7 @@ void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
     NotifyItemChanged(ItemOfSlot(slot));
 }
 
-int CBtnConfigDlg::ItemCount() const { return LabelCount() + pc::kCommandCount + 1; }
+int CBtnConfigDlg::ItemCount() const { return MeterItem() + 1; }
 
 int CBtnConfigDlg::ItemOfSlot(int slot) const {
     const auto& order = LabelOrder();
@@ -206,18 +206,18 @@ int CBtnConfigDlg::ItemOfSlot(int slot) const {
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
-int CBtnConfigDlg::MeterItem() const { return LabelCount() + pc::kCommandCount; }
+int CBtnConfigDlg::MeterItem() const { return CommandItems().End(); }
 
 PageItem CBtnConfigDlg::Item(int index) const {
     PageItem item;
-    if (index >= 0 && index < LabelCount()) {
+    if (LabelItems().Holds(index)) {
         const int slot = LabelOrder()[index];
         const bool empty = MainKeyOf(model_.Block(), slot) == 0 && HoldKeyOf(model_.Block(), slot) == 0;
         item.rect = PcSlots[slot].labelRect;
         item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ") +
                     (empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot)));
-    } else if (index >= LabelCount() && index < MeterItem()) {
-        const int command = kCommandOrder[index - LabelCount()];
+    } else if (CommandItems().Holds(index)) {
+        const int command = kCommandOrder[CommandItems().Within(index)];
         item.rect = pc::CommandRects[command];
         item.name = QString::fromLatin1(kCommandCaptions[command]);
     } else if (index == MeterItem()) {
@@ -228,33 +228,33 @@ PageItem CBtnConfigDlg::Item(int index) const {
 
 void CBtnConfigDlg::PressItem(int index) {
     if (!setUp_) return;
-    if (index >= 0 && index < LabelCount()) {
+    if (LabelItems().Holds(index)) {
         // As a click on the label: the label is under the pointer first, then pressed.
         const int slot = LabelOrder()[index];
         capture_.Select(slot);
-        const QPoint c = Centre(PcSlots[slot].labelRect);
+        const QPoint c = ToQPoint(PcSlots[slot].labelRect.Centre());
         capture_.LeftButtonDown(c.x(), c.y());
         UpdateNow();
         if (!capture_.CaptureActive) Checkpoint("Key definition");
-    } else if (index >= LabelCount() && index < MeterItem()) {
-        const int command = kCommandOrder[index - LabelCount()];
+    } else if (CommandItems().Holds(index)) {
+        const int command = kCommandOrder[CommandItems().Within(index)];
         if (capture_.CaptureActive) capture_.EndSelection();
-        if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
         PressCommand(command, pc::CommandRects[command]);
     }
 }
 
 void CBtnConfigDlg::FocusTaken(int index) {
     if (capture_.CaptureActive) return;
-    if (index >= 0 && index < LabelCount()) {
+    if (LabelItems().Holds(index)) {
         // The hint and highlight a pointer resting on the label would show.
         capture_.Select(LabelOrder()[index]);
-        HoverCommand = -1;
-    } else if (index >= LabelCount() && index < MeterItem()) {
-        const int command = kCommandOrder[index - LabelCount()];
+        hoverCommand_ = -1;
+    } else if (CommandItems().Holds(index)) {
+        const int command = kCommandOrder[CommandItems().Within(index)];
         capture_.EndSelection();
-        HoverCommand = command;
-        ShowHint(PcCommandHints[command]);
+        hoverCommand_ = command;
+        ShowHint(pc::PcCommandHints[command]);
     }
 }
 
@@ -294,7 +294,7 @@ void CBtnConfigDlg::ShowHint(std::string_view hint) {
 
 void CBtnConfigDlg::UpdateHoverAtPointer() {
     // Keyboard use: the label that has focus stays selected, wherever the pointer rests.
-    if (FocusMarkShown() && FocusedItem() >= 0 && FocusedItem() < LabelCount()) {
+    if (FocusMarkShown() && LabelItems().Holds(FocusedItem())) {
         FocusTaken(FocusedItem());
         UpdateNow();
         return;
@@ -314,18 +314,18 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     const int selected = capture_.SelectedSlot;
     if (PcSlotHasLabel(selected)) {
         // The bitmap of the set the page draws with, taken anew when a change of screen changed it.
-        if (qRound(SelectionHighlight.devicePixelRatio()) != SkinScale()) LoadSelectionHighlight();
+        if (qRound(selectionHighlight_.devicePixelRatio()) != SkinScale()) LoadSelectionHighlight();
         // A copy of the bitmap from its top-left corner: a label larger than the bitmap is
         // covered only as far as the bitmap reaches. Page pixels, the source in the bitmap's own.
         const PageRect& r = PcSlots[selected].labelRect;
-        const qreal scale = SelectionHighlight.devicePixelRatio();
-        const QSizeF reach = SelectionHighlight.deviceIndependentSize();
+        const qreal scale = selectionHighlight_.devicePixelRatio();
+        const QSizeF reach = selectionHighlight_.deviceIndependentSize();
         const QRectF target(r.left, r.top, std::min<qreal>(r.Width(), reach.width()),
                             std::min<qreal>(r.Height(), reach.height()));
-        painter.drawImage(target, SelectionHighlight, QRectF(QPointF(), target.size() * scale));
+        painter.drawImage(target, selectionHighlight_, QRectF(QPointF(), target.size() * scale));
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
-        if (i != PressedCommand) images_[i].Draw(painter, ToQRect(pc::CommandRects[i]));
+        if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::CommandRects[i]));
     DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {
@@ -342,7 +342,7 @@ QByteArray CBtnConfigDlg::CurrentPictureState() const {
     PictureState state;
     for (const QString& label : labelTexts_) state << label;
     state << static_cast<int>(context_.state.PcLabelsStale.load()) << capture_.SelectedSlot
-          << static_cast<int>(capture_.CaptureActive) << PressedCommand << meter_.MeterValue << meter_.MeterText
+          << static_cast<int>(capture_.CaptureActive) << pressedCommand_ << meter_.MeterValue << meter_.MeterText
           << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
     return state.Take();
 }
@@ -378,15 +378,15 @@ void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
     if (capture_.SelectedSlot == -1) {
         const int command = CommandAt(p.x(), p.y());
         if (command == -1) {
-            HoverCommand = -1;
+            hoverCommand_ = -1;
             ShowHint(DefaultHintText);
-        } else if (command != HoverCommand) {
-            HoverCommand = command;
-            ShowHint(PcCommandHints[command]);
+        } else if (command != hoverCommand_) {
+            hoverCommand_ = command;
+            ShowHint(pc::PcCommandHints[command]);
         }
     } else {
         // The label's hint replaced the button's; coming back onto the button must show it again.
-        HoverCommand = -1;
+        hoverCommand_ = -1;
     }
     UpdateNow();
 }
@@ -398,13 +398,13 @@ void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
     if (TakePointer(p, true) && !capture_.CaptureActive) UpdateHover(p.x(), p.y());
     const int command = CommandAt(p.x(), p.y());
     if (command != -1) {
-        if (command != PressedCommand) {
-            if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
+        if (command != pressedCommand_) {
+            if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
             HoldCommand(command, pc::CommandRects[command]);  // leaving the button out shows it pressed
         }
         capture_.EndSelection();
     } else {
-        if (PressedCommand != -1) DropHeldCommand(pc::CommandRects[PressedCommand]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
         capture_.LeftButtonDown(p.x(), p.y());
     }
     UpdateNow();
@@ -416,8 +416,8 @@ void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
     if (!PageArea.Contains(p.x(), p.y())) return;
-    if (PressedCommand != -1) {
-        RunHeldCommand(pc::CommandRects[PressedCommand]);
+    if (pressedCommand_ != -1) {
+        RunHeldCommand(pc::CommandRects[pressedCommand_]);
         UpdateNow();
     }
     (void)SwitchPageAt(p);
@@ -430,7 +430,7 @@ void CBtnConfigDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CBtnConfigDlg::SaveToDevice() {
-    zx::SaveToDevice(context_.state, context_.transport, context_.boxes);
+    pc::SaveToDevice(context_.state, context_.transport, context_.boxes);
     emit settingsChanged();
 }
 

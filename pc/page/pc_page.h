@@ -67,7 +67,7 @@ public:
     int SelectedSlot() const { return capture_.SelectedSlot; }
     bool CaptureActive() const { return capture_.CaptureActive; }
     int PressedCommandIndex() const { return HeldCommand(); }
-    int HoverCommandIndex() const { return HoverCommand; }
+    int HoverCommandIndex() const { return hoverCommand_; }
     bool SetUp() const { return setUp_; }
     bool Ended() const { return ended_; }
     QtKeyboardHook& Hook() { return hook_; }
@@ -133,8 +133,8 @@ private:
     QtKeyboardHook hook_;
     std::array<QString, kPcSlotCount> labelTexts_;
     QString hint_;
-    QImage SelectionHighlight;
-    int HoverCommand = -1;    // command button under the pointer; chooses the hint only
+    QImage selectionHighlight_;
+    int hoverCommand_ = -1;    // command button under the pointer; chooses the hint only
     PageHistory<Snapshot> history_;
     bool setUp_ = false;
     bool ended_ = false;

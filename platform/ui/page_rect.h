@@ -3,6 +3,11 @@
 
 namespace zx {
 
+struct PagePoint {
+    int x = 0;
+    int y = 0;
+};
+
 struct PageRect {
     int left = 0;
     int top = 0;
@@ -13,6 +18,8 @@ struct PageRect {
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }
+    // Where a click on it lands, for the keyboard's and a reader's presses.
+    constexpr PagePoint Centre() const { return {(left + right) / 2, (top + bottom) / 2}; }
     constexpr bool operator==(const PageRect& o) const {
         return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
     }

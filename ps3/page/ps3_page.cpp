@@ -38,18 +38,16 @@ const std::vector<int>& PositionOrder() {
 
 // The page's items by index range: icons, positions, sensitivity (High to Low, as they stand),
 // firing speed (10 down to 2), commands, gauge.
-constexpr int kIconItems = 0;
-constexpr int kPositionItems = kIconItems + static_cast<int>(kPs3ButtonCount);
-constexpr int kSensitivityItems = kPositionItems + static_cast<int>(kPs3PositionCount);
-constexpr int kFiringItems = kSensitivityItems + static_cast<int>(ps3::SensitivityRects.size());
-constexpr int kCommandItems = kFiringItems + kFiringStepCount;
-constexpr int kMeterItem = kCommandItems + ps3::kCommandCount;
+constexpr ItemRange kIconItems{0, static_cast<int>(kPs3ButtonCount)};
+constexpr ItemRange kPositionItems = kIconItems.Then(static_cast<int>(kPs3PositionCount));
+constexpr ItemRange kSensitivityItems = kPositionItems.Then(static_cast<int>(ps3::SensitivityRects.size()));
+constexpr ItemRange kFiringItems = kSensitivityItems.Then(kFiringStepCount);
+constexpr ItemRange kCommandItems = kFiringItems.Then(ps3::kCommandCount);
+constexpr int kMeterItem = kCommandItems.End();
 constexpr std::array<const char*, ps3::kCommandCount> kCommandCaptions{"Reset", "Reload", "Default", "SAVE", "EXIT"};
 constexpr std::array<const char*, 3> kSensitivityNames{"Low", "Mid", "High"};
 constexpr int kResetCommand = 0;
 constexpr int kDefaultCommand = 2;
-
-QPoint Centre(const PageRect& r) { return QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 
 }  // namespace
 
@@ -122,7 +120,7 @@ void CKeydefDlg::Compose(QPainter& painter) {
     if (model_.FiringIndex() >= 0 && model_.FiringIndex() < kFiringStepCount)
         images_[ps3::kStepSlot + model_.FiringIndex()].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
-        if (i != PressedCommand) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
+        if (i != pressedCommand_) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
     DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
     DrawText(painter, ps3::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     DrawText(painter, ps3::HintRect, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -132,7 +130,7 @@ void CKeydefDlg::Compose(QPainter& painter) {
 QByteArray CKeydefDlg::CurrentPictureState() const {
     PictureState state;
     for (const PageRect& r : model_.IconRects) state << r;
-    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex() << PressedCommand
+    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex() << pressedCommand_
           << meter_.MeterValue << meter_.MeterText << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
     return state.Take();
 }
@@ -208,7 +206,7 @@ void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
 void CKeydefDlg::OnLButtonUp(const QPoint& p) {
     if (drag_.DragIcon >= 0) Drop(p);
     if (!SwitchPageAt(p)) TakeScaleStep(p);
-    if (PressedCommand >= 0) {
+    if (pressedCommand_ >= 0) {
         // The button stays held, and drawn pressed, until its command is over.
         RunHeldCommand(PageArea);
     } else {
@@ -307,39 +305,39 @@ int CKeydefDlg::MeterItem() const { return kMeterItem; }
 int CKeydefDlg::ItemOfPosition(int position) const {
     const auto& order = PositionOrder();
     const auto it = std::find(order.begin(), order.end(), position);
-    return it == order.end() ? -1 : kPositionItems + static_cast<int>(it - order.begin());
+    return it == order.end() ? -1 : kPositionItems.first + static_cast<int>(it - order.begin());
 }
 
 PageItem CKeydefDlg::Item(int index) const {
     PageItem item;
-    if (index >= kIconItems && index < kPositionItems) {
-        const int code = PaletteOrder()[index - kIconItems];
+    if (kIconItems.Holds(index)) {
+        const int code = PaletteOrder()[kIconItems.Within(index)];
         item.rect = model_.IconRects[code];
         item.name = QString::fromLatin1(Ps3ButtonNames[code]);
         const int on = model_.PositionOf(code);
         if (on >= 0 && model_.IconRects[code] == PositionRects[on])
             item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
-    } else if (index >= kPositionItems && index < kSensitivityItems) {
-        const int position = PositionOrder()[index - kPositionItems];
+    } else if (kPositionItems.Holds(index)) {
+        const int position = PositionOrder()[kPositionItems.Within(index)];
         const uint8_t code = model_.Ps3Block[position];
         item.rect = PositionRects[position];
         item.name = QString::fromLatin1(PositionNames[position]) + QStringLiteral(": ") +
                     (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("none"));
-    } else if (index >= kSensitivityItems && index < kFiringItems) {
-        const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - (index - kSensitivityItems);
+    } else if (kSensitivityItems.Holds(index)) {
+        const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - kSensitivityItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::SensitivityRects[step];
         item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(kSensitivityNames[step]);
         item.checked = model_.Sensitivity == kSensitivityLow + step;
-    } else if (index >= kFiringItems && index < kCommandItems) {
-        const int step = kFiringStepCount - 1 - (index - kFiringItems);
+    } else if (kFiringItems.Holds(index)) {
+        const int step = kFiringStepCount - 1 - kFiringItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::FiringRects[step];
         item.name = QStringLiteral("Firing speed %1 times/Sec").arg(step + 2);
         item.checked = model_.FiringIndex() == step;
-    } else if (index >= kCommandItems && index < kMeterItem) {
-        item.rect = ps3::CommandRects[index - kCommandItems];
-        item.name = QString::fromLatin1(kCommandCaptions[index - kCommandItems]);
+    } else if (kCommandItems.Holds(index)) {
+        item.rect = ps3::CommandRects[kCommandItems.Within(index)];
+        item.name = QString::fromLatin1(kCommandCaptions[kCommandItems.Within(index)]);
     } else if (index == kMeterItem) {
         item = GaugeItem(ps3::GaugeRect);
     }
@@ -348,26 +346,26 @@ PageItem CKeydefDlg::Item(int index) const {
 
 void CKeydefDlg::PressItem(int index) {
     if (!setUp_ || drag_.DragIcon >= 0) return;
-    if (index >= kIconItems && index < kPositionItems) {
-        const int code = PaletteOrder()[index - kIconItems];
+    if (kIconItems.Holds(index)) {
+        const int code = PaletteOrder()[kIconItems.Within(index)];
         StartKeyCarry(code, model_.PositionOf(code));
-    } else if (index >= kPositionItems && index < kSensitivityItems) {
-        const int position = PositionOrder()[index - kPositionItems];
-        const int code = model_.IconAt(Centre(PositionRects[position]).x(), Centre(PositionRects[position]).y());
+    } else if (kPositionItems.Holds(index)) {
+        const int position = PositionOrder()[kPositionItems.Within(index)];
+        const int code = model_.IconAt(PositionRects[position].Centre().x, PositionRects[position].Centre().y);
         if (code >= 0) StartKeyCarry(code, position);
-    } else if (index >= kSensitivityItems && index < kCommandItems) {
-        TakeScaleStep(Centre(Item(index).rect));
+    } else if (kSensitivityItems.Holds(index) || kFiringItems.Holds(index)) {
+        TakeScaleStep(ToQPoint(Item(index).rect.Centre()));
         UpdateNow();
         Checkpoint("Change");
-        for (int i = kSensitivityItems; i < kCommandItems; ++i) NotifyItemChanged(i);
-    } else if (index >= kCommandItems && index < kMeterItem) {
-        PressCommand(index - kCommandItems, PageArea);
+        for (int i = kSensitivityItems.first; i < kFiringItems.End(); ++i) NotifyItemChanged(i);
+    } else if (kCommandItems.Holds(index)) {
+        PressCommand(kCommandItems.Within(index), PageArea);
     }
 }
 
 void CKeydefDlg::FocusTaken(int index) {
     // The hint a pointer resting on the item would show.
-    const QPoint c = Centre(Item(index).rect);
+    const QPoint c = ToQPoint(Item(index).rect.Centre());
     if (const char* hint = ps3::IdleHint(c.x(), c.y(), model_.IconAt(c.x(), c.y()) >= 0)) SetHint(hint);
     UpdateNow();
 }
@@ -427,8 +425,8 @@ void CKeydefDlg::SetKeyTarget(int position) {
     keyTarget_ = position;
     const PageRect& r = PositionRects[position];
     // The icon stands on the position as if the pointer held it there, with the pointer's highlight.
-    MoveCarriedIcon(QPoint(r.left + 12, r.top + 12));
-    const QPoint c = Centre(r);
+    MoveCarriedIcon(QPoint(r.left + kCarryOffset, r.top + kCarryOffset));
+    const QPoint c = ToQPoint(r.Centre());
     if (ps3::FollowHover(drag_, c.x(), c.y())) Invalidate(ps3::HighlightArea);
 }
 
@@ -445,7 +443,7 @@ void CKeydefDlg::MoveKeyTarget(bool forward) {
 void CKeydefDlg::DropByKey() {
     const int target = keyTarget_;
     // Off every key position when no target was chosen: the drop rule sends the icon home.
-    Drop(target >= 0 ? Centre(PositionRects[target]) : QPoint(-1, -1));
+    Drop(target >= 0 ? ToQPoint(PositionRects[target].Centre()) : QPoint(-1, -1));
     keyCarry_ = false;
     keyTarget_ = -1;
     SetHint(ps3::DefaultHint);
@@ -486,7 +484,7 @@ void CKeydefDlg::Checkpoint(const char* what) {
     history_.Checkpoint(QString::fromLatin1(what));
     emit settingsChanged();
     // Names of positions and icons follow every drop; cheap when no reader listens.
-    for (int i = kIconItems; i < kSensitivityItems; ++i) NotifyItemChanged(i);
+    for (int i = kIconItems.first; i < kPositionItems.End(); ++i) NotifyItemChanged(i);
 }
 
 }  // namespace zx

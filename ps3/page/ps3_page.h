@@ -100,7 +100,7 @@ private:
     // The whole page, now.
     void RepaintPage();
     void SetHint(const char* text);
-    // The carried icon's top-left corner to 12 pixels up and left of the point, its old place
+    // The carried icon's top-left corner to kCarryOffset pixels up and left of the point, its old place
     // repainted with a margin and its new one.
     void MoveCarriedIcon(const QPoint& p);
     void Drop(const QPoint& p);

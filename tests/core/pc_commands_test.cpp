@@ -59,7 +59,7 @@ TEST(SaveToDevice, WritesChecksAndEnablesAgain) {
     Rig rig;
     AssignPcSlot(rig.state, 15, 0x41, 0xA2);
     rig.state.ReportReadingAllowed = false;
-    SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 15), 0x41);
     EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 32 + 15), 0xA2);
@@ -82,9 +82,9 @@ TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
         const char* message;
     };
     const Case cases[] = {
-        {"no receiver", false, true, false, DeviceNotFoundText},
-        {"right after a connection", true, false, false, NoChangeText},
-        {"a change undone", true, true, true, NoChangeText},
+        {"no receiver", false, true, false, pc::DeviceNotFoundText},
+        {"right after a connection", true, false, false, pc::NoChangeText},
+        {"a change undone", true, true, true, pc::NoChangeText},
     };
     for (const Case& c : cases) {
         Rig rig(c.connected);
@@ -92,12 +92,12 @@ TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
         const uint8_t before = MainKeyOf(rig.state.PcBlock, 15);
         if (c.edit) AssignPcSlot(rig.state, 15, 0x5A, 0);
         if (c.editBack) AssignPcSlot(rig.state, 15, before, 0);
-        SaveToDevice(rig.state, *rig.transport, rig.boxes);
+        pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
         EXPECT_EQ(rig.boxes.Shown(), Lines{c.message}) << c.what;
         EXPECT_TRUE(rig.Trace().empty()) << c.what << ": nothing is sent";
         EXPECT_EQ(rig.state.ReportReadingAllowed.load(), allowed) << c.what;
     }
-    EXPECT_EQ(std::string(DeviceNotFoundText),
+    EXPECT_EQ(std::string(pc::DeviceNotFoundText),
               "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button "
               "on it!");
 }
@@ -105,8 +105,8 @@ TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
 TEST(SaveToDevice, ResetOnADeviceHoldingTheDefaultsIsNoChange) {
     Rig rig;
     ResetPcBlock(rig.state);
-    SaveToDevice(rig.state, *rig.transport, rig.boxes);
-    EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    EXPECT_EQ(rig.boxes.Shown(), Lines{pc::NoChangeText});
 }
 
 TEST(SaveToDevice, AFailedWriteIsReportedOnceAndTheReceiverIsStillEnabled) {
@@ -114,7 +114,7 @@ TEST(SaveToDevice, AFailedWriteIsReportedOnceAndTheReceiverIsStillEnabled) {
     AssignPcSlot(rig.state, 15, 0x41, 0);
     const PcBlockBytes savedBefore = rig.state.PcBlockSaved;
     rig.sim->FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
-    SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
     EXPECT_EQ(rig.state.PcBlockSaved, savedBefore);
     EXPECT_TRUE(rig.state.ReportReadingAllowed);

@@ -88,7 +88,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     EXPECT_EQ(pc.Item(pc.FocusedItem()).name, "Dpad Up: Ctrl(left) + A");
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("SAVE")));
-    EXPECT_EQ(pc.HintText(), QString::fromLatin1(PcCommandHints[0].data(), PcCommandHints[0].size()));
+    EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::PcCommandHints[0].data(), pc::PcCommandHints[0].size()));
     Key(rig.window, Qt::Key_Space);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     const SimMemory memory = rig.sim.Memory();

@@ -120,14 +120,14 @@ TEST(PcPage, SaveRefusesWithoutAChangeOrWithoutAReceiver) {
         ShellRig rig;
         StartConnected(rig);
         Click(&Pc(rig), kSave);
-        EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+        EXPECT_EQ(rig.boxes.Shown(), Lines{pc::NoChangeText});
         EXPECT_TRUE(TraceOf(rig).empty());
     }
     {
         ShellRig rig(false);
         rig.Start();
         Click(&Pc(rig), kSave);
-        EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+        EXPECT_EQ(rig.boxes.Shown(), Lines{pc::DeviceNotFoundText});
         EXPECT_TRUE(TraceOf(rig).empty());
     }
 }
@@ -341,12 +341,12 @@ TEST(PcPage, HintsForALabelACommandButtonAndBareSkin) {
     const QPoint points[] = {kSave, kReset, kExit, kLoadProfile, QPoint(206, 516)};
     for (int i = 0; i < 5; ++i) {
         PointAt(&pc, points[i]);
-        EXPECT_EQ(pc.HintText().toStdString(), PcCommandHints[i]) << i;
+        EXPECT_EQ(pc.HintText().toStdString(), pc::PcCommandHints[i]) << i;
         // Straight from the button onto a label and back.
         MoveTo(&pc, kDpadUpPoint.x(), kDpadUpPoint.y());
         EXPECT_EQ(pc.HintText(), SelectHintText) << i;
         MoveTo(&pc, points[i].x(), points[i].y());
-        EXPECT_EQ(pc.HintText().toStdString(), PcCommandHints[i]) << i;
+        EXPECT_EQ(pc.HintText().toStdString(), pc::PcCommandHints[i]) << i;
     }
 }
 
@@ -377,7 +377,7 @@ TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseI
     EXPECT_NE(pc.BackBuffer().pixel(inside), resting);
     EXPECT_TRUE(rig.boxes.Shown().empty());
     Release(&pc, kBareSkin.x(), kBareSkin.y());
-    EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+    EXPECT_EQ(rig.boxes.Shown(), Lines{pc::DeviceNotFoundText});
     EXPECT_EQ(pc.PressedCommandIndex(), -1);
     EXPECT_EQ(pc.BackBuffer().pixel(inside), resting);
 
@@ -388,7 +388,7 @@ TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseI
     EXPECT_TRUE(rig.boxes.Shown().empty());
     EXPECT_EQ(pc.PressedCommandIndex(), 0);
     Release(&pc, kBareSkin.x(), kBareSkin.y());
-    EXPECT_EQ(rig.boxes.Shown(), Lines{DeviceNotFoundText});
+    EXPECT_EQ(rig.boxes.Shown(), Lines{pc::DeviceNotFoundText});
 
     // A press elsewhere lets the button go without running it.
     rig.boxes.Clear();

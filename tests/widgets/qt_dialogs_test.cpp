@@ -70,13 +70,13 @@ TEST(QtMessageBoxesOnScreen, EveryBoxShowsItsWholeTitle) {
     testing::TempDir dir;
     const Case cases[] = {
         {ProfileCorruptText, kOk},
-        {NoChangeText, kOk},
+        {pc::NoChangeText, kOk},
         {ProfileReadErrorText, kOk},
         {ProfileOpenErrorText, kOk},
         {ProfileCreateErrorText, kOk},
         {ProfileWriteErrorText, kOk},
         {ProfileReplaceQuestion(dir.File("keys.map")), kYesNo},
-        {DeviceNotFoundText, kOk},
+        {pc::DeviceNotFoundText, kOk},
         {PcSavedText, kOk},
         {ps3::NoDeviceSaveText, kOk},
         {ps3::NoDeviceReloadText, kOk},

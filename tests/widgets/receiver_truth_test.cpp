@@ -171,7 +171,7 @@ TEST(ReceiverTruth, ResetAfterUndoingASaveIsStillToBeSaved) {
     rig.boxes.Clear();
     rig.PcCommand(kReset);
     rig.PcCommand(kSave);
-    EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+    EXPECT_EQ(rig.boxes.Shown(), Lines{pc::NoChangeText});
 }
 
 TEST(ReceiverTruth, Ps3SaveAfterUndoReachesTheReceiver) {
@@ -341,7 +341,7 @@ TEST(ReceiverTruth, APressFromAReaderBehindAnOpenBoxDoesNothing) {
     box.hide();
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     pressAndSettle();
-    EXPECT_EQ(rig.boxes.Shown(), Lines{NoChangeText});
+    EXPECT_EQ(rig.boxes.Shown(), Lines{pc::NoChangeText});
 }
 
 }  // namespace

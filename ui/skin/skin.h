@@ -152,6 +152,7 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, cons
 // lines are 16 pixels apart.
 QFont PageFont();
 
+inline QPoint ToQPoint(const PagePoint& p) { return QPoint(p.x, p.y); }
 QRect ToQRect(const PageRect& r);
 // The device pixels of an area of page pixels at a device pixel ratio (a back buffer's size).
 QSize DevicePixels(const QSize& pagePixels, qreal deviceRatio);

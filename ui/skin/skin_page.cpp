@@ -354,25 +354,25 @@ void SkinPage::UpdateNow() {
 }
 
 void SkinPage::HoldCommand(int command, const PageRect& repaint) {
-    PressedCommand = command;
+    pressedCommand_ = command;
     Invalidate(repaint);
 }
 
 void SkinPage::RunHeldCommand(const PageRect& repaint) {
-    if (PressedCommand < 0) return;
-    RunCommand(PressedCommand);
+    if (pressedCommand_ < 0) return;
+    RunCommand(pressedCommand_);
     DropHeldCommand(repaint);
 }
 
 void SkinPage::DropHeldCommand(const PageRect& repaint) {
-    if (PressedCommand < 0) return;
+    if (pressedCommand_ < 0) return;
     Invalidate(repaint);
-    PressedCommand = -1;
+    pressedCommand_ = -1;
 }
 
 void SkinPage::PressCommand(int command, const PageRect& repaint) {
     // Drawn pressed while its command runs, as after a real press.
-    if (PressedCommand >= 0) DropHeldCommand(repaint);
+    if (pressedCommand_ >= 0) DropHeldCommand(repaint);
     HoldCommand(command, repaint);
     UpdateNow();
     RunHeldCommand(repaint);

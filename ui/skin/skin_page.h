@@ -106,7 +106,7 @@ public:
     void RepaintNow();
 
     // The command button held down (drawn pressed until its command is over); -1 for none.
-    int HeldCommand() const { return PressedCommand; }
+    int HeldCommand() const { return pressedCommand_; }
 
     // The page's drawn controls in reading order (the keyboard's focus order among the focusable
     // ones); the same items, by the same index, that assistive technology is shown.
@@ -244,7 +244,7 @@ protected:
     bool painted_ = false;
     // The pages' texts' font, made once rather than at every paint.
     const QFont pageFont_ = PageFont();
-    int PressedCommand = -1;
+    int pressedCommand_ = -1;
     int focusItem_ = -1;
     bool focusMarkShown_ = false;
     std::optional<QPoint> lastPointer_;
