@@ -9,7 +9,6 @@
 #include <iterator>
 #include <set>
 #include <sstream>
-#include <thread>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -163,7 +162,8 @@ TEST(SimReceiver, StreamsReportsOnlyWhileEnabledAndEndsReadsOnUnplugOrInterrupt)
     auto waiting = std::async(std::launch::async, [&] {
         return rig.sim.ReadReport(h, report.data(), 49, &got) ? 0u : rig.sim.LastError();
     });
-    EXPECT_EQ(waiting.wait_for(50ms), std::future_status::timeout);
+    EXPECT_TRUE(rig.sim.WaitForServed([](const SimServed& s) { return s.waitingReads == 1; }, 30s));
+    EXPECT_EQ(waiting.wait_for(0ms), std::future_status::timeout);
     rig.sim.InterruptReads(h);
     EXPECT_EQ(waiting.get(), err::kDeviceNotConnected);
 
@@ -174,6 +174,7 @@ TEST(SimReceiver, StreamsReportsOnlyWhileEnabledAndEndsReadsOnUnplugOrInterrupt)
         EXPECT_EQ(report[28], 150);
     }
 
+    const uint64_t served = rig.sim.Served().reports;
     auto pending = std::async(std::launch::async, [&] {
         std::array<uint8_t, kInputReportSize> r{};
         uint32_t n = 0;
@@ -181,9 +182,29 @@ TEST(SimReceiver, StreamsReportsOnlyWhileEnabledAndEndsReadsOnUnplugOrInterrupt)
         while (ok) ok = rig.sim.ReadReport(h, r.data(), 49, &n);
         return rig.sim.LastError();
     });
-    std::this_thread::sleep_for(5ms);
+    // Unplugged while the reader is being served.
+    EXPECT_TRUE(rig.sim.WaitForServed([&](const SimServed& s) { return s.reports > served; }, 30s));
     rig.sim.Unplug();
     EXPECT_EQ(pending.get(), err::kDeviceNotConnected);
+}
+
+TEST(SimReceiver, CountsTheSearchesAndReportsItServes) {
+    Rig rig;
+    rig.Open();
+    EXPECT_EQ(rig.sim.Served().deviceSets, 1u);
+    // A refused search was asked for all the same.
+    rig.sim.FailEnumeration(SimEnumStep::DeviceSet, err::kAccessDenied);
+    EXPECT_FALSE(rig.discovery.FindDevice(rig.state.DeviceIdPattern));
+    EXPECT_EQ(rig.sim.Served().deviceSets, 2u);
+
+    ASSERT_EQ(rig.transport.EnableDevice(), kResultOk);
+    std::array<uint8_t, kInputReportSize> report{};
+    uint32_t got = 0;
+    for (uint64_t i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(rig.sim.ReadReport(rig.state.DeviceHandle, report.data(), 49, &got));
+        EXPECT_EQ(rig.sim.Served().reports, i);
+    }
+    EXPECT_EQ(rig.sim.Served().waitingReads, 0);
 }
 
 TEST(SimReceiver, FaultInjection) {

@@ -31,17 +31,23 @@ inline QProcessEnvironment Env(std::initializer_list<std::pair<const char*, QStr
     return env;
 }
 
+// This process's value of a sanitizer's options variable with `option` added.
+inline QString WithOption(const char* variable, const char* option) {
+    const QString value = qEnvironmentVariable(variable);
+    return value + (value.isEmpty() ? "" : ":") + QString::fromLatin1(option);
+}
+
 // Passes when the child ran the current test with `env` added and Qt's arguments `args` before the
-// test filter, and it passed.
-inline ::testing::AssertionResult PassesInChild(const QStringList& args, const QProcessEnvironment& env) {
+// test filter, and it passed. `wrapper`, when given, is a command the child runs under.
+inline ::testing::AssertionResult PassesInChild(const QStringList& args, const QProcessEnvironment& env,
+                                                const QStringList& wrapper = {}) {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString test = QString::fromLatin1(info->test_suite_name()) + QLatin1Char('.') + QString::fromLatin1(info->name());
     QProcessEnvironment all = QProcessEnvironment::systemEnvironment();
     for (const QString& key : env.keys()) all.insert(key, env.value(key));
     all.insert(QString::fromLatin1(kChildMark), QStringLiteral("1"));
-    // Under AddressSanitizer: what the X libraries keep until exit is theirs, not ours.
-    const QString asan = all.value(QStringLiteral("ASAN_OPTIONS"));
-    all.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    // Under AddressSanitizer: what the X and D-Bus libraries keep until exit is theirs, not ours.
+    all.insert(QStringLiteral("ASAN_OPTIONS"), WithOption("ASAN_OPTIONS", "detect_leaks=0"));
     // Through the shell rather than QProcess: QProcess starts its child with a vfork-like clone
     // in which ThreadSanitizer's own hooks run on this process's memory, and the threads this
     // process starts afterwards are then beyond its view.
@@ -51,9 +57,9 @@ inline ::testing::AssertionResult PassesInChild(const QStringList& args, const Q
     QString command = QStringLiteral("exec env");
     for (const QString& key : env.keys() + QStringList{QString::fromLatin1(kChildMark), QStringLiteral("ASAN_OPTIONS")})
         command += QLatin1Char(' ') + quoted(key + QLatin1Char('=') + all.value(key));
-    command += QLatin1Char(' ') + quoted(QCoreApplication::applicationFilePath());
-    for (const QString& arg : args + QStringList{QStringLiteral("--gtest_filter=") + test})
-        command += QLatin1Char(' ') + quoted(arg);
+    const QStringList words = wrapper + QStringList{QCoreApplication::applicationFilePath()} + args +
+                              QStringList{QStringLiteral("--gtest_filter=") + test};
+    for (const QString& word : words) command += QLatin1Char(' ') + quoted(word);
     TempDir dir;
     const std::string log = dir.File("child.log");
     command += QStringLiteral(" >") + quoted(QString::fromStdString(log)) + QStringLiteral(" 2>&1");

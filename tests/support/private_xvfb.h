@@ -1,28 +1,29 @@
-// A private X server for the tests that must run on the xcb platform, so that they neither need
-// nor disturb the display of whoever runs them.
+// A private X server for the tests that must run on the xcb platform, and the child of the test
+// program that runs such a test on it, so that they neither need nor disturb the display of
+// whoever runs them.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QFile>
+#include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
 
 #include <initializer_list>
+#include <string>
+
+#include "support/child_test.h"
 
 namespace zx::testing {
 
 class PrivateXvfb {
 public:
-    // The test skips rather than fails on a machine without Xvfb or the tools it drives.
-    static bool Installed(std::initializer_list<const char*> alsoNeeded = {}) {
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) return false;
-        for (const char* program : alsoNeeded)
-            if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty()) return false;
-        return true;
-    }
-
     // screen: width x height x depth, e.g. "640x480x24".
     explicit PrivateXvfb(const QString& screen) {
         // -displayfd: the server picks a free display and names it once it accepts clients.
@@ -63,5 +64,58 @@ private:
     QString display_;
     const char* failure_ = "";
 };
+
+// What a test asks of its private display and of the child that runs on it.
+struct PrivateDisplay {
+    PrivateDisplay(const char* screenSize, std::initializer_list<const char*> needed)
+        : screen(QString::fromLatin1(screenSize)) {
+        for (const char* need : needed) needs << QString::fromLatin1(need);
+    }
+
+    QString screen;           // Xvfb's screen: width x height x depth, e.g. "640x480x24"
+    QStringList needs;        // programs the child runs, or files (absolute paths) it reads
+    QProcessEnvironment env;  // added to the child's environment
+    bool sessionBus = false;  // a D-Bus session of the child's own; without it, the child has none
+};
+
+// True in the child, where the current test's body then runs, on the xcb platform. In the test
+// program itself: skips the test where a needed program or file is missing, else runs the test
+// again in a child against a private Xvfb, fails it with the child's output unless the child
+// passed, and returns false.
+inline bool RunsOnPrivateDisplay(const PrivateDisplay& display) {
+    if (InChild()) {
+        EXPECT_EQ(QGuiApplication::platformName(), QLatin1String("xcb"));
+        return true;
+    }
+    QStringList needs = QStringList{QStringLiteral("Xvfb")} + display.needs;
+    if (display.sessionBus) needs << QStringLiteral("dbus-run-session");
+    QStringList missing;
+    for (const QString& need : needs)
+        if (need.startsWith(QLatin1Char('/')) ? !QFile::exists(need) : QStandardPaths::findExecutable(need).isEmpty())
+            missing << need;
+    if (!missing.isEmpty()) {
+        const std::string why = "needs " + needs.join(", ").toStdString() + "; missing: " + missing.join(", ").toStdString();
+        [&] { GTEST_SKIP() << why; }();  // it returns from where it stands, and this function returns a value
+        return false;
+    }
+
+    PrivateXvfb xvfb(display.screen);
+    const ::testing::AssertionResult ready = xvfb.Ready();
+    EXPECT_TRUE(ready);
+    if (!ready) return false;
+    // The runtime directory takes what the child's session would leave in the user's own.
+    QTemporaryDir runtime;
+    EXPECT_TRUE(runtime.isValid());
+    QProcessEnvironment env = display.env;
+    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QStringList wrapper;
+    if (display.sessionBus)
+        wrapper = QStringList{QStandardPaths::findExecutable(QStringLiteral("dbus-run-session")), QStringLiteral("--")};
+    else  // D-Bus would fork a launcher from the child, which a sanitizer may not survive.
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    EXPECT_TRUE(PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")}, env, wrapper));
+    return false;
+}
 
 }  // namespace zx::testing

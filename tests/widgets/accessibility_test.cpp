@@ -2,10 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
-#include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -260,7 +257,7 @@ TEST(PageAccessibility, ThePcLabelIsPressedAndRenamedByItsCapture) {
 TEST(PageAccessibility, APs3ScaleStepIsCheckedByItsPress) {
     ShellRig rig;
     StartConnected(rig);
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& ps3 = rig.main->Ps3Page();
     QAccessibleInterface* iface = Of(ps3);
     const auto checked = [&](const QString& name) {
@@ -295,8 +292,6 @@ TEST(PageAccessibility, APs3ScaleStepIsCheckedByItsPress) {
 // platform has none. This test runs again on xcb against a private Xvfb, in a private D-Bus
 // session whose accessibility bus turns Qt's Linux bridge on; there a recording handler takes
 // the bridge's place.
-
-constexpr char kEventsTest[] = "PageAccessibility.EventsReachTheBridge";
 
 struct Heard {
     QAccessible::Event type;
@@ -390,43 +385,13 @@ void EventChecks() {
 }
 
 TEST(PageAccessibility, EventsReachTheBridge) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        EventChecks();
-        return;
-    }
-    const QString session = QStandardPaths::findExecutable(QStringLiteral("dbus-run-session"));
-    if (session.isEmpty() || !testing::PrivateXvfb::Installed({"dbus-send"}) ||
-        !QFile::exists(QStringLiteral("/usr/share/dbus-1/services/org.a11y.Bus.service")))
-        GTEST_SKIP() << "needs Xvfb, dbus-run-session, dbus-send and at-spi2-core";
-
-    testing::PrivateXvfb xvfb(QStringLiteral("800x600x24"));
-    ASSERT_TRUE(xvfb.Ready());
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    // The accessibility bus's socket goes there rather than into the user's own directories.
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    // Under AddressSanitizer: what the X and D-Bus libraries keep until exit is theirs, not ours.
-    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    env.insert(QStringLiteral("ASAN_OPTIONS"), asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("detect_leaks=0"));
+    testing::PrivateDisplay display("800x600x24", {"dbus-send", "/usr/share/dbus-1/services/org.a11y.Bus.service"});
+    display.sessionBus = true;
+    display.env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     // Under ThreadSanitizer: the child asks for the accessibility bus through a QProcess, whose
     // fork it must survive.
-    const QString tsan = env.value(QStringLiteral("TSAN_OPTIONS"));
-    if (!tsan.isEmpty()) env.insert(QStringLiteral("TSAN_OPTIONS"), tsan + QStringLiteral(":die_after_fork=0"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(session, {QStringLiteral("--"), QCoreApplication::applicationFilePath(), QStringLiteral("-platform"),
-                          QStringLiteral("xcb"), QStringLiteral("--gtest_filter=") + QString::fromLatin1(kEventsTest)});
-    ASSERT_TRUE(child.waitForFinished(90000));
-    const QByteArray said = child.readAll();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << said.constData();
-    EXPECT_EQ(child.exitCode(), 0) << said.constData();
-    EXPECT_TRUE(said.contains("[  PASSED  ] 1 test")) << said.constData();
+    display.env.insert(QStringLiteral("TSAN_OPTIONS"), testing::WithOption("TSAN_OPTIONS", "die_after_fork=0"));
+    if (testing::RunsOnPrivateDisplay(display)) EventChecks();
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         rig.Start();
         for (SkinPage* page : Pages(rig)) {
             // Each in turn on screen: above ratio 1 a page not shown keeps no pixels.
-            if (page == &rig.main->Ps3Page()) rig.main->ShowPs3Page();
+            if (page == &rig.main->Ps3Page()) rig.main->ShowPage(CMainDlg::kPs3Page);
             ASSERT_TRUE(page->isVisible());
             ExpectSet(rig, page, 2);
             page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
@@ -183,7 +183,7 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         // The page left has let its back buffer go; shown again it paints the same picture.
         CBtnConfigDlg& pc = rig.main->PcPage();
         EXPECT_TRUE(pc.BackBuffer().isNull());
-        rig.main->ShowPcPage();
+        rig.main->ShowPage(CMainDlg::kPcPage);
         ASSERT_EQ(pc.BackBuffer().size(), DevicePixels(kPage, Ratio()));
         QImage again = pc.BackBuffer().convertToFormat(QImage::Format_RGB32);
         again.setDevicePixelRatio(1);
@@ -265,7 +265,7 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
     ShellRig rig;
     StartAtOrigin(rig);
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
     ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
     const QPoint from = Mid(PositionRects[7]), to = Mid(PositionRects[9]);
@@ -426,14 +426,14 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     EXPECT_NE(pc.BackBuffer().pixel(2 * reach.x(), 2 * reach.y() - 1), qRgb(200, 200, 200));
 
     // The page that was hidden during the move takes the set once shown.
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& ps3 = rig.main->Ps3Page();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ps3.SkinScale() == 2; }));
     ExpectSet(rig, &ps3, 2);
     EXPECT_EQ(ps3.BackBuffer().size(), kPage * 2);
 
     // And back.
-    rig.main->ShowPcPage();
+    rig.main->ShowPage(CMainDlg::kPcPage);
     const int before = paints.count;
     moveTo(screens[0]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pc.SkinScale() == 1 && paints.count > before; }));
@@ -460,21 +460,16 @@ TEST(HiDpiIcon, TheWindowGetsEverySizeTheSkinDraws) {
 
 // ---- On an X display at QT_SCALE_FACTOR 2
 
-// Runs the current test again on the xcb platform against a private Xvfb display large enough
-// for the doubled window.
-void RunOnPrivateDisplay() {
-    if (!testing::PrivateXvfb::Installed({"xdotool"})) GTEST_SKIP() << "needs Xvfb and xdotool";
-    testing::PrivateXvfb xvfb(QStringLiteral("2000x1500x24"));
-    ASSERT_TRUE(xvfb.Ready());
+// True in the child that runs the current test on a private X display large enough for the
+// doubled window; see testing::RunsOnPrivateDisplay.
+bool RunsOnDoubledDisplay() {
     testing::TempDir data;
     const QString dir = QString::fromStdString(data.Path().string());
-    EXPECT_TRUE(PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")},
-                              Env({{"DISPLAY", xvfb.Display()},
-                                   // No session bus: D-Bus would fork a launcher from the child.
-                                   {"DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent")},
-                                   {"QT_SCALE_FACTOR", QStringLiteral("2")},
-                                   {"XDG_DATA_HOME", dir},
-                                   {"ZEPHYRIX_SIM_STATE", dir + QStringLiteral("/receiver.bin")}})));
+    testing::PrivateDisplay display("2000x1500x24", {"xdotool"});
+    display.env = Env({{"QT_SCALE_FACTOR", QStringLiteral("2")},
+                       {"XDG_DATA_HOME", dir},
+                       {"ZEPHYRIX_SIM_STATE", dir + QStringLiteral("/receiver.bin")}});
+    return testing::RunsOnPrivateDisplay(display);
 }
 
 // xdotool's answer to one command; fails the test when it does not run.
@@ -489,7 +484,7 @@ QByteArray Xdotool(const QStringList& args) {
 // The window as the program makes it (CBtnConfigApp::RunMainWindow, without the single-instance
 // claim that a test beside this one may hold): the X server sees 1600 x 1200 pixels.
 TEST(HiDpiOnX11, TheProgramsWindowHasTwiceThePagePixels) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return RunOnPrivateDisplay();
+    if (!RunsOnDoubledDisplay()) return;
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     QByteArray geometry;
     CMainDlg* window = nullptr;
@@ -507,13 +502,13 @@ TEST(HiDpiOnX11, TheProgramsWindowHasTwiceThePagePixels) {
 // R1 carried from key position 7 onto position 9 by the X server's own pointer events, sent at
 // the doubled device positions of the page points.
 TEST(HiDpiOnX11, AnIconIsDraggedByThePointerAtDevicePositions) {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return RunOnPrivateDisplay();
+    if (!RunsOnDoubledDisplay()) return;
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.main.get()));
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPs3Page();
+    rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& page = rig.main->Ps3Page();
     ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
     const QString window = QString::number(rig.main->winId());

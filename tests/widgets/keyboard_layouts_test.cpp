@@ -21,7 +21,6 @@
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
-#include "support/child_test.h"
 #include "support/private_xvfb.h"
 
 namespace zx {
@@ -142,20 +141,7 @@ void CaptureUnderEachLayout() {
 }
 
 TEST(KeyboardLayoutsOnX11, KeysCaptureByTheirSymbolElseByTheirPlace) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        CaptureUnderEachLayout();
-        return;
-    }
-    if (!testing::PrivateXvfb::Installed({"xdotool", "setxkbmap"}))
-        GTEST_SKIP() << "needs Xvfb, xdotool and setxkbmap (packages xvfb, xdotool, x11-xkb-utils)";
-
-    testing::PrivateXvfb xvfb(QStringLiteral("640x480x24"));
-    ASSERT_TRUE(xvfb.Ready());
-
-    // No session bus: D-Bus would fork a launcher from the child, which a sanitizer may not survive.
-    EXPECT_TRUE(testing::PassesInChild({QStringLiteral("-platform"), QStringLiteral("xcb")},
-                                       testing::Env({{"DISPLAY", xvfb.Display()},
-                                                     {"DBUS_SESSION_BUS_ADDRESS", QStringLiteral("unix:path=/nonexistent")}})));
+    if (testing::RunsOnPrivateDisplay({"640x480x24", {"xdotool", "setxkbmap"}})) CaptureUnderEachLayout();
 }
 
 }  // namespace

@@ -132,8 +132,12 @@ TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
         {"\\\\?\\usb#vid_1234&pid_5678#y#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", DeviceChange::Removal, false},
         {"\\\\?\\STORAGE#Volume#1", DeviceChange::Arrival, false},
     };
+    // The worker's own search at start has begun: from here on only a wake begins one.
+    ASSERT_TRUE(rig.sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 1; }, std::chrono::seconds(30)));
+    std::size_t replugsAsked = 0;
     for (const Case& c : cases) {
         const bool missingBefore = rig.state.DeviceMissing, allowedBefore = rig.state.ReportReadingAllowed;
+        const uint64_t searches = rig.sim.Served().deviceSets;
         rig.main->OnDeviceChange(c.change, c.name);
         if (!c.ours) {
             EXPECT_EQ(rig.state.DeviceMissing.load(), missingBefore) << c.name;
@@ -145,15 +149,21 @@ TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
             EXPECT_TRUE(rig.state.ReportReadingAllowed) << c.name;
         }
         // Only the receiver's arrival wakes the worker, which finds nothing to open and asks
-        // for a re-plug.
-        const std::size_t expected = c.ours && c.change == DeviceChange::Arrival ? 1 : 0;
-        QTest::qWait(expected ? 0 : 100);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return rig.boxes.Shown().size() == expected; }, 3000)) << c.name;
-        rig.boxes.Clear();
+        // for a re-plug. Any other change leaves it asleep: no wake waiting, no search begun.
+        const bool wakes = c.ours && c.change == DeviceChange::Arrival;
+        replugsAsked += wakes ? 1 : 0;
+        if (wakes) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return rig.boxes.Shown().size() == replugsAsked; }, 30000)) << c.name;
+        } else {
+            EXPECT_FALSE(rig.state.DeviceArrivedEvent.IsSignalled()) << c.name;
+            EXPECT_EQ(rig.sim.Served().deviceSets, searches) << c.name;
+        }
     }
-    // The simulator's own plug reaches the window and the worker connects.
+    // The simulator's own plug reaches the window and the worker connects, having asked for no
+    // re-plug but the arrival's.
     rig.sim.Plug();
     EXPECT_TRUE(rig.WaitConnected());
+    EXPECT_EQ(rig.boxes.Shown().size(), replugsAsked);
 }
 
 TEST(Skin, GaugeMarkerAndColoursOnTheBackBuffer) {
@@ -211,7 +221,7 @@ TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
     ShellRig rig(false);
     rig.Start();
     for (SkinPage* page : {static_cast<SkinPage*>(&rig.main->PcPage()), static_cast<SkinPage*>(&rig.main->Ps3Page())}) {
-        page == &rig.main->PcPage() ? rig.main->ShowPcPage() : rig.main->ShowPs3Page();
+        page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
         page->ShowPadQuality(20);
         page->RepaintNow();
         const QImage low = page->BackBuffer().copy();

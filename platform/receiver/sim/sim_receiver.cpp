@@ -125,6 +125,8 @@ SimReceiver::~SimReceiver() = default;
 
 bool SimReceiver::OpenDeviceSet() {
     std::lock_guard<std::mutex> lock(mutex_);
+    ++deviceSets_;
+    servedGrew_.notify_all();
     if (auto it = enumFailures_.find(SimEnumStep::DeviceSet); it != enumFailures_.end()) {
         tLastError = it->second;
         return false;
@@ -356,17 +358,19 @@ bool SimReceiver::ReadReport(DeviceHandleValue handle, uint8_t* buffer, uint32_t
             tLastError = err::kDeviceNotConnected;
             return false;
         }
-        if (!enabled_) {
-            changed_.wait(lock);
-            continue;
-        }
         const auto due = nextReport_;
-        if (std::chrono::steady_clock::now() < due) {
-            changed_.wait_until(lock, due);
+        if (!enabled_ || std::chrono::steady_clock::now() < due) {
+            // Counted while it waits: a test then tells a read that waits from one not yet made.
+            ++waitingReads_;
+            servedGrew_.notify_all();
+            if (enabled_) changed_.wait_until(lock, due);
+            else changed_.wait(lock);
+            --waitingReads_;
             continue;
         }
         nextReport_ = std::max(due + options_.reportInterval, std::chrono::steady_clock::now());
         ++reportSerial_;
+        servedGrew_.notify_all();
         std::vector<uint8_t> report(kInputReportSize, 0);
         report[0] = kInputReportId;
         report[kInputReportPadByte] = NextPadSample();
@@ -520,6 +524,19 @@ int SimReceiver::PendingFailures() const {
     int pending = failCount_;
     for (const TargetedFailure& f : targetedFailures_) pending += f.count;
     return pending;
+}
+
+SimServed SimReceiver::ServedNow() const { return {deviceSets_, reportSerial_, waitingReads_}; }
+
+SimServed SimReceiver::Served() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return ServedNow();
+}
+
+bool SimReceiver::WaitForServed(const std::function<bool(const SimServed&)>& reached,
+                                std::chrono::milliseconds timeout) const {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return servedGrew_.wait_for(lock, timeout, [&] { return reached(ServedNow()); });
 }
 
 // --- Persistence and trace ---

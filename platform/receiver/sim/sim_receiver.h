@@ -11,6 +11,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <map>
@@ -31,6 +32,13 @@ struct SimOptions {
     std::string tracePath;  // one line per control call appended; empty for none
     bool plugged = true;
     std::chrono::microseconds reportInterval{8000};
+};
+
+// What the simulator has done so far, for tests that wait for it rather than for a time.
+struct SimServed {
+    uint64_t deviceSets = 0;  // device sets asked for: each a search for the receiver begun
+    uint64_t reports = 0;     // input reports handed out
+    int waitingReads = 0;     // reads waiting now, for streaming to be enabled or for their report
 };
 
 // The enumeration steps that can be told to fail.
@@ -103,6 +111,9 @@ public:
     int OpenHandleCount() const;
     // Injected failures not yet used up.
     int PendingFailures() const;
+    SimServed Served() const;
+    // Waits until `reached` holds for what has been served, or `timeout` passes; whether it held.
+    bool WaitForServed(const std::function<bool(const SimServed&)>& reached, std::chrono::milliseconds timeout) const;
 
 private:
     // All below guarded by mutex_.
@@ -113,12 +124,16 @@ private:
     void Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
                std::size_t dataLength, uint32_t result, uint32_t count);
     uint8_t NextPadSample();
+    SimServed ServedNow() const;
     void Notify(DeviceChange change);
 
     SimOptions options_;
     bool persist_ = false;  // whether memory writes go back to options_.statePath
     mutable std::mutex mutex_;
     std::condition_variable changed_;
+    mutable std::condition_variable servedGrew_;  // told whenever a count in Served() grows
+    uint64_t deviceSets_ = 0;
+    int waitingReads_ = 0;
     SimMemory memory_{};
     bool plugged_ = true;
     bool enabled_ = false;
