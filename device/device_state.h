@@ -1,4 +1,4 @@
-// What the device worker, the main window and the two pages share. One object per run,
+// What the device worker, the window and the settings models share. One object per run,
 // owned by the application and handed to whoever needs it.
 #pragma once
 

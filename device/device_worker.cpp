@@ -128,7 +128,7 @@ void DeviceWorker::ReportLoop() {
             Pause(timing_.idleWait);
             continue;
         }
-        // Announced before the flag is looked at again, so that a page that pauses reading either
+        // Announced before the flag is looked at again, so that a caller that pauses reading either
         // stops this read before it starts or sees it waiting and interrupts it.
         state_.ReportReadWaiting = true;
         if (!state_.ReportReadingAllowed) {
@@ -138,7 +138,7 @@ void DeviceWorker::ReportLoop() {
         uint32_t got = 0;
         const bool read = port_.ReadReport(state_.DeviceHandle.load(), report.data(), kInputReportSize, &got);
         state_.ReportReadWaiting = false;
-        // A read a page interrupted to make way for its requests is no report, not a removal.
+        // A read interrupted to make way for other requests is no report, not a removal.
         if (!read && !state_.ReportReadingAllowed && !state_.DeviceMissing && !state_.StopRequested) continue;
         if (!read) break;
         if (const auto value = sampler_.AddReport(report.data())) {

@@ -26,11 +26,11 @@ private:
     uint32_t sum_ = 0;
 };
 
-// A page's meter as the worker feeds it.
+// The pad-quality meter as the worker feeds it.
 struct PadQualityMeter {
     int MeterValue = 0;
     std::string MeterText;
-    // Takes a new value; true when it differs, and only then does the page repaint its meter.
+    // Takes a new value; true when it differs, and only then is the meter repainted.
     bool Update(int value);
 };
 

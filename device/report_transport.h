@@ -43,7 +43,7 @@ public:
     Result ReadPs3Block(Ps3BlockBytes& block);
     Result WritePs3BlockVerified(const Ps3BlockBytes& block);
 
-    // A page's first step before its requests: the worker's report reading stops and a read
+    // The first step before a series of requests: the worker's report reading stops and a read
     // still waiting is interrupted (device/report_reading.h).
     void PauseReportReading();
 
@@ -78,7 +78,7 @@ private:
     uint32_t count_ = 0;
 };
 
-// A page's exchange with the receiver, framed: while it lives the worker starts no report read
+// An exchange with the receiver, framed: while it lives the worker starts no report read
 // (the constructor pauses reading, or the requests inside do); at its end reading resumes.
 class ReportReadingPause {
 public:
