@@ -1,7 +1,8 @@
-# Shared by scripts/test and scripts/run: Debian packages the build needs, installed only when missing
-# (xvfb, xdotool and x11-xkb-utils: the keyboard tests type real keys on a private X display,
-# under the layouts setxkbmap gives it).
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus)
+# Shared by scripts/test, scripts/run and the scripts they run. Debian packages the build needs,
+# installed only when missing (xvfb, xdotool and x11-xkb-utils: the keyboard tests type real keys
+# on a private X display, under the layouts setxkbmap gives it; appstream and desktop-file-utils
+# check the files that the installed program's desktop reads).
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus appstream desktop-file-utils)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
 ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick nsis)
 # Building Qt for Windows from Debian's source (scripts/qt-windows).
@@ -47,4 +48,29 @@ use_ccache() {
   command -v ccache >/dev/null 2>&1 || return 0
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
   ZX_CCACHE_FLAGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+}
+
+# Starts Xvfb with the given arguments on a display number it picks itself (-displayfd) and
+# returns once the server takes connections: DISPLAY is exported, ZX_XVFB_PID is the server to
+# end. ZX_XVFB_SERVER may name a program that becomes Xvfb on a number of its own choosing
+# (tests/support/xvfb_display.sh). -noreset: the server would otherwise start afresh whenever its
+# last client leaves, as each xdotool search before the program connects does, and refuse a
+# connection made meanwhile.
+#   start_xvfb <Xvfb arguments, without a display>
+start_xvfb() {
+  local dir number=""
+  dir=$(mktemp -d)
+  mkfifo "$dir/display"
+  "${ZX_XVFB_SERVER:-Xvfb}" -displayfd 3 -nolisten tcp -noreset "$@" 3>"$dir/display" >"$dir/log" 2>&1 &
+  ZX_XVFB_PID=$!
+  # The number comes once the server is ready; a server that fails closes the pipe first.
+  read -r -t 60 number <"$dir/display" || true
+  if [ -z "$number" ]; then
+    echo "Xvfb named no display: $(tail -n 5 "$dir/log")" >&2
+    kill "$ZX_XVFB_PID" 2>/dev/null || true
+    rm -rf "$dir"
+    return 1
+  fi
+  rm -rf "$dir"
+  export DISPLAY=:$number
 }

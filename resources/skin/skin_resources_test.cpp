@@ -2,7 +2,8 @@
 // kind, full-page layers are stored as what they show with their place on the page, each layer
 // keeps to the area repainted for it (one that spilled over would leave stale pixels after a
 // partial repaint), the 2x set is the 1x one drawn with twice the pixels, the label highlight is
-// the flat grey the PC page copies, and the window icon comes drawn in each of its sizes.
+// the flat grey the PC page copies, and the window icon comes drawn in each of its sizes. Which
+// pictures there are is the picture list's to say (resources/skin/pictures.txt).
 
 #include <gtest/gtest.h>
 
@@ -15,11 +16,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
+#include "resources/skin/picture_list.h"
 #include "resources/skin/skin_files.h"
 #include "resources/skin/skin_resources.h"
 #include "resources/windows/ico_writer.h"
@@ -38,13 +41,31 @@ QString SkinPath(int number, int scale = 1) {
     return QStringLiteral(":/skin/") + QString::fromStdString(FileName(number, scale));
 }
 
+const PictureList& Pictures() {
+    static const PictureList list = ReadPictureList(ZX_SKIN_LIST);
+    return list;
+}
+
+// A page picture named by number: one the pages load by their image tables.
+bool Numbered(const SkinPicture& picture) {
+    return picture.iconSize == 0 && picture.name.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::vector<int> SkinNumbers() {
     std::vector<int> numbers;
-    for (int n = 171; n <= 175; ++n) numbers.push_back(n);
-    for (int n = 178; n <= 221; ++n) numbers.push_back(n);
-    for (int n = 1098; n <= 1100; ++n) numbers.push_back(n);
+    for (const SkinPicture& picture : Pictures().pictures)
+        if (Numbered(picture)) numbers.push_back(std::stoi(picture.name));
     return numbers;
 }
+
+std::vector<SkinPicture> WindowIcons() {
+    std::vector<SkinPicture> icons;
+    for (const SkinPicture& picture : Pictures().pictures)
+        if (picture.iconSize != 0) icons.push_back(picture);
+    return icons;
+}
+
+QString IconPath(const SkinPicture& icon) { return QStringLiteral(":/skin/%1.png").arg(QString::fromStdString(icon.name)); }
 
 struct Kind {
     int width;
@@ -94,7 +115,27 @@ bool IsFullPageLayer(int number) {
 class SkinResources : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { InitSkinResources(); }
+    void SetUp() override { ASSERT_EQ(Pictures().error, ""); }
 };
+
+// The list names what the pages load, no more: every number of both image tables and the label
+// highlight as page pictures, and the window icon's sizes smallest first.
+TEST_F(SkinResources, ThePictureListNamesWhatThePagesLoad) {
+    std::set<int> loaded(pc::PcImages.begin(), pc::PcImages.end());
+    loaded.insert(ps3::Ps3Images.begin(), ps3::Ps3Images.end());
+    const std::vector<int> numbers = SkinNumbers();
+    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()), loaded);
+    std::vector<std::string> others;
+    for (const SkinPicture& picture : Pictures().pictures)
+        if (picture.iconSize == 0 && !Numbered(picture)) others.push_back(picture.name);
+    EXPECT_EQ(others, std::vector<std::string>{"bitmap" + std::to_string(pc::kSelectionHighlightBitmap)});
+    // From the title bar's 16 pixels up to the 256 that a Windows icon holds at most.
+    const std::vector<SkinPicture> icons = WindowIcons();
+    ASSERT_GE(icons.size(), 2u);
+    EXPECT_EQ(icons.front().iconSize, 16);
+    EXPECT_EQ(icons.back().iconSize, 256);
+    for (std::size_t i = 1; i < icons.size(); ++i) EXPECT_LT(icons[i - 1].iconSize, icons[i].iconSize) << icons[i].name;
+}
 
 TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKindInBothSets) {
     for (int scale : kScales) {
@@ -241,43 +282,41 @@ TEST_F(SkinResources, LabelHighlightIsFlatLightGreyInBothSets) {
     }
 }
 
-struct IconSize {
-    int size;
-    const char* file;
-};
-constexpr IconSize kIconSizes[] = {
-    {16, ":/skin/icon153_16.png"}, {32, ":/skin/icon153_32.png"}, {48, ":/skin/icon153_48.png"}, {256, ":/skin/icon153.png"}};
-
 // Each size is drawn at that size: its frame's outer edge lies on a whole pixel, where one brought
 // down from the large icon would start with a half-covered pixel.
 TEST_F(SkinResources, TheWindowIconIsDrawnInEachOfItsSizes) {
-    for (const IconSize& s : kIconSizes) {
-        SCOPED_TRACE(s.size);
-        const QImage icon = QImage(QString::fromLatin1(s.file)).convertToFormat(QImage::Format_ARGB32);
+    const std::vector<SkinPicture> icons = WindowIcons();
+    ASSERT_GE(icons.size(), 2u);
+    for (const SkinPicture& s : icons) {
+        SCOPED_TRACE(s.iconSize);
+        const int size = s.iconSize;
+        const QImage icon = QImage(IconPath(s)).convertToFormat(QImage::Format_ARGB32);
         ASSERT_FALSE(icon.isNull());
-        EXPECT_EQ(icon.size(), QSize(s.size, s.size));
+        EXPECT_EQ(icon.size(), QSize(size, size));
         int x = 0;
-        while (x < s.size && qAlpha(icon.pixel(x, s.size / 2)) == 0) ++x;
-        ASSERT_LT(x, s.size / 4);
-        EXPECT_EQ(qAlpha(icon.pixel(x, s.size / 2)), 255);
-        EXPECT_EQ(qAlpha(icon.pixel(s.size - 1 - x, s.size / 2)), 255);
+        while (x < size && qAlpha(icon.pixel(x, size / 2)) == 0) ++x;
+        ASSERT_LT(x, size / 4);
+        EXPECT_EQ(qAlpha(icon.pixel(x, size / 2)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(size - 1 - x, size / 2)), 255);
     }
-    const QImage small = QImage(QString::fromLatin1(kIconSizes[0].file));
-    const QImage brought = QImage(QString::fromLatin1(kIconSizes[3].file))
-                               .scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    const int smallest = icons.front().iconSize;
+    const QImage small = QImage(IconPath(icons.front()));
+    const QImage brought = QImage(IconPath(icons.back()))
+                               .scaled(smallest, smallest, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                .convertToFormat(QImage::Format_ARGB32);
     int x = 0;
-    while (qAlpha(brought.pixel(x, 8)) == 0) ++x;
-    EXPECT_LT(qAlpha(brought.pixel(x, 8)), 255) << "the large icon brought down has a soft edge";
+    while (qAlpha(brought.pixel(x, smallest / 2)) == 0) ++x;
+    EXPECT_LT(qAlpha(brought.pixel(x, smallest / 2)), 255) << "the large icon brought down has a soft edge";
     EXPECT_NE(small.convertToFormat(QImage::Format_ARGB32), brought);
 }
 
 // The Windows icon carries every size, smallest first, each PNG as it is.
 TEST_F(SkinResources, TheWindowsIconCarriesEverySize) {
+    const std::vector<SkinPicture> icons = WindowIcons();
     std::vector<std::vector<uint8_t>> pngs;
-    for (const IconSize& s : kIconSizes) {
-        QFile file(QString::fromLatin1(s.file));
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << s.file;
+    for (const SkinPicture& s : icons) {
+        QFile file(IconPath(s));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << s.name;
         const QByteArray bytes = file.readAll();
         pngs.emplace_back(bytes.begin(), bytes.end());
     }
@@ -286,12 +325,12 @@ TEST_F(SkinResources, TheWindowsIconCarriesEverySize) {
     const auto le16 = [&ico](std::size_t at) { return ico[at] | ico[at + 1] << 8; };
     const auto le32 = [&](std::size_t at) { return uint32_t(le16(at)) | uint32_t(le16(at + 2)) << 16; };
     EXPECT_EQ(le16(2), 1);  // an icon
-    ASSERT_EQ(le16(4), 4);  // four images
+    ASSERT_EQ(static_cast<std::size_t>(le16(4)), pngs.size());  // one image each
     for (std::size_t i = 0; i < pngs.size(); ++i) {
-        SCOPED_TRACE(kIconSizes[i].size);
+        SCOPED_TRACE(icons[i].iconSize);
         const std::size_t entry = 6 + 16 * i;
-        EXPECT_EQ(ico[entry], kIconSizes[i].size % 256);  // 0 stands for 256
-        EXPECT_EQ(ico[entry + 1], kIconSizes[i].size % 256);
+        EXPECT_EQ(ico[entry], icons[i].iconSize % 256);  // 0 stands for 256
+        EXPECT_EQ(ico[entry + 1], icons[i].iconSize % 256);
         const uint32_t size = le32(entry + 8), offset = le32(entry + 12);
         ASSERT_EQ(size, pngs[i].size());
         ASSERT_LE(offset + size, ico.size());
@@ -307,11 +346,10 @@ namespace {
 
 TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
     std::vector<std::string> names;
-    for (int scale : kScales) {
-        for (int n : SkinNumbers()) names.push_back(FileName(n, scale));
-        names.push_back("bitmap" + std::to_string(pc::kSelectionHighlightBitmap) + (scale == 1 ? "" : "@2x") + ".png");
+    for (const SkinPicture& picture : Pictures().pictures) {
+        names.push_back(picture.name + ".png");
+        if (picture.iconSize == 0) names.push_back(picture.name + "@2x.png");
     }
-    for (const char* icon : {"icon153.png", "icon153_16.png", "icon153_32.png", "icon153_48.png"}) names.push_back(icon);
     EXPECT_EQ(kSkinFileCount, names.size());
     for (const std::string& name : names) {
         const SkinFile* file = FindSkinFile(name);

@@ -16,18 +16,15 @@ fail() { echo "windows program: $*" >&2; exit 1; }
 trap 'echo "windows program: a step failed at line $LINENO" >&2' ERR
 step() { echo "windows program: $*" >&2; }
 
-display=:$((200 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../lib.sh"
 program=""
 cleanup() {
   [ -n "$program" ] && kill "$program" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "${ZX_XVFB_PID:-}" ] && kill "$ZX_XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+start_xvfb -screen 0 1280x1024x24
 
 # A fresh prefix that has what a Windows machine has: Arial and Tahoma (Liberation stands in).
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="

@@ -27,22 +27,16 @@ if [ "${ZX_PRIVATE_NETWORK:-}" != 1 ]; then
   skip "no private network namespace can be made: $refused"
 fi
 
-# The number a previous run left must not be read before the new server's.
-rm -f "$work/display"
-# -noreset: the server would start afresh whenever its last client leaves, as each xdotool search
-# does before the program connects, and a connection made meanwhile is refused.
-bash "$(dirname "${BASH_SOURCE[0]}")/../support/xvfb_display.sh" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
-  -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/../../scripts/lib.sh"
 program=""
 cleanup() {
   [ -n "$program" ] && kill -- -"$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  [ -n "${ZX_XVFB_PID:-}" ] && kill "$ZX_XVFB_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
-for _ in $(seq 300); do [ -s "$work/display" ] && break; kill -0 "$xvfb" 2>/dev/null || break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb named no display: $(tail -n 5 "$work/xvfb.log")"
-export DISPLAY=:$(head -n 1 "$work/display")
+# In the namespace every display number looks free: the number comes from xvfb_display.sh.
+ZX_XVFB_SERVER=$here/../support/xvfb_display.sh start_xvfb -screen 0 1280x1024x24 || fail "no X server"
 
 state=$work/receiver.bin trace=$work/trace.txt
 rm -f "$state" "$trace"

@@ -1,14 +1,16 @@
-// Draws the skin of both pages, the label highlight and the window icon, and the resource file
-// that embeds them. Every box, button, scale and key position is drawn from the layout tables the
-// pages hit-test with, so moving a rectangle there moves the artwork with it.
+// Draws the skin of both pages, the label highlight and the window icon. Every box, button, scale
+// and key position is drawn from the layout tables the pages hit-test with, so moving a rectangle
+// there moves the artwork with it.
 //
-//   zx_skin_generator <output directory>
+//   zx_skin_generator <picture list> <output directory>
 //
 // Writes <number>.png and bitmap143.png drawn at 1x, the same as <number>@2x.png and
 // bitmap143@2x.png drawn at 2x (twice the pixels, from the same tables: nothing is scaled up),
 // the window icon at 16, 32, 48 and 256 pixels (icon153_<size>.png, icon153.png the largest),
-// skin.qrc, and skin_files.cpp: the same files as arrays with each picture's place in its page
-// (resources/skin/skin_files.h). Full-page layers are written cropped to what they show.
+// and skin_files.cpp: the same files as arrays with each picture's place in its page
+// (resources/skin/skin_files.h). Full-page layers are written cropped to what they show. The
+// picture list (resources/skin/pictures.txt) must name exactly the pictures drawn: the build
+// expects its files from it.
 
 #include <QBuffer>
 #include <QDir>
@@ -30,13 +32,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
+#include "resources/skin/picture_list.h"
 #include "ui/skin/page_geometry.h"
 
 namespace {
@@ -823,7 +826,7 @@ QImage Ps3Layer(const QString& name, Pass& pass, Draw draw) {
 constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 256};
 
 QString WindowIconName(int size) {
-    return size == 256 ? QStringLiteral("icon153.png") : QStringLiteral("icon153_%1.png").arg(size);
+    return size == 256 ? QStringLiteral("icon153") : QStringLiteral("icon153_%1").arg(size);
 }
 
 QImage WindowIcon(int size, Pass& pass) {
@@ -850,15 +853,6 @@ QImage SelectionHighlight(int scale) {
     image.fill(QColor(grey, grey, grey));
     image.setDevicePixelRatio(scale);
     return image;
-}
-
-// The numbers the pages load: 171 to 175, 178 to 221 and 1098 to 1100.
-std::set<int> ExpectedNumbers() {
-    std::set<int> numbers;
-    for (int n = 171; n <= 175; ++n) numbers.insert(n);
-    for (int n = 178; n <= 221; ++n) numbers.insert(n);
-    for (int n = 1098; n <= 1100; ++n) numbers.insert(n);
-    return numbers;
 }
 
 // The smallest rectangle holding every pixel that shows (alpha above zero); empty for none.
@@ -984,18 +978,51 @@ bool WriteText(const QString& text, const QString& path) {
     return true;
 }
 
+// Every picture drawn, by name with its icon size (0 for a page picture), against the picture
+// list: the build expects the files the list names, so each difference either way is an error.
+bool MatchesPictureList(const std::map<std::string, int>& drawn, const zx::PictureList& list) {
+    const auto kind = [](int iconSize) {
+        return iconSize == 0 ? std::string("a page picture") : "a " + std::to_string(iconSize) + "-pixel icon";
+    };
+    std::map<std::string, int> listed;
+    for (const zx::SkinPicture& picture : list.pictures) listed.emplace(picture.name, picture.iconSize);
+    bool same = true;
+    for (const auto& [name, size] : listed) {
+        const auto found = drawn.find(name);
+        if (found == drawn.end()) {
+            std::fprintf(stderr, "the picture list names %s, which is never drawn\n", name.c_str());
+            same = false;
+        } else if (found->second != size) {
+            std::fprintf(stderr, "the picture list has %s as %s, but it is drawn as %s\n", name.c_str(),
+                         kind(size).c_str(), kind(found->second).c_str());
+            same = false;
+        }
+    }
+    for (const auto& [name, size] : drawn) {
+        if (listed.count(name) != 0) continue;
+        std::fprintf(stderr, "%s is drawn (%s) but missing from the picture list\n", name.c_str(), kind(size).c_str());
+        same = false;
+    }
+    return same;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <output directory>\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <picture list> <output directory>\n", argv[0]);
         return 2;
     }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
+    const zx::PictureList list = zx::ReadPictureList(argv[1]);
+    if (!list.error.empty()) {
+        std::fprintf(stderr, "%s\n", list.error.c_str());
+        return 1;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[2]));
     if (!out.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        std::fprintf(stderr, "cannot create %s\n", argv[2]);
         return 1;
     }
 
@@ -1014,10 +1041,10 @@ int main(int argc, char** argv) {
     std::vector<QString> problems, sameAgain;
     bool ok = true;
     std::vector<SkinFileData> files;
-    QString qrc = QStringLiteral("<RCC>\n  <qresource prefix=\"/skin\">\n");
-    const auto write = [&](const QImage& image, int scale, const QString& file) {
-        ok = Write(image, scale, out.filePath(file), files) && ok;
-        qrc += QStringLiteral("    <file alias=\"%1\">%1</file>\n").arg(file);
+    std::map<std::string, int> drawn;  // name, icon size
+    const auto write = [&](const QImage& image, int scale, const QString& name, int iconSize = 0) {
+        ok = Write(image, scale, out.filePath(FileName(name, scale)), files) && ok;
+        drawn[name.toStdString()] = iconSize;
     };
     for (int scale : {1, 2}) {
         Pass pass{scale, scale == 1 ? problems : sameAgain};
@@ -1050,27 +1077,18 @@ int main(int argc, char** argv) {
                     Button(s, F(CommandRects[i]), Ps3CommandNames()[i], false, 13);
                 }));
 
-        std::set<int> drawn;
-        for (const auto& entry : images) drawn.insert(entry.first);
-        if (duplicate || drawn != ExpectedNumbers()) {
-            std::fprintf(stderr, "the image tables do not cover each skin number exactly once\n");
+        if (duplicate) {
+            std::fprintf(stderr, "the image tables give one skin number to two pictures\n");
             return 1;
         }
-        for (const auto& [number, image] : images) write(image, scale, FileName(QString::number(number), scale));
-        write(SelectionHighlight(scale), scale,
-              FileName(QStringLiteral("bitmap%1").arg(zx::pc::kSelectionHighlightBitmap), scale));
+        for (const auto& [number, image] : images) write(image, scale, QString::number(number));
+        write(SelectionHighlight(scale), scale, QStringLiteral("bitmap%1").arg(zx::pc::kSelectionHighlightBitmap));
     }
     // The window icon comes in pixel sizes rather than scales, each drawn at its size.
     Pass icons{1, problems};
-    for (int size : kWindowIconSizes) write(WindowIcon(size, icons), 1, WindowIconName(size));
+    for (int size : kWindowIconSizes) write(WindowIcon(size, icons), 1, WindowIconName(size), size);
     for (const QString& problem : problems) std::fprintf(stderr, "warning: %s\n", qPrintable(problem));
+    if (!MatchesPictureList(drawn, list)) return 1;
     ok = WriteText(SkinFilesSource(files), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
-    qrc += QStringLiteral("  </qresource>\n</RCC>\n");
-
-    QSaveFile qrcFile(out.filePath(QStringLiteral("skin.qrc")));
-    if (!qrcFile.open(QIODevice::WriteOnly) || qrcFile.write(qrc.toUtf8()) < 0 || !qrcFile.commit()) {
-        std::fprintf(stderr, "cannot write skin.qrc\n");
-        return 1;
-    }
     return ok ? 0 : 1;
 }
