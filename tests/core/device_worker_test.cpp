@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "device/device_change.h"
 #include "device/pad_quality.h"
@@ -51,6 +52,7 @@ struct FakePages : DeviceEvents {
         }
     }
     void PadQualityRead(int value) override {
+        ++padReads;
         if (pcVisible ? pcMeter.Update(value) : ps3Meter.Update(value)) ++(pcVisible ? pcRepaints : ps3Repaints);
     }
 
@@ -63,6 +65,7 @@ struct FakePages : DeviceEvents {
     int labelRefreshes = 0;
     PadQualityMeter pcMeter, ps3Meter;
     int pcRepaints = 0, ps3Repaints = 0;
+    int padReads = 0;  // values handed over, repainted or not
     std::atomic<int> ps3Loads{0};
 };
 
@@ -144,9 +147,9 @@ TEST_F(WorkerTest, AHiddenPcPageGetsNoRefreshButStaysStaleAndThePs3PageGetsTheMe
     EXPECT_TRUE(state.PcLabelsStale);
     EXPECT_TRUE(Eventually([&] { return ui.Read([&] { return pages.ps3Meter.MeterValue; }) == 100; }));
     EXPECT_EQ(ui.Read([&] { return pages.pcMeter.MeterValue; }), 0);
-    // The same value again repaints nothing.
-    const int repaints = ui.Read([&] { return pages.ps3Repaints; });
-    std::this_thread::sleep_for(50ms);
+    // The same value again repaints nothing: wait until the worker has handed it over.
+    const auto [repaints, reads] = ui.Read([&] { return std::pair(pages.ps3Repaints, pages.padReads); });
+    ASSERT_TRUE(Eventually([&] { return ui.Read([&] { return pages.padReads; }) > reads; }));
     EXPECT_EQ(ui.Read([&] { return pages.ps3Repaints; }), repaints);
 }
 
@@ -174,7 +177,9 @@ TEST_F(WorkerTest, AStatusReplyOfBusyConnectsButReadsNoReport) {
     const auto trace = Trace();
     ASSERT_EQ(trace.size(), 6u);  // no output report, no enable
     EXPECT_EQ(trace[1], kConnectRequests[3]);
-    std::this_thread::sleep_for(50ms);
+    // Once the worker has ended, whatever it would have done on this connection is done.
+    worker.Stop();
+    EXPECT_EQ(Trace(), trace) << "nothing asked of the receiver after connecting";
     EXPECT_FALSE(sim.StreamEnabled());
     EXPECT_EQ(ui.Read([&] { return pages.pcRepaints; }), 0);
     EXPECT_EQ(worker.PadQualityValue.load(), 0);
@@ -208,13 +213,16 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
         ASSERT_TRUE(Eventually([&] {
             return r.PendingFailures() == 0 && r.OpenHandleCount() == 0 && s.DeviceHandle.load() == kInvalidHandle;
         }));
-        std::this_thread::sleep_for(30ms);
         EXPECT_FALSE(s.DeviceConnected);
-        EXPECT_EQ(r.OpenHandleCount(), 0);  // not reopened while it stays plugged
         EXPECT_EQ(b.Shown().size(), c.messages);
+        // The next arrival shows what the worker did while the receiver stayed plugged: an
+        // opening of its own would have needed a search of its own, or left the arrival unused.
         r.Unplug();
         r.Plug();
         EXPECT_TRUE(Eventually([&] { return s.DeviceConnected.load(); }));
+        EXPECT_EQ(r.Served().deviceSets, 2u);  // at start and at the arrival: not reopened in between
+        EXPECT_FALSE(s.DeviceArrivedEvent.IsSignalled());
+        EXPECT_EQ(b.Shown().size(), c.messages);
         d.Shutdown();
         w.Stop();
     }
@@ -270,16 +278,22 @@ TEST_F(WorkerTest, RemovalEndsTheConnectionAndTheNextArrivalReloads) {
 }
 
 TEST_F(WorkerTest, AnArrivalWhoseOpenFailsAsksForAReplugOnce) {
+    const std::vector<std::string> askedOnce{"Please Re-plug in your Zephyrix.\r\n"};
     sim.Unplug();
     worker.Start();
-    std::this_thread::sleep_for(20ms);
-    EXPECT_TRUE(boxes.Shown().empty());  // nothing present at start: silent
-    state.DeviceArrivedEvent.Signal();   // an arrival, but the receiver cannot be opened
+    ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 1; }, 30s));
+    state.DeviceArrivedEvent.Signal();  // an arrival, but the receiver cannot be opened
+    // The arrival's search comes after the one at start: by then the start has said all it would.
+    ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 2; }, 30s));
     ASSERT_TRUE(Eventually([&] { return !boxes.Shown().empty(); }));
-    std::this_thread::sleep_for(30ms);
-    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Please Re-plug in your Zephyrix.\r\n"});
+    EXPECT_EQ(boxes.Shown(), askedOnce);  // the arrival's alone: nothing present at start was silent
     sim.Plug();
     EXPECT_TRUE(Connected());
+    // The plug is the next arrival: asking again or trying again on its own before it would show
+    // as another box, another search, or the arrival left unused.
+    EXPECT_EQ(boxes.Shown(), askedOnce);
+    EXPECT_EQ(sim.Served().deviceSets, 3u);
+    EXPECT_FALSE(state.DeviceArrivedEvent.IsSignalled());
 }
 
 TEST_F(WorkerTest, AnArrivalDuringAConnectionIsPendingWhenItEnds) {
@@ -305,7 +319,8 @@ TEST_F(WorkerTest, AnArrivalDuringAConnectionIsPendingWhenItEnds) {
 TEST_F(WorkerTest, StopRequestedWhileWaitingEndsTheWorker) {
     sim.Unplug();
     worker.Start();
-    std::this_thread::sleep_for(20ms);
+    // The search at start found nothing; from there the worker waits for an arrival.
+    ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 1; }, 30s));
     state.StopRequested = true;
     EXPECT_TRUE(state.WorkerFinishedEvent.Wait(1000ms));
     worker.Stop();
