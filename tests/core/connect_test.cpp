@@ -27,11 +27,7 @@ struct Rig {
         o.tracePath = dir.File("trace.txt");
         return o;
     }
-    std::vector<std::string> Requests() {
-        std::vector<std::string> lines = testing::TraceLines(dir.File("trace.txt"));
-        for (std::string& line : lines) line = line.substr(0, line.find(" data="));
-        return lines;
-    }
+    std::vector<std::string> Requests() { return testing::TraceRequests(dir.File("trace.txt")); }
 
     TempDir dir;
     DeviceState state;

@@ -88,11 +88,7 @@ protected:
         o.tracePath = dir.File("trace.txt");
         return o;
     }
-    std::vector<std::string> Trace() {
-        std::vector<std::string> lines = testing::TraceLines(dir.File("trace.txt"));
-        for (std::string& line : lines) line = line.substr(0, line.find(" data="));
-        return lines;
-    }
+    std::vector<std::string> Trace() { return testing::TraceRequests(dir.File("trace.txt")); }
     void ClearTrace() { std::ofstream(dir.File("trace.txt"), std::ios::trunc); }
     bool Connected() { return Eventually([&] { return state.DeviceConnected.load(); }); }
     bool Disconnected() { return Eventually([&] { return !state.DeviceConnected.load(); }); }

@@ -15,4 +15,11 @@ inline std::vector<std::string> TraceLines(const std::string& path) {
     return lines;
 }
 
+// The same, each line cut to the request itself (what was asked, not the data it carried).
+inline std::vector<std::string> TraceRequests(const std::string& path) {
+    std::vector<std::string> lines = TraceLines(path);
+    for (std::string& line : lines) line = line.substr(0, line.find(" data="));
+    return lines;
+}
+
 }  // namespace zx::testing
