@@ -76,7 +76,7 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
     if (size == zx::kPcBlockSize) {
         Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty() && refreshes == 1);
         Check(std::equal(state.PcBlock.begin(), state.PcBlock.end(), data));
-        Check(state.PcBlockSaved == before);
+        Check(state.PcBlockSaved == savedBefore);  // a profile never says what the receiver holds
         for (int s = 0; s < zx::kPcSlotCount; ++s) {
             const std::string text = zx::PcSlotLabelText(state, s);
             Check(!text.empty() || zx::MainKeyOf(state.PcBlock, s) == 0x88);
