@@ -8,6 +8,7 @@ namespace zx::ps3 {
 
 const char* const DefaultHint = "Click and Drag a button to be defined to a key on the device.";
 const char* const CarryHint = "Drop the selected button to a key position on the device.";
+const char* const KeyCarryHint = "Arrow keys: choose a key position. Space or Enter: drop. Esc: put back.";
 const std::array<const char*, kCommandCount> CommandHints{
     "Clear all the current settings.",
     "Reload the settings from device.",

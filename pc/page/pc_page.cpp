@@ -1,5 +1,6 @@
 #include "pc/page/pc_page.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 
+#include "pc/key_names.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
 #include "ui/skin/page_geometry.h"
@@ -158,6 +160,8 @@ int CBtnConfigDlg::UpdateHover(int x, int y) {
 }
 
 HookVerdict CBtnConfigDlg::KeyCaptureFilter(int action, uint8_t key, uint32_t flags) {
+    // An open popup menu (the system menu, a context menu) is chosen from with the keys.
+    if (QApplication::activePopupWidget() != nullptr) return HookVerdict::Pass;
     // A running capture takes every key, Tab and Ctrl+Z included, as it always has.
     if (action == kHookAction && setUp_ && !capture_.CaptureActive && !hook_.ModalDialogActive()) {
         // The filter serves the whole program: with the PS3 page in front the keys are that page's.
@@ -166,6 +170,7 @@ HookVerdict CBtnConfigDlg::KeyCaptureFilter(int action, uint8_t key, uint32_t fl
     }
     const HookVerdict verdict =
         capture_.KeyCaptureFilter(action, key, flags, hook_.KeyState(), hook_.ModalDialogActive());
+    FollowCapture();
     if (!capture_.CaptureActive) Checkpoint("Key definition");
     return verdict;
 }
@@ -193,9 +198,22 @@ bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
 void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
     if (!PcSlotHasLabel(slot)) return;
     const QString label = QString::fromStdString(text);
-    if (label == labelTexts_[slot]) return;
+    // A capture starts and ends by setting its label's text: the flip is told here, once.
+    const bool flipped = slot == capture_.SelectedSlot && capture_.CaptureActive != captureTold_;
+    if (label == labelTexts_[slot] && !flipped) return;
     labelTexts_[slot] = label;
-    NotifyItemChanged(ItemOfSlot(slot));
+    if (flipped) {
+        captureTold_ = capture_.CaptureActive;
+        NotifyItemRenamed(ItemOfSlot(slot));
+    } else {
+        NotifyItemChanged(ItemOfSlot(slot));
+    }
+}
+
+void CBtnConfigDlg::FollowCapture() {
+    if (capture_.CaptureActive == captureTold_) return;
+    captureTold_ = capture_.CaptureActive;
+    if (PcSlotHasLabel(capture_.SelectedSlot)) NotifyItemRenamed(ItemOfSlot(capture_.SelectedSlot));
 }
 
 int CBtnConfigDlg::ItemCount() const { return MeterItem() + 1; }
@@ -214,8 +232,14 @@ PageItem CBtnConfigDlg::Item(int index) const {
         const int slot = LabelOrder()[index];
         const bool empty = MainKeyOf(model_.Block(), slot) == 0 && HoldKeyOf(model_.Block(), slot) == 0;
         item.rect = PcSlots[slot].labelRect;
-        item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ") +
-                    (empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot)));
+        item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ");
+        if (capture_.CaptureActive && slot == capture_.SelectedSlot) {
+            // Until a key comes the label shows the no-key text; the key it took once one came.
+            const QString waiting = QString::fromStdString(KeyLabelText(0, 0));
+            item.name += labelTexts_[slot] == waiting ? QStringLiteral("press a key") : labelTexts_[slot];
+        } else {
+            item.name += empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot));
+        }
     } else if (CommandItems().Holds(index)) {
         const int command = kCommandOrder[CommandItems().Within(index)];
         item.rect = pc::CommandRects[command];
@@ -234,11 +258,13 @@ void CBtnConfigDlg::PressItem(int index) {
         capture_.Select(slot);
         const QPoint c = ToQPoint(PcSlots[slot].labelRect.Centre());
         capture_.LeftButtonDown(c.x(), c.y());
+        FollowCapture();
         UpdateNow();
         if (!capture_.CaptureActive) Checkpoint("Key definition");
     } else if (CommandItems().Holds(index)) {
         const int command = kCommandOrder[CommandItems().Within(index)];
         if (capture_.CaptureActive) capture_.EndSelection();
+        FollowCapture();
         if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
         PressCommand(command, pc::CommandRects[command]);
     }
@@ -290,6 +316,7 @@ void CBtnConfigDlg::ShowHint(std::string_view hint) {
     if (text == hint_) return;
     hint_ = text;
     Invalidate(pc::HintRect);
+    NotifyHintChanged();
 }
 
 void CBtnConfigDlg::UpdateHoverAtPointer() {
@@ -407,6 +434,7 @@ void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
         if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
         capture_.LeftButtonDown(p.x(), p.y());
     }
+    FollowCapture();
     UpdateNow();
     if (!capture_.CaptureActive) Checkpoint("Key definition");
 }
@@ -450,6 +478,7 @@ void CBtnConfigDlg::LoadProfile() {
 void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
     if (!setUp_) return;
     if (capture_.CaptureActive) capture_.EndSelection();
+    FollowCapture();
     model_.ProfileLoadBegins();
     zx::LoadProfileFile(context_.state, context_.files, context_.boxes, path, [this] { RefreshLabels(); });
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);

@@ -63,7 +63,8 @@ public:
     PcSettings& Model() { return model_; }
     const PcSettings& Model() const { return model_; }
     const QString& LabelText(int slot) const { return labelTexts_[slot]; }
-    const QString& HintText() const { return hint_; }
+    QString HintText() const override { return hint_; }
+    PageRect HintArea() const override { return pc::HintRect; }
     int SelectedSlot() const { return capture_.SelectedSlot; }
     bool CaptureActive() const { return capture_.CaptureActive; }
     int PressedCommandIndex() const { return HeldCommand(); }
@@ -102,7 +103,10 @@ protected:
     void FocusTaken(int index) override;
     int MeterItem() const override;
     bool EditUnderWay() const override { return capture_.CaptureActive; }
-    void LeavingPage() override { capture_.EndSelection(); }
+    void LeavingPage() override {
+        capture_.EndSelection();
+        FollowCapture();
+    }
 
 private:
     using CommandHandler = void (CBtnConfigDlg::*)();
@@ -116,6 +120,9 @@ private:
     void UpdateHoverAtPointer() override;
 
     void EndPage();
+    // Tells assistive technology of a capture's start or end not yet told: the label's name
+    // says "press a key" while it captures, and its key again after.
+    void FollowCapture();
     // The keys the page itself answers while no capture runs: focus, Enter and Space on the
     // focused item, page switch, undo and redo. True when the key was the page's.
     bool PageKey(uint8_t key, uint32_t flags);
@@ -138,6 +145,7 @@ private:
     PageHistory<Snapshot> history_;
     bool setUp_ = false;
     bool ended_ = false;
+    bool captureTold_ = false;  // the capture state assistive technology last heard of
 };
 
 }  // namespace zx

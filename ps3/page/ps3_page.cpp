@@ -9,6 +9,7 @@
 #include "ui/skin/page_geometry.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,7 @@ void CKeydefDlg::SetHint(const char* text) {
     if (hint_ == wanted) return;
     hint_ = wanted;
     Invalidate(ps3::HintRepaintArea);
+    NotifyHintChanged();
 }
 
 // ---- pointer
@@ -315,8 +317,11 @@ PageItem CKeydefDlg::Item(int index) const {
         item.rect = model_.IconRects[code];
         item.name = QString::fromLatin1(Ps3ButtonNames[code]);
         const int on = model_.PositionOf(code);
-        if (on >= 0 && model_.IconRects[code] == PositionRects[on])
+        if (on >= 0 && model_.IconRects[code] == PositionRects[on]) {
             item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
+            // The key position's item stands for it: its name tells what stands there.
+            item.focusable = false;
+        }
     } else if (kPositionItems.Holds(index)) {
         const int position = PositionOrder()[kPositionItems.Within(index)];
         const uint8_t code = model_.Ps3Block[position];
@@ -363,11 +368,38 @@ void CKeydefDlg::PressItem(int index) {
     }
 }
 
+bool CKeydefDlg::TabStop(int index) const {
+    for (const ItemRange& scale : {kSensitivityItems, kFiringItems}) {
+        if (!scale.Holds(index)) continue;
+        for (int i = scale.first; i < scale.End(); ++i)
+            if (Item(i).checked) return i == index;
+        return index == scale.first;
+    }
+    return Item(index).focusable;
+}
+
 void CKeydefDlg::FocusTaken(int index) {
-    // The hint a pointer resting on the item would show.
+    // The hint a pointer resting on the item would show; where the pointer would keep the one
+    // shown (on an icon), the page's own, so that no hint of another item stays.
     const QPoint c = ToQPoint(Item(index).rect.Centre());
-    if (const char* hint = ps3::IdleHint(c.x(), c.y(), model_.IconAt(c.x(), c.y()) >= 0)) SetHint(hint);
+    const char* hint = ps3::IdleHint(c.x(), c.y(), model_.IconAt(c.x(), c.y()) >= 0);
+    SetHint(hint ? hint : ps3::DefaultHint);
     UpdateNow();
+}
+
+bool CKeydefDlg::StepScaleByKey(int by) {
+    const int from = FocusedItem();
+    for (const ItemRange& scale : {kSensitivityItems, kFiringItems}) {
+        if (!scale.Holds(from)) continue;
+        // The ends of a scale are its ends: no wrapping round from the top step to the bottom.
+        const int to = from + by;
+        if (!scale.Holds(to)) return true;
+        PressItem(to);
+        SetFocusItem(to);
+        UpdateNow();
+        return true;
+    }
+    return false;
 }
 
 void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
@@ -386,10 +418,10 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
                 if (press.ctrl) SwitchToNextPage(press.shift);  // the carry ends as Esc ends it
                 else MoveKeyTarget(!press.shift);
                 break;
-            case Qt::Key_Right:
-            case Qt::Key_Down: MoveKeyTarget(true); break;
-            case Qt::Key_Left:
-            case Qt::Key_Up: MoveKeyTarget(false); break;
+            case Qt::Key_Right: MoveKeyTargetToward(1, 0); break;
+            case Qt::Key_Left: MoveKeyTargetToward(-1, 0); break;
+            case Qt::Key_Down: MoveKeyTargetToward(0, 1); break;
+            case Qt::Key_Up: MoveKeyTargetToward(0, -1); break;
             case Qt::Key_Space:
             case Qt::Key_Return:
             case Qt::Key_Enter:
@@ -406,6 +438,10 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (key == Qt::Key_Escape) return;  // never the window's: it would end the program
+    if (!press.ctrl && !press.shift) {
+        if ((key == Qt::Key_Up || key == Qt::Key_Left) && StepScaleByKey(-1)) return;
+        if ((key == Qt::Key_Down || key == Qt::Key_Right) && StepScaleByKey(1)) return;
+    }
     if (!AnswerPageKey(press)) event->ignore();
 }
 
@@ -414,11 +450,56 @@ void CKeydefDlg::StartKeyCarry(int code, int from) {
     keyCarry_ = true;
     drag_.DragIcon = code;
     model_.PickUpIcon(code);
-    SetHint(ps3::CarryHint);
+    SetHint(ps3::KeyCarryHint);
     keyTarget_ = -1;
     if (from >= 0) SetKeyTarget(from);
     Invalidate(model_.IconRects[code]);
     UpdateNow();
+    TellNotice(CarriedName() + QStringLiteral(" picked up"));
+}
+
+QString CKeydefDlg::CarriedName() const {
+    return drag_.DragIcon >= 0 ? QString::fromLatin1(Ps3ButtonNames[drag_.DragIcon]) : QString();
+}
+
+void CKeydefDlg::TellKeyTarget() {
+    if (keyTarget_ < 0) return;
+    const uint8_t code = model_.Ps3Block[keyTarget_];
+    TellNotice(QStringLiteral("over ") + QString::fromLatin1(PositionNames[keyTarget_]) + QStringLiteral(": ") +
+               (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("empty")));
+}
+
+// The arrow keys go by the screen: from the target's centre (the carried icon's while there is
+// none), among the key positions ahead in the arrow's direction, first those in its beam (their
+// rectangle overlaps the target's rows for Left and Right, its columns for Up and Down), the
+// nearest ahead; without any there, the whole half-plane ahead, by distance ahead plus twice the
+// distance aside. Nothing ahead: the target stays.
+void CKeydefDlg::MoveKeyTargetToward(int dx, int dy) {
+    const PageRect from = keyTarget_ >= 0 ? PositionRects[keyTarget_] : model_.IconRects[drag_.DragIcon];
+    const PagePoint c = from.Centre();
+    int best = -1;
+    bool bestInBeam = false;
+    int bestScore = 0;
+    for (int position = 0; position < static_cast<int>(kPs3PositionCount); ++position) {
+        if (position == keyTarget_) continue;
+        const PageRect& r = PositionRects[position];
+        const PagePoint p = r.Centre();
+        const int ahead = (p.x - c.x) * dx + (p.y - c.y) * dy;
+        if (ahead <= 0) continue;
+        const int aside = std::abs(dx != 0 ? p.y - c.y : p.x - c.x);
+        const bool inBeam = dx != 0 ? r.top < from.bottom && from.top < r.bottom
+                                    : r.left < from.right && from.left < r.right;
+        const int score = inBeam ? ahead : ahead + 2 * aside;
+        if (best < 0 || (inBeam && !bestInBeam) || (inBeam == bestInBeam && score < bestScore)) {
+            best = position;
+            bestInBeam = inBeam;
+            bestScore = score;
+        }
+    }
+    if (best < 0) return;
+    SetKeyTarget(best);
+    UpdateNow();
+    TellKeyTarget();
 }
 
 void CKeydefDlg::SetKeyTarget(int position) {
@@ -438,10 +519,12 @@ void CKeydefDlg::MoveKeyTarget(bool forward) {
     at = (at + (forward ? 1 : -1) + count) % count;
     SetKeyTarget(order[at]);
     UpdateNow();
+    TellKeyTarget();
 }
 
 void CKeydefDlg::DropByKey() {
     const int target = keyTarget_;
+    const QString carried = CarriedName();
     // Off every key position when no target was chosen: the drop rule sends the icon home.
     Drop(target >= 0 ? ToQPoint(PositionRects[target].Centre()) : QPoint(-1, -1));
     keyCarry_ = false;
@@ -451,10 +534,13 @@ void CKeydefDlg::DropByKey() {
     Checkpoint("Drop");
     if (target >= 0) SetFocusItem(ItemOfPosition(target));
     UpdateNow();
+    TellNotice(target >= 0 ? carried + QStringLiteral(" dropped on ") + QString::fromLatin1(PositionNames[target])
+                           : carried + QStringLiteral(" dropped in the palette"));
 }
 
 void CKeydefDlg::CancelCarry() {
     if (drag_.DragIcon < 0) return;
+    const QString carried = CarriedName();
     const Snapshot before = carryStart_;
     drag_ = ps3::Ps3DragState{};
     keyCarry_ = false;
@@ -464,6 +550,7 @@ void CKeydefDlg::CancelCarry() {
     SetHint(ps3::DefaultHint);
     RepaintPage();
     emit settingsChanged();
+    TellNotice(carried + QStringLiteral(" put back"));
 }
 
 CKeydefDlg::Snapshot CKeydefDlg::Take() const {

@@ -49,7 +49,9 @@ public:
     Ps3Settings& Model() { return model_; }
     const Ps3Settings& Model() const { return model_; }
     const ps3::Ps3DragState& Drag() const { return drag_; }
-    const QString& HintText() const { return hint_; }
+    QString HintText() const override { return hint_; }
+    PageRect HintArea() const override { return ps3::HintRect; }
+    bool TellsNotices() const override { return true; }
     bool SetUp() const { return setUp_; }
 
     // Keyboard use and assistive technology: palette icons, key positions, scale steps,
@@ -57,6 +59,8 @@ public:
     int ItemCount() const override;
     PageItem Item(int index) const override;
     void PressItem(int index) override;
+    // A scale is one Tab stop: its checked step, or its first while none is checked.
+    bool TabStop(int index) const override;
     // The item that stands for a key position.
     int ItemOfPosition(int position) const;
     // A carry begun from the keyboard, and the key position it would drop on (-1 none).
@@ -114,7 +118,15 @@ private:
     void StartKeyCarry(int code, int from);
     void SetKeyTarget(int position);
     void MoveKeyTarget(bool forward);
+    // An arrow key: the key position nearest in that direction on the screen (see the .cpp).
+    void MoveKeyTargetToward(int dx, int dy);
+    // Tells the key position the carried icon is over, and what stands there.
+    void TellKeyTarget();
     void DropByKey();
+    // An arrow key on a scale's step: the neighbouring step in the list (-1 up or left, 1 down
+    // or right) takes the focus and is chosen, as radio buttons do. False off the scales.
+    bool StepScaleByKey(int by);
+    QString CarriedName() const;
     PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;

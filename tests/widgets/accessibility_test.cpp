@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "device/pad_quality.h"
+#include "pc/key_capture.h"
+#include "pc/pc_commands.h"
 #include "shell_rig.h"
 #include "support/private_xvfb.h"
 #include "ui/skin/skin_page.h"
@@ -214,10 +216,11 @@ TEST(PageAccessibility, BothPagesShowEveryItemInsideThePage) {
         SCOPED_TRACE(page->metaObject()->className());
         QAccessibleInterface* iface = Of(*page);
         ASSERT_NE(iface, nullptr);
-        ASSERT_EQ(iface->childCount(), page->ItemCount());
-        EXPECT_GT(iface->childCount(), 0);
+        // The items, then the hint line, then (on a page that tells any) the notice.
+        ASSERT_EQ(iface->childCount(), page->ItemCount() + 1 + (page->TellsNotices() ? 1 : 0));
+        EXPECT_GT(page->ItemCount(), 0);
         const QRect area(page->mapToGlobal(QPoint(0, 0)), page->size());
-        for (int i = 0; i < iface->childCount(); ++i) {
+        for (int i = 0; i < page->ItemCount(); ++i) {
             QAccessibleInterface* child = iface->child(i);
             EXPECT_FALSE(child->text(QAccessible::Name).isEmpty()) << i;
             EXPECT_TRUE(area.contains(child->rect())) << i;
@@ -285,6 +288,268 @@ TEST(PageAccessibility, APs3ScaleStepIsCheckedByItsPress) {
     item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(QTest::qWaitFor([&] { return item->state().checked; }, 30000));
     EXPECT_EQ(checkedCount(QStringLiteral("Sensitivity ")), 1);
+}
+
+// --- The hint line, the capture's name, the carry's notices, the Tab stops ---
+
+struct KeysRig : ShellRig {
+    void Open() {
+        StartConnected(*this);
+        window = main->windowHandle();
+        ASSERT_NE(window, nullptr);
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(window, key, mods); }
+    // Tabs until the focused item's name begins with `name`; false after a whole round without it.
+    bool TabTo(const SkinPage& page, const QString& name) {
+        for (int i = 0; i <= page.ItemCount(); ++i) {
+            if (page.FocusedItem() >= 0 && page.Item(page.FocusedItem()).name.startsWith(name)) return true;
+            Key(Qt::Key_Tab);
+        }
+        return false;
+    }
+    // The names of the items Tab stops at, once round the page from the focused one.
+    std::vector<QString> TabRound(const SkinPage& page) {
+        std::vector<QString> stops;
+        Key(Qt::Key_Tab);
+        const int first = page.FocusedItem();
+        do {
+            stops.push_back(page.Item(page.FocusedItem()).name);
+            Key(Qt::Key_Tab);
+        } while (page.FocusedItem() != first && stops.size() <= static_cast<std::size_t>(page.ItemCount()));
+        return stops;
+    }
+    void ToPs3() {
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_TRUE(main->Ps3Page().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->Ps3Page().hasFocus(); }, 30000));
+    }
+    QWindow* window = nullptr;
+};
+
+QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<int>(text.size())); }
+
+TEST(PageAccessibility, TheHintLineIsAStatusBarAfterTheItemsAndTheFocusedItemsDescription) {
+    KeysRig rig;
+    rig.Open();
+    struct Case {
+        bool ps3;
+        QString focus;  // the item Tab goes to
+        QString hint;   // the hint it shows
+    };
+    const Case cases[] = {
+        {false, "Dpad Up:", SelectHintText},
+        {false, "SAVE", Latin(pc::PcCommandHints[0])},
+        {true, "Mouse lower front button:", ps3::DefaultHint},
+        {true, "Reset", ps3::CommandHints[0]},
+        {true, "Mouse upper front button:", ps3::DefaultHint},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focus.toStdString());
+        if (c.ps3 && !rig.main->Ps3Page().isVisible()) rig.ToPs3();
+        SkinPage& page = c.ps3 ? static_cast<SkinPage&>(rig.main->Ps3Page()) : rig.main->PcPage();
+        QAccessibleInterface* iface = Of(page);
+        ASSERT_TRUE(rig.TabTo(page, c.focus));
+        EXPECT_EQ(page.HintText(), c.hint);
+
+        const int at = page.ItemCount();
+        ASSERT_EQ(iface->childCount(), at + 1 + (page.TellsNotices() ? 1 : 0));
+        QAccessibleInterface* hint = iface->child(at);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->role(), QAccessible::StatusBar);
+        EXPECT_EQ(hint->text(QAccessible::Name), c.hint);
+        EXPECT_FALSE(hint->state().focusable);
+        EXPECT_FALSE(hint->state().invisible);
+        EXPECT_EQ(iface->indexOfChild(hint), at);
+        EXPECT_EQ(hint->parent(), iface);
+        EXPECT_EQ(iface->child(at), hint);
+        const PageRect r = page.HintArea();
+        EXPECT_EQ(hint->rect(), QRect(page.mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height())));
+        EXPECT_EQ(iface->childAt(hint->rect().center().x(), hint->rect().center().y()), hint);
+
+        QAccessibleInterface* focused = iface->focusChild();
+        ASSERT_EQ(focused, iface->child(page.FocusedItem()));
+        EXPECT_EQ(focused->text(QAccessible::Description), c.hint);
+        // Only the focused item shows the hint.
+        EXPECT_TRUE(iface->child(page.ItemCount() - 1)->text(QAccessible::Description).isEmpty());  // the gauge
+    }
+    // The PS3 page tells notices; its notice follows the hint line and is nowhere on the page.
+    QAccessibleInterface* ps3 = Of(rig.main->Ps3Page());
+    QAccessibleInterface* notice = ps3->child(rig.main->Ps3Page().ItemCount() + 1);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(ps3->indexOfChild(notice), ps3->childCount() - 1);
+    EXPECT_FALSE(notice->state().focusable);
+    EXPECT_EQ(ps3->child(ps3->childCount()), nullptr);
+}
+
+TEST(PageAccessibility, ACapturingLabelAsksForAKeyAndEndsWithWhatItKept) {
+    struct Case {
+        std::vector<Qt::Key> keys;  // after the capture started
+        QString ends;               // the label's name after Enter (or the key that ends it)
+    };
+    const Case cases[] = {
+        {{Qt::Key_Escape}, "Dpad Left: 2"},
+        {{Qt::Key_Backspace}, "Dpad Left: none"},
+        {{Qt::Key_F5, Qt::Key_Return}, "Dpad Left: F5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ends.toStdString());
+        KeysRig rig;
+        rig.Open();
+        CBtnConfigDlg& pc = rig.main->PcPage();
+        ASSERT_TRUE(rig.TabTo(pc, QStringLiteral("Dpad Left: 2")));
+        QAccessibleInterface* label = Of(pc)->child(pc.FocusedItem());
+        rig.Key(Qt::Key_Return);
+        ASSERT_TRUE(pc.CaptureActive());
+        EXPECT_EQ(label->text(QAccessible::Name), "Dpad Left: press a key");
+        EXPECT_EQ(label->text(QAccessible::Description), CaptureHintText);
+        for (Qt::Key key : c.keys) rig.Key(key);
+        EXPECT_FALSE(pc.CaptureActive());
+        EXPECT_EQ(label->text(QAccessible::Name), c.ends);
+    }
+}
+
+TEST(PageAccessibility, TheKeyboardCarryTellsWhatHappensAndItsHintNamesItsKeys) {
+    KeysRig rig;
+    rig.Open();
+    rig.ToPs3();
+    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    QAccessibleInterface* iface = Of(ps3);
+    QAccessibleInterface* notice = iface->child(ps3.ItemCount() + 1);
+    ASSERT_TRUE(rig.TabTo(ps3, QStringLiteral("Mouse lower front button: R1")));
+    QAccessibleInterface* focused = iface->child(ps3.FocusedItem());
+    struct Step {
+        Qt::Key key;
+        QString notice;
+        bool carrying;
+    };
+    const Step steps[] = {
+        {Qt::Key_Space, "R1 picked up", true},
+        {Qt::Key_Right, "over Mouse triangle button: Triangle", true},
+        {Qt::Key_Left, "over D-pad right: Right", true},
+        {Qt::Key_Left, "over Mouse lower front button: empty", true},
+        {Qt::Key_Escape, "R1 put back", false},
+        {Qt::Key_Space, "R1 picked up", true},
+        {Qt::Key_Right, "over Mouse triangle button: Triangle", true},
+        {Qt::Key_Return, "R1 dropped on Mouse triangle button", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.notice.toStdString());
+        rig.Key(step.key);
+        EXPECT_EQ(ps3.KeyCarry(), step.carrying);
+        EXPECT_EQ(notice->text(QAccessible::Name), step.notice);
+        EXPECT_EQ(ps3.HintText(), step.carrying ? QString(ps3::KeyCarryHint) : QString(ps3::DefaultHint));
+        focused = iface->child(ps3.FocusedItem());
+        EXPECT_EQ(focused->text(QAccessible::Description), ps3.HintText()) << "never a stale hint";
+    }
+    EXPECT_EQ(focused->text(QAccessible::Name), "Mouse triangle button: R1");
+}
+
+TEST(PageAccessibility, ArrowKeysCarryAnIconTheWayTheyPointOnTheScreen) {
+    KeysRig rig;
+    rig.Open();
+    rig.ToPs3();
+    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    // Pick up R1 from its key position (7), then step by the arrows; each row is the position
+    // the target stands on after the key, as the layout shows them.
+    ASSERT_TRUE(rig.TabTo(ps3, QStringLiteral("Mouse lower front button")));
+    rig.Key(Qt::Key_Space);
+    ASSERT_EQ(ps3.Drag().HoverOverlay, 7);
+    struct Move {
+        Qt::Key key;
+        int to;
+    };
+    const Move moves[] = {
+        {Qt::Key_Right, 11},  // the same row of mouse buttons
+        {Qt::Key_Left, 6},    // the D-pad's right key, nearer, its row overlapping
+        {Qt::Key_Up, 7},      // none above in its column: the nearest up and aside
+        {Qt::Key_Up, 8},      // the mouse's front buttons, one above the other
+        {Qt::Key_Up, 13},     // the wheel above them
+        {Qt::Key_Up, 12},     // the circle button, the highest of all
+        {Qt::Key_Up, 12},     // nothing further up: the target stays
+        {Qt::Key_Down, 10},   // the cross button below it
+        {Qt::Key_Left, 9},
+    };
+    for (const Move& m : moves) {
+        rig.Key(m.key);
+        EXPECT_EQ(ps3.Drag().HoverOverlay, m.to) << "after key " << m.key;
+    }
+    // From every key position each arrow goes ahead, or stays where nothing lies ahead.
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down}) {
+        const int dx = key == Qt::Key_Right ? 1 : key == Qt::Key_Left ? -1 : 0;
+        const int dy = key == Qt::Key_Down ? 1 : key == Qt::Key_Up ? -1 : 0;
+        for (int i = 0; i < 14; ++i) {
+            const int from = ps3.Drag().HoverOverlay;
+            rig.Key(key);
+            const int to = ps3.Drag().HoverOverlay;
+            const PagePoint a = PositionRects[from].Centre(), b = PositionRects[to].Centre();
+            bool anyAhead = false;
+            for (const PageRect& r : PositionRects)
+                anyAhead = anyAhead || (r.Centre().x - a.x) * dx + (r.Centre().y - a.y) * dy > 0;
+            if (anyAhead) EXPECT_GT((b.x - a.x) * dx + (b.y - a.y) * dy, 0) << from << " -> " << to;
+            else EXPECT_EQ(to, from);
+            // Tab still goes along the list, so that every position comes round.
+            rig.Key(Qt::Key_Tab);
+        }
+    }
+    rig.Key(Qt::Key_Escape);
+    EXPECT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
+}
+
+TEST(PageAccessibility, EachScaleIsOneTabStopAndAnIconOnAKeyPositionIsNone) {
+    KeysRig rig;
+    rig.Open();
+    // The PC page: its 22 labels and 5 commands, as before.
+    EXPECT_EQ(rig.TabRound(rig.main->PcPage()).size(), 22u + 5u);
+    rig.ToPs3();
+    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    // Connected, every icon stands on a key position: the positions, one stop per scale, the
+    // commands.
+    std::vector<QString> stops = rig.TabRound(ps3);
+    EXPECT_EQ(stops.size(), 14u + 2u + 5u);
+    const auto count = [&](const QString& prefix) {
+        return std::count_if(stops.begin(), stops.end(), [&](const QString& n) { return n.startsWith(prefix); });
+    };
+    EXPECT_EQ(count(QStringLiteral("Sensitivity ")), 1);
+    EXPECT_EQ(count(QStringLiteral("Firing speed ")), 1);
+    EXPECT_EQ(count(QStringLiteral("R1")), 0) << "R1 is told by its key position";
+    EXPECT_EQ(count(QStringLiteral("Mouse lower front button: R1")), 1);
+
+    // Tab lands on the checked step; the arrows move and choose within the scale, up to its ends.
+    struct Case {
+        QString tabTo;
+        std::vector<Qt::Key> keys;
+        QString checked;
+    };
+    const Case cases[] = {
+        {"Sensitivity Mid", {Qt::Key_Up}, "Sensitivity High"},
+        {"Sensitivity High", {Qt::Key_Up, Qt::Key_Up}, "Sensitivity High"},
+        {"Sensitivity High", {Qt::Key_Down, Qt::Key_Right}, "Sensitivity Low"},
+        {"Sensitivity Low", {Qt::Key_Left}, "Sensitivity Mid"},
+        {"Firing speed ", {Qt::Key_Down}, ""},  // the step below the checked one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tabTo.toStdString());
+        ASSERT_TRUE(rig.TabTo(ps3, c.tabTo));
+        const int from = ps3.FocusedItem();
+        EXPECT_TRUE(ps3.Item(from).checked);
+        for (Qt::Key key : c.keys) rig.Key(key);
+        const PageItem now = ps3.Item(ps3.FocusedItem());
+        EXPECT_TRUE(now.checked);
+        if (!c.checked.isEmpty()) EXPECT_EQ(now.name, c.checked);
+        else EXPECT_EQ(ps3.FocusedItem(), from + 1);
+        int checkedInScale = 0;
+        for (int i = 0; i < ps3.ItemCount(); ++i)
+            checkedInScale += ps3.Item(i).checked && ps3.Item(i).name.left(8) == now.name.left(8);
+        EXPECT_EQ(checkedInScale, 1);
+    }
+
+    // After Reset every icon is in the palette, where each is a Tab stop of its own.
+    ASSERT_TRUE(rig.TabTo(ps3, QStringLiteral("Reset")));
+    rig.Key(Qt::Key_Space);
+    stops = rig.TabRound(ps3);
+    EXPECT_EQ(stops.size(), 14u + 14u + 2u + 5u);
+    EXPECT_EQ(count(QStringLiteral("R1")), 1);
 }
 
 // --- Events, through the platform's bridge ---

@@ -215,14 +215,15 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     ASSERT_TRUE(ps3.isVisible()) << "Ctrl+Tab switches as the tab does";
     ASSERT_TRUE(QTest::qWaitFor([&] { return ps3.hasFocus(); }));
 
-    // R1 stands on its key position; its palette item picks it up from there.
-    ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("R1")));
-    EXPECT_EQ(ps3.Item(ps3.FocusedItem()).name, "R1, on Mouse lower front button");
+    // R1 stands on its key position; the position's item (one Tab stop with the icon on it)
+    // picks it up from there.
+    ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("Mouse lower front button")));
+    EXPECT_EQ(ps3.Item(ps3.FocusedItem()).name, "Mouse lower front button: R1");
     Key(rig.window, Qt::Key_Space);
     ASSERT_TRUE(ps3.KeyCarry());
     EXPECT_EQ(ps3.Drag().DragIcon, kR1);
     EXPECT_EQ(ps3.Drag().HoverOverlay, kR1) << "the target starts where the icon stood";
-    EXPECT_EQ(ps3.HintText(), ps3::CarryHint);
+    EXPECT_EQ(ps3.HintText(), ps3::KeyCarryHint);
 
     // Esc puts it back: nothing changed, nothing recorded.
     Key(rig.window, Qt::Key_Escape);
@@ -250,7 +251,7 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     // Complete the mapping again: the displaced button onto R1's old position, by the same keys.
     ASSERT_TRUE(TabTo(rig.window, ps3, QString::fromLatin1(Ps3ButtonNames[target])));
     Key(rig.window, Qt::Key_Space);
-    for (int i = 0; i < 14 && ps3.Drag().HoverOverlay != kR1; ++i) Key(rig.window, Qt::Key_Down);
+    for (int i = 0; i < 14 && ps3.Drag().HoverOverlay != kR1; ++i) Key(rig.window, Qt::Key_Tab);
     ASSERT_EQ(ps3.Drag().HoverOverlay, kR1);
     Key(rig.window, Qt::Key_Return);
     Ps3BlockBytes swapped = FactoryPs3Block;
@@ -263,9 +264,9 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     EXPECT_EQ(rig.DeviceBlock(), swapped);
     EXPECT_FALSE(ps3.Model().Ps3HasChanges());
 
-    // A scale step by Space, then every step undone and redone.
-    ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("Sensitivity High")));
-    Key(rig.window, Qt::Key_Space);
+    // A scale step by an arrow key from the scale's one Tab stop, then every step undone and redone.
+    ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("Sensitivity Mid")));
+    Key(rig.window, Qt::Key_Up);
     EXPECT_EQ(ps3.Model().Sensitivity, kSensitivityHigh);
     EXPECT_TRUE(ps3.Item(ps3.FocusedItem()).checked);
     ASSERT_EQ(ps3.History().count(), 3);

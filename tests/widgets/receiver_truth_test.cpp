@@ -291,8 +291,9 @@ TEST(ReceiverTruth, AKeyboardCarryCutByALoadPutsTheIconBack) {
     CKeydefDlg& page = rig.Ps3();
     ASSERT_TRUE(page.isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.hasFocus(); }));
+    // R1 stands on its key position: that position's item is its Tab stop.
     const auto focusedIsR1 = [&] {
-        return page.FocusedItem() >= 0 && page.Item(page.FocusedItem()).name.startsWith("R1");
+        return page.FocusedItem() >= 0 && page.Item(page.FocusedItem()).name == "Mouse lower front button: R1";
     };
     for (int i = 0; i <= page.ItemCount() && !focusedIsR1(); ++i) QTest::keyClick(rig.window, Qt::Key_Tab);
     ASSERT_TRUE(focusedIsR1());

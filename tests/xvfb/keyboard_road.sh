@@ -93,13 +93,14 @@ answer_box
 wait_byte $((0x3E + 15)) 41
 wait_byte $((0x3E + 47)) a2
 
-# PS3 page: R1 (fourth in the palette's reading order) from its key position one position on,
-# where Triangle stood; then Triangle (eight items back) from the palette onto R1's old place
-# (the fourth key position in reading order); then SAVE.
+# PS3 page: R1 from its key position (the fourth in reading order; an icon standing on a position
+# is no Tab stop of its own) one position right, where Triangle stood; then Triangle (five Tab
+# stops back, the one icon in the palette) onto R1's old place, which Tab reaches along the list
+# of key positions; then SAVE past the remaining positions, the two scales and three commands.
 xdotool windowfocus --sync "$window"
 keys ctrl+Tab Tab Tab Tab Tab space Right space
-keys $(printf 'shift+Tab %.0s' $(seq 8)) space Right Right Right Right Return
-keys $(printf 'Tab %.0s' $(seq 26)) space
+keys $(printf 'shift+Tab %.0s' $(seq 5)) space Tab Tab Tab Tab Return
+keys $(printf 'Tab %.0s' $(seq 16)) space
 answer_box
 wait_byte $((0x80 + 7)) 0b
 wait_byte $((0x80 + 11)) 07

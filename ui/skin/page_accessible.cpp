@@ -47,6 +47,7 @@ public:
         if (!isValid()) return {};
         const PageItem item = Now();
         if (t == QAccessible::Name) return item.name;
+        if (t == QAccessible::Description && page_->FocusedItem() == index_) return page_->HintText();
         if (t == QAccessible::Value && item.role == PageItemRole::ProgressBar) return QString::number(item.value);
         return {};
     }
@@ -116,12 +117,12 @@ public:
     QVariant minimumValue() const override { return PadQualityFromAverage(0); }
     QVariant minimumStepSize() const override { return 1; }
 
-    // Sends what changed since the last call (or since the interface was made): a new name, a
-    // radio button's check, the gauge's value.
-    void TellChanges() {
+    // Sends what changed since the last call (or since the interface was made): a new name (or
+    // the name anyway), a radio button's check, the gauge's value.
+    void TellChanges(bool renamed = false) {
         if (!isValid()) return;
         const PageItem now = Now();
-        if (now.name != told_.name) {
+        if (renamed || now.name != told_.name) {
             QAccessibleEvent named(this, QAccessible::NameChanged);
             Tell(named);
         }
@@ -149,6 +150,59 @@ private:
     PageItem told_;  // the item as clients last heard of it
 };
 
+// The hint line (a status bar) or the notice (a notification) of a page: read from the page at
+// every ask, as its items are.
+class PageLineAccessible : public QAccessibleInterface {
+public:
+    PageLineAccessible(SkinPage* page, bool notice) : page_(page), notice_(notice) {}
+
+    bool isValid() const override { return page_ && (notice_ ? page_->TellsNotices() : !page_->HintArea().IsEmpty()); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QAccessibleInterface* page = parent();
+        return page ? page->window() : nullptr;
+    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page_.data()); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!isValid() || t != QAccessible::Name) return {};
+        return notice_ ? page_->Notice() : page_->HintText();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!isValid()) return {};
+        // The notice is nowhere on the page: it is heard, not shown.
+        if (notice_) return {};
+        const PageRect r = page_->HintArea();
+        return {page_->mapToGlobal(QPoint(r.left, r.top)), QSize(r.Width(), r.Height())};
+    }
+    QAccessible::Role role() const override {
+        if (!isValid()) return QAccessible::NoRole;
+        return notice_ ? QAccessible::Notification : QAccessible::StatusBar;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        if (!isValid()) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !page_->isVisible();
+        s.readOnly = true;
+        return s;
+    }
+
+    const SkinPage* Page() const { return page_.data(); }
+    bool IsNotice() const { return notice_; }
+
+private:
+    QPointer<SkinPage> page_;
+    bool notice_;
+};
+
 void InstallPageAccessibility() { QAccessible::installFactory(PageInterface); }
 
 PageAccessible::PageAccessible(SkinPage* page) : QAccessibleWidget(page, QAccessible::Pane) {}
@@ -161,7 +215,30 @@ PageAccessible::~PageAccessible() {
 
 SkinPage* PageAccessible::Page() const { return static_cast<SkinPage*>(widget()); }
 
-int PageAccessible::childCount() const { return isValid() ? Page()->ItemCount() : 0; }
+int PageAccessible::childCount() const {
+    if (!isValid()) return 0;
+    const SkinPage* page = Page();
+    return page->ItemCount() + (page->HintArea().IsEmpty() ? 0 : 1) + (page->TellsNotices() ? 1 : 0);
+}
+
+int PageAccessible::HintIndex() const { return isValid() && !Page()->HintArea().IsEmpty() ? Page()->ItemCount() : -1; }
+
+int PageAccessible::NoticeIndex() const {
+    if (!isValid() || !Page()->TellsNotices()) return -1;
+    return Page()->ItemCount() + (Page()->HintArea().IsEmpty() ? 0 : 1);
+}
+
+QAccessibleInterface* PageAccessible::Line(bool notice) const {
+    const int index = notice ? NoticeIndex() : HintIndex();
+    if (index < 0) return nullptr;
+    if (index < static_cast<int>(children_.size()) && children_[index]) {
+        if (QAccessibleInterface* made = QAccessible::accessibleInterface(children_[index])) return made;
+    }
+    if (index >= static_cast<int>(children_.size())) children_.resize(index + 1, 0);
+    auto* line = new PageLineAccessible(Page(), notice);
+    children_[index] = QAccessible::registerAccessibleInterface(line);
+    return line;
+}
 
 PageItemAccessible* PageAccessible::HandedOut(int index) const {
     if (index < 0 || index >= static_cast<int>(children_.size()) || !children_[index]) return nullptr;
@@ -169,7 +246,7 @@ PageItemAccessible* PageAccessible::HandedOut(int index) const {
 }
 
 PageItemAccessible* PageAccessible::Made(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || !isValid() || index >= Page()->ItemCount()) return nullptr;
     if (PageItemAccessible* shown = HandedOut(index)) return shown;
     if (index >= static_cast<int>(children_.size())) children_.resize(index + 1, 0);
     auto* item = new PageItemAccessible(Page(), index);
@@ -177,9 +254,17 @@ PageItemAccessible* PageAccessible::Made(int index) const {
     return item;
 }
 
-QAccessibleInterface* PageAccessible::child(int index) const { return Made(index); }
+QAccessibleInterface* PageAccessible::child(int index) const {
+    if (index >= 0 && index == HintIndex()) return Line(false);
+    if (index >= 0 && index == NoticeIndex()) return Line(true);
+    return Made(index);
+}
 
 int PageAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (const auto* line = dynamic_cast<const PageLineAccessible*>(child)) {
+        if (line->Page() != Page() || Line(line->IsNotice()) != child) return -1;
+        return line->IsNotice() ? NoticeIndex() : HintIndex();
+    }
     const auto* item = dynamic_cast<const PageItemAccessible*>(child);
     if (!item || item->Page() != Page() || HandedOut(item->Index()) != item) return -1;
     return item->Index();
@@ -191,6 +276,7 @@ QAccessibleInterface* PageAccessible::childAt(int x, int y) const {
     const QPoint at = page->mapFromGlobal(QPoint(x, y));
     for (int i = 0, n = page->ItemCount(); i < n; ++i)
         if (page->Item(i).rect.Contains(at.x(), at.y())) return Made(i);
+    if (HintIndex() >= 0 && page->HintArea().Contains(at.x(), at.y())) return Line(false);
     return nullptr;
 }
 
@@ -208,6 +294,38 @@ void SkinPage::NotifyItemChanged(int index) {
     auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
     if (!page) return;
     if (PageItemAccessible* item = page->HandedOut(index)) item->TellChanges();
+}
+
+void SkinPage::NotifyItemRenamed(int index) {
+    if (!QAccessible::isActive()) return;
+    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!page) return;
+    if (PageItemAccessible* item = page->HandedOut(index)) item->TellChanges(true);
+}
+
+void SkinPage::NotifyHintChanged() {
+    if (!QAccessible::isActive()) return;
+    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!page) return;
+    if (QAccessibleInterface* line = page->Line(false)) {
+        QAccessibleEvent named(line, QAccessible::NameChanged);
+        Tell(named);
+    }
+    if (PageItemAccessible* item = takingFocus_ ? nullptr : page->HandedOut(FocusedItem())) {
+        QAccessibleEvent described(item, QAccessible::DescriptionChanged);
+        Tell(described);
+    }
+}
+
+void SkinPage::TellNotice(const QString& text) {
+    notice_ = text;
+    if (!QAccessible::isActive()) return;
+    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (!page) return;
+    if (QAccessibleInterface* line = page->Line(true)) {
+        QAccessibleEvent named(line, QAccessible::NameChanged);
+        Tell(named);
+    }
 }
 
 void SkinPage::NotifyItemFocused(int index) {

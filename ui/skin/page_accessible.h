@@ -29,12 +29,17 @@ public:
     // The item's interface if a client has been handed it, else null: what nobody has seen
     // needs no news of its changes.
     PageItemAccessible* HandedOut(int index) const;
+    // The hint line's or the notice's interface, made at the first ask; null where the page has none.
+    QAccessibleInterface* Line(bool notice) const;
 
 private:
     SkinPage* Page() const;
     PageItemAccessible* Made(int index) const;
+    // The hint line's and the notice's places after the items; -1 where the page has none.
+    int HintIndex() const;
+    int NoticeIndex() const;
 
-    // Each item's interface, made at the first ask and kept in Qt's cache under a stable id
+    // Each child's interface, made at the first ask and kept in Qt's cache under a stable id
     // until the page goes; 0 where none was made yet.
     mutable std::vector<QAccessible::Id> children_;
 };

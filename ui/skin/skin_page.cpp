@@ -184,9 +184,9 @@ void SkinPage::MoveFocus(bool forward) {
     for (int step = 0; step < count; ++step) {
         if (index < 0) index = forward ? 0 : count - 1;
         else index = (index + (forward ? 1 : count - 1)) % count;
-        if (Item(index).focusable) break;
+        if (TabStop(index)) break;
     }
-    if (!Item(index).focusable) return;
+    if (!TabStop(index)) return;
     if (!focusMarkShown_) {
         focusMarkShown_ = true;
         if (focusItem_ >= 0) Invalidate(FocusMarkArea(Item(focusItem_).rect));
@@ -200,7 +200,10 @@ void SkinPage::SetFocusItem(int index) {
     focusItem_ = index;
     if (index < 0) return;
     Invalidate(FocusMarkArea(Item(index).rect));
+    // The hint the item brings is read with its focus, not before it as a description's change.
+    takingFocus_ = true;
     FocusTaken(index);
+    takingFocus_ = false;
     NotifyItemFocused(index);
 }
 

@@ -117,8 +117,20 @@ public:
     // The item holding keyboard focus, -1 for none; the mark is drawn only once Tab was used.
     int FocusedItem() const { return focusItem_; }
     bool FocusMarkShown() const { return focusMarkShown_; }
-    // Tab and Shift+Tab: the next or previous focusable item, round the page; shows the mark.
+    // Tab and Shift+Tab: the next or previous Tab stop, round the page; shows the mark.
     void MoveFocus(bool forward);
+    // Whether Tab stops at the item: a focusable item unless the page groups it with others (a
+    // scale's steps are one stop).
+    virtual bool TabStop(int index) const { return Item(index).focusable; }
+
+    // The hint line, shown to assistive technology as a status bar after the items; a page whose
+    // hint area is empty has none. The focused item's description is the hint it shows.
+    virtual QString HintText() const { return {}; }
+    virtual PageRect HintArea() const { return {}; }
+    // What the page last told of its keyboard work (an icon picked up, moved, dropped), shown
+    // to assistive technology as a notification after the hint line, on pages that tell any.
+    virtual bool TellsNotices() const { return false; }
+    const QString& Notice() const { return notice_; }
 
     // Undo and redo of the page's changes since the last load; false when there was none, or
     // while an edit is under way (EditUnderWay).
@@ -218,6 +230,13 @@ protected:
     // Tells assistive technology that an item's name or state changed, or that it took focus.
     void NotifyItemChanged(int index);
     void NotifyItemFocused(int index);
+    // The item's name is news even when its text is what was told last (a capture's end that
+    // keeps the key it showed).
+    void NotifyItemRenamed(int index);
+    // The hint line shows another text: its name and the focused item's description changed.
+    void NotifyHintChanged();
+    // Tells the notice: its name becomes the text, told even when the same text comes again.
+    void TellNotice(const QString& text);
     // Gives the item keyboard focus (-1: none), repainting the mark's old and new places.
     void SetFocusItem(int index);
     // What the page does when an item takes focus: the hint a pointer on it would show.
@@ -252,6 +271,8 @@ protected:
 private:
     PageHost* host_ = nullptr;
     UndoSteps* history_ = nullptr;
+    QString notice_;
+    bool takingFocus_ = false;  // within FocusTaken
     QRegion pending_;
     // The state whose whole picture the back buffer holds; empty when it holds no whole picture.
     QByteArray composedState_;
