@@ -23,15 +23,10 @@ void Tell(QAccessibleEvent& event) { QAccessible::updateAccessibility(&event); }
 
 }  // namespace
 
-// One drawn control. It has no QObject of its own; it asks the page for the item each time, so
-// it never shows anything older than the page does.
-class PageItemAccessible : public QAccessibleInterface,
-                           public QAccessibleActionInterface,
-                           public QAccessibleValueInterface {
+// Something drawn on a page that has no QObject of its own: a leaf under the page's interface.
+class PageLeafAccessible : public QAccessibleInterface {
 public:
-    PageItemAccessible(SkinPage* page, int index) : page_(page), index_(index), told_(page->Item(index)) {}
-
-    bool isValid() const override { return page_ && index_ < page_->ItemCount(); }
+    explicit PageLeafAccessible(SkinPage* page) : page_(page) {}
     QObject* object() const override { return nullptr; }
     QWindow* window() const override {
         QAccessibleInterface* page = parent();
@@ -42,6 +37,22 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    const SkinPage* Page() const { return page_.data(); }
+
+protected:
+    QPointer<SkinPage> page_;
+};
+
+// One drawn control. It has no QObject of its own; it asks the page for the item each time, so
+// it never shows anything older than the page does.
+class PageItemAccessible : public PageLeafAccessible,
+                           public QAccessibleActionInterface,
+                           public QAccessibleValueInterface {
+public:
+    PageItemAccessible(SkinPage* page, int index) : PageLeafAccessible(page), index_(index), told_(page->Item(index)) {}
+
+    bool isValid() const override { return page_ && index_ < page_->ItemCount(); }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid()) return {};
@@ -51,7 +62,6 @@ public:
         if (t == QAccessible::Value && item.role == PageItemRole::ProgressBar) return QString::number(item.value);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         if (!isValid()) return {};
@@ -140,39 +150,26 @@ public:
     }
 
     int Index() const { return index_; }
-    const SkinPage* Page() const { return page_.data(); }
 
 private:
     PageItem Now() const { return page_->Item(index_); }
 
-    QPointer<SkinPage> page_;
     int index_;
     PageItem told_;  // the item as clients last heard of it
 };
 
 // The hint line (a status bar) or the notice (a notification) of a page: read from the page at
 // every ask, as its items are.
-class PageLineAccessible : public QAccessibleInterface {
+class PageLineAccessible : public PageLeafAccessible {
 public:
-    PageLineAccessible(SkinPage* page, bool notice) : page_(page), notice_(notice) {}
+    PageLineAccessible(SkinPage* page, bool notice) : PageLeafAccessible(page), notice_(notice) {}
 
     bool isValid() const override { return page_ && (notice_ ? page_->TellsNotices() : !page_->HintArea().IsEmpty()); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override {
-        QAccessibleInterface* page = parent();
-        return page ? page->window() : nullptr;
-    }
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(page_.data()); }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
     QString text(QAccessible::Text t) const override {
         if (!isValid() || t != QAccessible::Name) return {};
         return notice_ ? page_->Notice() : page_->HintText();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
         if (!isValid()) return {};
         // The notice is nowhere on the page: it is heard, not shown.
@@ -195,11 +192,9 @@ public:
         return s;
     }
 
-    const SkinPage* Page() const { return page_.data(); }
     bool IsNotice() const { return notice_; }
 
 private:
-    QPointer<SkinPage> page_;
     bool notice_;
 };
 
