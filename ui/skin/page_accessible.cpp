@@ -282,30 +282,38 @@ QAccessibleInterface* PageAccessible::focusChild() const {
     return QAccessibleWidget::focusChild();
 }
 
+namespace {
+// The page's interface while a reader listens; null otherwise, when nobody needs the news.
+PageAccessible* Listened(SkinPage* page) {
+    if (!QAccessible::isActive()) return nullptr;
+    return dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(page));
+}
+
+void TellRenamed(QAccessibleInterface* line) {
+    if (!line) return;
+    QAccessibleEvent named(line, QAccessible::NameChanged);
+    Tell(named);
+}
+}  // namespace
+
 // SkinPage's side: declared with the page, told here, where the interfaces are.
 
 void SkinPage::NotifyItemChanged(int index) {
-    if (!QAccessible::isActive()) return;
-    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    PageAccessible* page = Listened(this);
     if (!page) return;
     if (PageItemAccessible* item = page->HandedOut(index)) item->TellChanges();
 }
 
 void SkinPage::NotifyItemRenamed(int index) {
-    if (!QAccessible::isActive()) return;
-    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    PageAccessible* page = Listened(this);
     if (!page) return;
     if (PageItemAccessible* item = page->HandedOut(index)) item->TellChanges(true);
 }
 
 void SkinPage::NotifyHintChanged() {
-    if (!QAccessible::isActive()) return;
-    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
+    PageAccessible* page = Listened(this);
     if (!page) return;
-    if (QAccessibleInterface* line = page->Line(false)) {
-        QAccessibleEvent named(line, QAccessible::NameChanged);
-        Tell(named);
-    }
+    TellRenamed(page->Line(false));
     if (PageItemAccessible* item = takingFocus_ ? nullptr : page->HandedOut(FocusedItem())) {
         QAccessibleEvent described(item, QAccessible::DescriptionChanged);
         Tell(described);
@@ -314,13 +322,7 @@ void SkinPage::NotifyHintChanged() {
 
 void SkinPage::TellNotice(const QString& text) {
     notice_ = text;
-    if (!QAccessible::isActive()) return;
-    auto* page = dynamic_cast<PageAccessible*>(QAccessible::queryAccessibleInterface(this));
-    if (!page) return;
-    if (QAccessibleInterface* line = page->Line(true)) {
-        QAccessibleEvent named(line, QAccessible::NameChanged);
-        Tell(named);
-    }
+    if (PageAccessible* page = Listened(this)) TellRenamed(page->Line(true));
 }
 
 void SkinPage::NotifyItemFocused(int index) {
