@@ -107,6 +107,10 @@ inline bool RunsOnPrivateDisplay(const PrivateDisplay& display) {
     QTemporaryDir runtime;
     EXPECT_TRUE(runtime.isValid());
     QProcessEnvironment env = display.env;
+    // Under ThreadSanitizer: Qt may start a helper process in the child (the accessibility bus's
+    // address, the keymap), whose fork the child must survive.
+    if (!env.contains(QStringLiteral("TSAN_OPTIONS")))
+        env.insert(QStringLiteral("TSAN_OPTIONS"), WithOption("TSAN_OPTIONS", "die_after_fork=0"));
     env.insert(QStringLiteral("DISPLAY"), xvfb.Display());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     QStringList wrapper;
