@@ -333,10 +333,11 @@ void CBtnConfigDlg::UpdateHoverAtPointer() {
 void CBtnConfigDlg::Compose(QPainter& painter) {
     images_[pc::kBackgroundSlot].Draw(painter, ToQRect(PageArea));
     if (context_.state.PcLabelsStale) {
-        // The block was loaded while the page was hidden: every label catches up now.
-        context_.state.PcLabelsStale = false;
+        // The block was loaded while the page was hidden: every label catches up now, and the
+        // next refresh compares with what the labels show.
         for (int slot = 0; slot < kPcSlotCount; ++slot)
             if (PcSlotHasLabel(slot)) labelTexts_[slot] = QString::fromStdString(model_.LabelText(slot));
+        model_.LabelsRefreshed();
     }
     const int selected = capture_.SelectedSlot;
     if (PcSlotHasLabel(selected)) {
