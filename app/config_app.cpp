@@ -12,6 +12,7 @@
 
 #include "device/report_transport.h"
 #include "platform/fs/std_file_system.h"
+#include "platform/lock/user_lock.h"
 #include "platform/receiver/make_receiver.h"
 #include "platform/receiver/sim/sim_control.h"
 #include "platform/receiver/sim/sim_receiver.h"
@@ -85,6 +86,8 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     // open the file) and ends with nothing of its own made.
     InstanceClaim claim = InstanceClaim::Take(InstanceServerName(), 30000, openPath);
     if (!claim.IsInstance()) return 0;
+    // Console runs refuse while this is held; one already talking to the receiver finishes first.
+    const UserLock consoleGuard = UserLock::Take(kWindowLockName, UserLock::Mode::Shared, std::chrono::seconds(10));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
     return RunMainWindow({}, &claim, openPath);

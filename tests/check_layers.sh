@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Includes go only down the layers: app -> pages -> ui/skin -> models (pc, ps3) -> device ->
-# platform. Lists every include that reaches up, or from one page's folder (its page or its
-# model) into another's, and fails: only the window knows more than one page.
+# Includes go only down the layers: app -> pages -> ui/skin -> settings_file -> models (pc, ps3) ->
+# device -> platform, with the console program (cli) on top beside the window. Lists every include
+# that reaches up, from one page's folder (its page or its model) into another's, or from the
+# console program into the window's layers, and fails: only the window knows more than one page.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 layer_of() {
   case "$1" in
-    app/*) echo 6 ;;
-    pc/page/*|ps3/page/*) echo 5 ;;
-    ui/*) echo 4 ;;
+    cli/*) echo 8 ;;
+    app/*) echo 7 ;;
+    pc/page/*|ps3/page/*) echo 6 ;;
+    ui/*) echo 5 ;;
+    settings_file/*) echo 4 ;;
     pc/*|ps3/*) echo 3 ;;
     device/*) echo 2 ;;
     platform/*) echo 1 ;;
@@ -24,16 +27,22 @@ while IFS= read -r file; do
   while IFS= read -r included; do
     to=$(layer_of "$included")
     [ "$to" -eq 0 ] && continue
+    # A page's model (3) and its page (6) are one page's folders.
     sibling_page=0
-    if [ "$from" -ge 3 ] && [ "$from" -le 5 ] && [ "$to" -ge 3 ] && [ "$to" -le 5 ] && [ "$to" -ne 4 ] &&
-       [ "$from" -ne 4 ] && [ "${file%%/*}" != "${included%%/*}" ]; then
+    if { [ "$from" -eq 3 ] || [ "$from" -eq 6 ]; } && { [ "$to" -eq 3 ] || [ "$to" -eq 6 ]; } &&
+       [ "${file%%/*}" != "${included%%/*}" ]; then
       sibling_page=1
     fi
-    if [ "$to" -gt "$from" ] || [ "$sibling_page" -eq 1 ]; then
-      echo "$file includes $included from a layer above it or from another page" >&2
+    # The console program builds without Qt: nothing of the window's.
+    window_layer=0
+    if [ "$from" -eq 8 ] && [ "$to" -ge 5 ] && [ "$to" -le 7 ]; then
+      window_layer=1
+    fi
+    if [ "$to" -gt "$from" ] || [ "$sibling_page" -eq 1 ] || [ "$window_layer" -eq 1 ]; then
+      echo "$file includes $included from a layer above it, from another page or from the window" >&2
       bad=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(find app ui pc ps3 device platform -name '*.h' -o -name '*.cpp' | sort)
+done < <(find cli app ui settings_file pc ps3 device platform -name '*.h' -o -name '*.cpp' | sort)
 [ "$bad" -eq 0 ] && echo "every include goes down the layers"
 exit "$bad"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Puts Zephyrix_Config.exe into a folder a user can start it from, with every DLL it needs (found
-# from the import tables of the exe, the Qt plugins and each DLL in turn, as windeployqt does on
-# Windows), and zips the folder.
+# Puts Zephyrix_Config.exe and the console program zephyrix.exe built beside it into a folder a
+# user can start them from, with every DLL they need (found from the import tables of the exes, the
+# Qt plugins and each DLL in turn, as windeployqt does on Windows), and zips the folder.
 #   scripts/windows/deploy.sh <exe> <Qt for Windows prefix> <dist folder> <version>
 # Leaves <dist>/Zephyrix_Config/ and <dist>/Zephyrix_Config-<version>-win64.zip. The folder carries
 # licenses/ (the tree's licenses/ and the program's LICENSE) and SOURCES.txt; check_notices.sh
@@ -20,6 +20,9 @@ search=("$qt/bin" "$(dirname "$($triplet-g++-posix -print-file-name=libstdc++-6.
 rm -rf "$folder" "$zip"
 mkdir -p "$folder/platforms" "$folder/styles"
 cp "$exe" "$folder/"
+console=$(dirname "$exe")/zephyrix.exe
+[ -f "$console" ] || { echo "deploy: no $console beside the program" >&2; exit 1; }
+cp "$console" "$folder/"
 # The window system's plugin is loaded by name, never imported: name it here, with the style
 # that gives the native look.
 cp "$qt/plugins/platforms/qwindows.dll" "$folder/platforms/"
@@ -66,7 +69,9 @@ sed -f <(subst ZX_VERSION "$version"
          subst ZX_QT_CONFIGURE_OPTIONS "$qt_options"
          subst ZX_QT_BUILD "$(basename "$qt")"
          subst ZX_GCC_RUNTIME_VERSION "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)"
-         subst ZX_MINGW_VERSION "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)") \
+         subst ZX_MINGW_VERSION "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)"
+         subst ZX_CLI11_VERSION "$(dpkg-query -W -f='${Version}' libcli11-dev)"
+         subst ZX_JSON_VERSION "$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)") \
     "$repo/resources/windows/SOURCES.txt.in" >"$folder/SOURCES.txt"
 if grep -n '@ZX_[A-Z_]*@' "$folder/SOURCES.txt" >&2; then
   echo "deploy: SOURCES.txt has a placeholder left" >&2

@@ -77,6 +77,8 @@ step "installed over the installed version: files, entry and keys.map in place"
 scripts/windows/run_program.sh "$instdir" "$prefix-run" "$prefix-run/screenshot.png" ||
   fail "the installed program did not go its road"
 step "the installed program saved its assignments (41/a2, then 42/00, then 43/a2 after a replug)"
+scripts/windows/run_cli.sh "$instdir" "$prefix-cli" || fail "the installed console program did not go its road"
+step "the installed console program read, applied and exported the receiver's settings"
 
 wine "$instdir/uninstall.exe" /S || fail "the uninstaller exited with $?"
 wineserver -w

@@ -14,18 +14,9 @@ fail() { echo "keyboard road: $*" >&2; exit 1; }
 skip() { echo "keyboard road: skipped: $*" >&2; exit 77; }
 for tool in Xvfb xdotool unshare flock; do command -v "$tool" >/dev/null || skip "$tool missing"; done
 
-# The program's per-user instance name and keyboard lock are abstract sockets, which belong to a
-# network namespace: in a private one the road neither hands over to a copy the user runs nor
-# disturbs it. X may use abstract sockets too, so Xvfb, the program and xdotool all run in it.
-# -n where allowed (root), else -rn through a user namespace.
-if [ "${ZX_PRIVATE_NETWORK:-}" != 1 ]; then
-  for flags in -n -rn; do
-    if refused=$(unshare "$flags" true 2>&1); then
-      ZX_PRIVATE_NETWORK=1 exec unshare "$flags" -- bash "${BASH_SOURCE[0]}" "$@"
-    fi
-  done
-  skip "no private network namespace can be made: $refused"
-fi
+# Xvfb, the program and xdotool all run in a private network namespace.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/private_network.sh"
+enter_private_network "${BASH_SOURCE[0]}" "$@"
 
 here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../../scripts/lib.sh"

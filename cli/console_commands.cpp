@@ -1,0 +1,243 @@
+#include "cli/console_commands.h"
+
+#include <iomanip>
+#include <optional>
+#include <ostream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/console_boxes.h"
+#include "device/connect.h"
+#include "device/report_transport.h"
+#include "pc/pc_block.h"
+#include "pc/pc_commands.h"
+#include "platform/fs/std_file_system.h"
+#include "ps3/ps3_commands.h"
+#include "ps3/ps3_layout.h"
+#include "ps3/ps3_settings.h"
+
+namespace zx::cli {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+// Another console run keeps the receiver for a second or so; one that keeps it this long is stuck.
+constexpr std::chrono::seconds kConsoleLockWait{30};
+
+const char* const kWindowOpenText = "the Zephyrix window is open; close it before using the receiver from here";
+
+// One connection for one command: the receiver found, opened and read; closed at the end.
+class Connection {
+public:
+    explicit Connection(ReceiverPort& port) : port_(port), transport_(port, state_, boxes_) {}
+    ~Connection() {
+        const DeviceHandleValue handle = state_.DeviceHandle.exchange(kInvalidHandle);
+        if (handle != kInvalidHandle) port_.Close(handle);
+    }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // kExitDone, or the failure reported.
+    int Open(const Console& console) {
+        switch (ConnectOnce(port_, state_, transport_, boxes_, snapshot_)) {
+            case ConnectOutcome::Connected:
+                boxes_.Take();
+                return kExitDone;
+            case ConnectOutcome::NoReceiver: {
+                const std::string why = boxes_.TakeLine();
+                return Fail(console, kExitNoReceiver,
+                            OneLine(pc::DeviceNotFoundText) + (why.empty() ? "" : " (" + why + ")"));
+            }
+            case ConnectOutcome::ReceiverError:
+                break;
+        }
+        const std::string why = boxes_.TakeLine();
+        return Fail(console, kExitReceiverError, why.empty() ? OneLine(CommErrorText) : why);
+    }
+
+    const ReceiverSnapshot& Snapshot() const { return snapshot_; }
+    ReceiverSettings Settings() const {
+        ReceiverSettings settings;
+        settings.pc = snapshot_.pcBlock;
+        if (snapshot_.ps3 && snapshot_.ps3->block && snapshot_.ps3->sensitivity && snapshot_.ps3->firingPeriod)
+            settings.ps3 = Ps3Values{*snapshot_.ps3->block, *snapshot_.ps3->sensitivity, *snapshot_.ps3->firingPeriod};
+        return settings;
+    }
+
+    // The PC page's SAVE of `block` over what the receiver holds.
+    bool SavePc(const PcBlockBytes& block) {
+        LoadPcBlockFromDevice(state_, snapshot_.pcBlock);
+        LoadPcProfileBlock(state_, block);
+        ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
+                                 ReportReadingPause::End::WakeAndResume);
+        return SavePcSettings(state_, transport_, boxes_) == kResultOk;
+    }
+    // The PS3 page's SAVE of `values` over what the receiver holds.
+    bool SavePs3(const Ps3Values& values) {
+        Ps3Settings model;
+        model.ApplyPs3Read(*snapshot_.ps3, Ps3LoadMode::Replace);
+        model.Ps3Block = values.block;
+        model.Sensitivity = values.sensitivity;
+        model.FiringPeriod = values.firingPeriod;
+        ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
+                                 ReportReadingPause::End::WakeAndResume);
+        return model.SavePs3Settings(transport_, boxes_);
+    }
+
+    ConsoleBoxes& Boxes() { return boxes_; }
+    const DeviceState& State() const { return state_; }
+
+private:
+    ReceiverPort& port_;
+    DeviceState state_;
+    ConsoleBoxes boxes_;
+    ReportTransport transport_;
+    ReceiverSnapshot snapshot_;
+};
+
+void PrintLines(const Console& console, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) console.out << line << "\n";
+}
+
+// A save's own success message, as the page would have shown it.
+void PrintShown(const Console& console, ConsoleBoxes& boxes) {
+    for (const std::string& line : boxes.Take()) console.err << "zephyrix: " << line << "\n";
+}
+
+}  // namespace
+
+int Fail(const Console& console, int code, const std::string& reason) {
+    console.err << "zephyrix: " << reason << "\n";
+    return code;
+}
+
+int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held) {
+    // Runs take turns first, so that the window's lock, taken alone, is in use only by windows.
+    UserLock alone = UserLock::Take(kConsoleLockName, UserLock::Mode::Exclusive, kConsoleLockWait);
+    if (alone.Result() == UserLock::Outcome::Busy)
+        return Fail(console, kExitReceiverError, "another zephyrix command keeps the receiver busy");
+    if (!alone.Held()) return Fail(console, kExitReceiverError, "cannot take the console's lock: " + alone.Error());
+    UserLock window = UserLock::Take(kWindowLockName, UserLock::Mode::Exclusive);
+    if (window.Result() == UserLock::Outcome::Busy) return Fail(console, kExitWindowOpen, kWindowOpenText);
+    if (!window.Held()) return Fail(console, kExitReceiverError, "cannot take the window's lock: " + window.Error());
+    held.push_back(std::move(alone));
+    held.push_back(std::move(window));
+    return kExitDone;
+}
+
+int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, bool json) {
+    Connection connection(port);
+    const int result = connection.Open(console);
+    if (result != kExitDone && result != kExitNoReceiver) return result;
+    const bool connected = result == kExitDone;
+    const ReceiverIdentity& identity = connection.Snapshot().identity;
+    if (json) {
+        OrderedJson status;
+        status["connected"] = connected;
+        status["firmware"] = connected ? OrderedJson(identity.firmwareTag) : OrderedJson();
+        status["ps3_settings"] = connected ? OrderedJson(identity.keepsPs3Settings) : OrderedJson();
+        status["receiver"] = origin.simulated ? "simulated" : "driver";
+        if (origin.simulated) status["memory_image"] = origin.memoryImage;
+        console.out << status.dump(2) << "\n";
+    } else {
+        console.out << "receiver: " << (connected ? "connected" : "not connected") << "\n";
+        if (connected) {
+            console.out << "firmware: " << identity.firmwareTag << "\n";
+            console.out << "PS3 settings: " << (identity.keepsPs3Settings ? "kept" : "not kept by this firmware")
+                        << "\n";
+        }
+        if (origin.simulated) console.out << "simulated receiver, memory image " << origin.memoryImage << "\n";
+    }
+    return result;
+}
+
+int Show(ReceiverPort& port, const Console& console, bool json) {
+    Connection connection(port);
+    if (const int result = connection.Open(console); result != kExitDone) return result;
+    const ReceiverSettings settings = connection.Settings();
+    if (json) {
+        console.out << WriteSettingsFile(settings);
+        return kExitDone;
+    }
+    // The labels as the PC page shows them.
+    DeviceState labels;
+    LoadPcBlockFromDevice(labels, *settings.pc);
+    console.out << "PC controls (key, codes):\n";
+    for (int s = 0; s < kPcSlotCount; ++s) {
+        if (!PcSlotHasLabel(s)) continue;
+        console.out << "  " << std::left << std::setw(16) << PcSlots[s].control << std::setw(24)
+                    << PcSlotLabelText(labels, s)
+                    << KeyCodesText(MainKeyOf(labels.PcBlock, s), HoldKeyOf(labels.PcBlock, s)) << "\n";
+    }
+    if (!settings.ps3) {
+        console.out << "PS3 settings: not kept by firmware " << connection.Snapshot().identity.firmwareTag << "\n";
+        return kExitDone;
+    }
+    console.out << "PS3 mapping (key position -> button):\n";
+    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+        console.out << "  " << std::left << std::setw(26) << PositionNames[p] << "-> "
+                    << Ps3ButtonText(settings.ps3->block[p]) << "\n";
+    console.out << "PS3 sensitivity: " << SensitivityText(settings.ps3->sensitivity) << "\n";
+    console.out << "PS3 firing speed: " << FiringSpeedText(settings.ps3->firingPeriod) << "\n";
+    return kExitDone;
+}
+
+int Export(ReceiverPort& port, const Console& console, const std::string& path) {
+    Connection connection(port);
+    if (const int result = connection.Open(console); result != kExitDone) return result;
+    const ReceiverSettings settings = connection.Settings();
+    if (const std::optional<std::string> why = SettingsFileCannotHold(settings))
+        return Fail(console, kExitReceiverError, "nothing exported: " + *why);
+    const std::string text = WriteSettingsFile(settings);
+    // Whole or not at all, through a temporary beside the file, as profiles are written.
+    if (const std::error_code ec = WriteWholeFile(path, reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+        return Fail(console, kExitBadInput, Printable(path, 200) + ": " + ec.message());
+    return kExitDone;
+}
+
+int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings target, bool dryRun, Ps3Need ps3Need) {
+    Connection connection(port);
+    if (const int result = connection.Open(console); result != kExitDone) return result;
+    const ReceiverSettings current = connection.Settings();
+    if (target.ps3 && !current.ps3) {
+        if (ps3Need == Ps3Need::Required) return Fail(console, kExitReceiverError, OneLine(ps3::FirmwareText));
+        target.ps3.reset();
+    }
+    const ReceiverSettings pcOnly{target.pc, std::nullopt};
+    const ReceiverSettings ps3Only{std::nullopt, target.ps3};
+    const std::vector<std::string> pcLines = DescribeChanges(current, pcOnly);
+    const std::vector<std::string> ps3Lines = DescribeChanges(current, ps3Only);
+    if (pcLines.empty() && ps3Lines.empty()) {
+        console.out << pc::NoChangeText << "\n";
+        return kExitDone;
+    }
+    if (dryRun) {
+        PrintLines(console, pcLines);
+        PrintLines(console, ps3Lines);
+        return kExitDone;
+    }
+    // The PC and the PS3 settings are each written, read back and the receiver enabled again as
+    // their page's SAVE does; a write that fails ends the command with what its page would have said.
+    if (!pcLines.empty()) {
+        if (!connection.SavePc(*target.pc)) return Fail(console, kExitReceiverError, connection.Boxes().TakeLine());
+        PrintLines(console, pcLines);
+        PrintShown(console, connection.Boxes());
+    }
+    if (!ps3Lines.empty()) {
+        if (!connection.SavePs3(*target.ps3)) return Fail(console, kExitReceiverError, connection.Boxes().TakeLine());
+        PrintLines(console, ps3Lines);
+        PrintShown(console, connection.Boxes());
+    }
+    return kExitDone;
+}
+
+ReceiverSettings FactorySettings(bool pc, bool ps3) {
+    ReceiverSettings settings;
+    if (pc) settings.pc = DefaultPcBlock();
+    if (ps3) settings.ps3 = Ps3Values{FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
+    return settings;
+}
+
+}  // namespace zx::cli

@@ -1,0 +1,58 @@
+// What the console program's commands do with the receiver, apart from its command line: each
+// finds, opens and reads the receiver once (ConnectOnce) and writes with the pages' own saves.
+// Results go to `out`; a failure is one line on `err` and the command's exit code.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/lock/user_lock.h"
+#include "platform/receiver/receiver_port.h"
+#include "settings_file/settings_file.h"
+
+namespace zx::cli {
+
+enum ExitCode : int {
+    kExitDone = 0,
+    kExitReceiverError = 1,  // a request failed, a read-back differed, the receiver cannot take it
+    kExitBadInput = 2,       // the command line, a file or a path
+    kExitNoReceiver = 3,
+    kExitWindowOpen = 4,
+};
+
+struct Console {
+    std::ostream& out;
+    std::ostream& err;
+};
+
+// Prints "zephyrix: <reason>" on `err` and returns `code`.
+int Fail(const Console& console, int code, const std::string& reason);
+
+// How the receiver is reached, for status.
+struct ReceiverOrigin {
+    bool simulated = false;
+    std::string memoryImage;  // the simulator's memory image
+};
+
+// Held for as long as a command talks to the receiver: the console's lock (another run finishes
+// first), then the window's, alone (refused while any window holds it). kExitDone once both are held.
+int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held);
+
+int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, bool json);
+int Show(ReceiverPort& port, const Console& console, bool json);
+int Export(ReceiverPort& port, const Console& console, const std::string& path);
+
+// Where the PS3 settings of what is to be applied are dropped: never (the receiver must keep PS3
+// settings), or on a receiver whose firmware keeps none.
+enum class Ps3Need { Required, IfKept };
+// Writes what differs between the receiver and `target`, PC first, each as its page's SAVE
+// does, and prints a line per setting it changed; with `dryRun` prints what would change and
+// writes nothing.
+int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings target, bool dryRun,
+                  Ps3Need ps3Need = Ps3Need::Required);
+
+// The factory PC block, the factory PS3 settings, or both.
+ReceiverSettings FactorySettings(bool pc, bool ps3);
+
+}  // namespace zx::cli

@@ -1,0 +1,437 @@
+#include "settings_file/settings_file.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "pc/key_names.h"
+#include "pc/pc_block.h"
+#include "pc/profile_file.h"
+#include "ps3/ps3_layout.h"
+
+namespace zx {
+
+const char* const kSettingsFormatName = "zephyrix-settings";
+
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+constexpr std::array<std::string_view, 3> kSensitivityNames{"Low", "Mid", "High"};
+// Root, a section, the controls, one control: nothing in the format lies deeper.
+constexpr int kMaxDepth = 3;
+constexpr int kMinFiringSpeed = 2;
+
+// The first problem the reader finds ends the read; this carries it out.
+struct Refusal {
+    std::string why;
+};
+[[noreturn]] void Refuse(std::string why) { throw Refusal{std::move(why)}; }
+
+std::string Hex2(unsigned value) {
+    char text[8];
+    std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
+    return text;
+}
+
+std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
+
+// --- Reading ---
+
+const Json& ObjectIn(const Json& value, const std::string& where) {
+    if (!value.is_object()) Refuse(where + " is not an object");
+    return value;
+}
+
+void OnlyKnownMembers(const Json& object, const std::string& where, std::initializer_list<std::string_view> names) {
+    for (const auto& member : object.items()) {
+        if (std::find(names.begin(), names.end(), member.key()) == names.end())
+            Refuse(where + " has an unknown member " + Quoted(member.key()));
+    }
+}
+
+const Json& Member(const Json& object, const std::string& where, const char* name) {
+    const auto it = object.find(name);
+    if (it == object.end()) Refuse(where + " has no \"" + name + "\"");
+    return *it;
+}
+
+int IntegerIn(const Json& value, const std::string& where, int low, int high) {
+    if (!value.is_number_integer()) Refuse(where + " is not a whole number");
+    // Compared as the library keeps the number, so a huge one cannot wrap into range.
+    const bool inRange = value.is_number_unsigned()
+                             ? value.get<uint64_t>() >= static_cast<uint64_t>(std::max(low, 0)) &&
+                                   value.get<uint64_t>() <= static_cast<uint64_t>(high)
+                             : value.get<int64_t>() >= low && value.get<int64_t>() <= high;
+    if (!inRange) Refuse(where + " is not between " + std::to_string(low) + " and " + std::to_string(high));
+    return value.get<int>();
+}
+
+const std::string& StringIn(const Json& value, const std::string& where) {
+    if (!value.is_string()) Refuse(where + " is not a text");
+    return value.get_ref<const std::string&>();
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+template <std::size_t N>
+int IndexOfName(const std::array<const char*, N>& names, const std::string& name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (name == names[i]) return static_cast<int>(i);
+    return -1;
+}
+
+int LabelledSlotOf(const std::string& control) {
+    for (int s = 0; s < kPcSlotCount; ++s)
+        if (PcSlots[s].HasLabel() && PcSlots[s].control == control) return s;
+    return -1;
+}
+
+PcBlockBytes ReadPcPart(const Json& pc) {
+    ObjectIn(pc, "\"pc\"");
+    OnlyKnownMembers(pc, "\"pc\"", {"controls", "block"});
+    const std::string& hex = StringIn(Member(pc, "\"pc\"", "block"), "pc.block");
+    if (hex.size() != 2 * kPcBlockSize)
+        Refuse("pc.block is not " + std::to_string(2 * kPcBlockSize) + " hex digits (" + std::to_string(kPcBlockSize) +
+               " bytes)");
+    PcBlockBytes block{};
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        const int high = HexDigit(hex[2 * i]);
+        const int low = HexDigit(hex[2 * i + 1]);
+        if (high < 0 || low < 0) Refuse("pc.block holds something other than hex digits");
+        block[i] = static_cast<uint8_t>(high << 4 | low);
+    }
+
+    const auto controls = pc.find("controls");
+    if (controls == pc.end()) return block;
+    ObjectIn(*controls, "pc.controls");
+    for (const auto& entry : controls->items()) {
+        const std::string where = "pc.controls." + Quoted(entry.key());
+        const int slot = LabelledSlotOf(entry.key());
+        if (slot < 0) Refuse("pc.controls: no control is called " + Quoted(entry.key()));
+        const Json& control = ObjectIn(entry.value(), where);
+        OnlyKnownMembers(control, where, {"key", "main", "hold"});
+        const int main = IntegerIn(Member(control, where, "main"), where + ".main", 0, 255);
+        const int hold = IntegerIn(Member(control, where, "hold"), where + ".hold", 0, 255);
+        const std::string& key = StringIn(Member(control, where, "key"), where + ".key");
+        if (main != MainKeyOf(block, slot) || hold != HoldKeyOf(block, slot))
+            Refuse(where + " (" + KeyCodesText(main, hold) + ") disagrees with pc.block, which holds " +
+                   KeyCodesText(MainKeyOf(block, slot), HoldKeyOf(block, slot)));
+        const std::string label = KeyLabelText(static_cast<uint8_t>(main), static_cast<uint8_t>(hold));
+        if (key != label) Refuse(where + ".key " + Quoted(key) + " is not how its codes read: " + Quoted(label));
+    }
+    return block;
+}
+
+Ps3Values ReadPs3Part(const Json& ps3) {
+    ObjectIn(ps3, "\"ps3\"");
+    OnlyKnownMembers(ps3, "\"ps3\"", {"mapping", "sensitivity", "firing_speed"});
+    Ps3Values values;
+    values.block.fill(kPs3NoButton);
+
+    const Json& mapping = ObjectIn(Member(ps3, "\"ps3\"", "mapping"), "ps3.mapping");
+    std::array<int, kPs3ButtonCount> placedOn{};
+    placedOn.fill(-1);
+    for (const auto& entry : mapping.items()) {
+        const int position = IndexOfName(PositionNames, entry.key());
+        if (position < 0) Refuse("ps3.mapping: no key position is called " + Quoted(entry.key()));
+        const std::string where = "ps3.mapping." + Quoted(entry.key());
+        const std::string& button = StringIn(entry.value(), where);
+        const int code = IndexOfName(Ps3ButtonNames, button);
+        if (code < 0) Refuse(where + ": no PS3 button is called " + Quoted(button));
+        if (placedOn[code] >= 0)
+            Refuse("ps3.mapping: " + button + " stands on both " + Quoted(PositionNames[placedOn[code]]) + " and " +
+                   Quoted(entry.key()));
+        placedOn[code] = position;
+        values.block[position] = static_cast<uint8_t>(code);
+    }
+    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+        if (values.block[p] == kPs3NoButton) Refuse("ps3.mapping has no button for " + Quoted(PositionNames[p]));
+
+    const std::string& sensitivity = StringIn(Member(ps3, "\"ps3\"", "sensitivity"), "ps3.sensitivity");
+    const auto named = std::find(kSensitivityNames.begin(), kSensitivityNames.end(), sensitivity);
+    if (named == kSensitivityNames.end()) Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not Low, Mid or High");
+    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - kSensitivityNames.begin()));
+
+    const int speed = IntegerIn(Member(ps3, "\"ps3\"", "firing_speed"), "ps3.firing_speed", kMinFiringSpeed,
+                                kMinFiringSpeed + kFiringStepCount - 1);
+    values.firingPeriod = FiringPeriods[speed - kMinFiringSpeed];
+    return values;
+}
+
+// Refuses a document nested deeper than the format goes, and a member named twice in one object,
+// which the library would otherwise settle silently by taking the last.
+class StructureCheck {
+public:
+    bool operator()(int depth, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+            case Json::parse_event_t::object_start:
+            case Json::parse_event_t::array_start:
+                if (depth > kMaxDepth) Refuse("the file is nested deeper than a settings file goes");
+                if (event == Json::parse_event_t::object_start) keys_.emplace_back();
+                break;
+            case Json::parse_event_t::object_end:
+                if (!keys_.empty()) keys_.pop_back();
+                break;
+            case Json::parse_event_t::key:
+                if (!keys_.empty() && !keys_.back().insert(parsed.get<std::string>()).second)
+                    Refuse("the member " + Quoted(parsed.get<std::string>()) + " appears twice in one object");
+                break;
+            default:
+                break;
+        }
+        return true;
+    }
+
+private:
+    std::vector<std::set<std::string>> keys_;
+};
+
+// --- Writing ---
+
+std::string HexOf(const PcBlockBytes& block) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (const uint8_t byte : block) {
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0xF];
+    }
+    return hex;
+}
+
+bool IsPermutation(const Ps3BlockBytes& block) {
+    std::array<bool, kPs3ButtonCount> seen{};
+    for (const uint8_t code : block) {
+        if (!IsPs3ButtonCode(code) || seen[code]) return false;
+        seen[code] = true;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Printable(std::string_view text, std::size_t limit) {
+    std::string out;
+    for (const char c : text) {
+        if (out.size() >= limit) {
+            out += "...";
+            break;
+        }
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7F) {
+            out += c;
+        } else {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            out += escaped;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string_view> SensitivityName(uint8_t sensitivity) {
+    if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return std::nullopt;
+    return kSensitivityNames[sensitivity - kSensitivityLow];
+}
+
+std::optional<int> FiringSpeedOf(uint8_t firingPeriod) {
+    const auto it = std::find(FiringPeriods.begin(), FiringPeriods.end(), firingPeriod);
+    if (it == FiringPeriods.end()) return std::nullopt;
+    return kMinFiringSpeed + static_cast<int>(it - FiringPeriods.begin());
+}
+
+std::string KeyCodesText(uint8_t mainKey, uint8_t holdKey) {
+    return "main " + Hex2(mainKey) + ", hold " + Hex2(holdKey);
+}
+
+std::string Ps3ButtonText(uint8_t code) {
+    if (!IsPs3ButtonCode(code)) return "no button (" + Hex2(code) + ")";
+    return Ps3ButtonNames[code];
+}
+
+std::string SensitivityText(uint8_t sensitivity) {
+    if (const auto name = SensitivityName(sensitivity)) return std::string(*name);
+    return "byte " + Hex2(sensitivity);
+}
+
+std::string FiringSpeedText(uint8_t firingPeriod) {
+    if (const auto speed = FiringSpeedOf(firingPeriod)) return std::to_string(*speed) + " per second";
+    return "byte " + Hex2(firingPeriod);
+}
+
+std::optional<std::string> SettingsFileCannotHold(const ReceiverSettings& settings) {
+    if (!settings.ps3) return std::nullopt;
+    if (!IsPermutation(settings.ps3->block))
+        return std::string("the PS3 mapping does not give every key position its own button");
+    if (!SensitivityName(settings.ps3->sensitivity))
+        return "the sensitivity " + SensitivityText(settings.ps3->sensitivity) + " has no name";
+    if (!FiringSpeedOf(settings.ps3->firingPeriod))
+        return "the firing " + FiringSpeedText(settings.ps3->firingPeriod) + " stands for no speed";
+    return std::nullopt;
+}
+
+std::string WriteSettingsFile(const ReceiverSettings& settings) {
+    OrderedJson root;
+    root["format"] = kSettingsFormatName;
+    root["version"] = kSettingsFormatVersion;
+    if (settings.pc) {
+        const PcBlockBytes& block = *settings.pc;
+        OrderedJson controls = OrderedJson::object();
+        for (int s = 0; s < kPcSlotCount; ++s) {
+            if (!PcSlots[s].HasLabel()) continue;
+            OrderedJson control;
+            control["key"] = KeyLabelText(MainKeyOf(block, s), HoldKeyOf(block, s));
+            control["main"] = MainKeyOf(block, s);
+            control["hold"] = HoldKeyOf(block, s);
+            controls[std::string(PcSlots[s].control)] = std::move(control);
+        }
+        root["pc"]["controls"] = std::move(controls);
+        root["pc"]["block"] = HexOf(block);
+    }
+    if (settings.ps3) {
+        const Ps3Values& ps3 = *settings.ps3;
+        OrderedJson mapping = OrderedJson::object();
+        for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
+            const uint8_t code = ps3.block[p];
+            mapping[PositionNames[p]] = IsPs3ButtonCode(code) ? OrderedJson(Ps3ButtonNames[code]) : OrderedJson();
+        }
+        root["ps3"]["mapping"] = std::move(mapping);
+        const auto sensitivity = SensitivityName(ps3.sensitivity);
+        root["ps3"]["sensitivity"] = sensitivity ? OrderedJson(*sensitivity) : OrderedJson();
+        const auto speed = FiringSpeedOf(ps3.firingPeriod);
+        root["ps3"]["firing_speed"] = speed ? OrderedJson(*speed) : OrderedJson();
+    }
+    return root.dump(2) + "\n";
+}
+
+SettingsParse ParseSettingsFile(std::string_view text) {
+    SettingsParse result;
+    try {
+        if (text.size() > kMaxSettingsFileSize) Refuse("the file is larger than a settings file can be (1 MiB)");
+        Json root;
+        try {
+            root = Json::parse(text.begin(), text.end(), StructureCheck());
+        } catch (const Json::exception& e) {  // bad syntax, and numbers beyond any double
+            // The library's text after its own tag: where the text stopped making sense, and why.
+            std::string why = e.what();
+            if (const auto tagEnd = why.find("] "); tagEnd != std::string::npos) why.erase(0, tagEnd + 2);
+            Refuse("not a settings file: " + Printable(why, 200));
+        }
+        if (!root.is_object()) Refuse("not a settings file: no JSON object");
+        const auto format = root.find("format");
+        if (format == root.end() || !format->is_string() || format->get<std::string>() != kSettingsFormatName)
+            Refuse(std::string("not a settings file: \"format\" is not \"") + kSettingsFormatName + "\"");
+        OnlyKnownMembers(root, "the file", {"format", "version", "pc", "ps3"});
+        const Json& version = Member(root, "the file", "version");
+        if (!version.is_number_integer() || version.get<int64_t>() != kSettingsFormatVersion)
+            Refuse("version " + Printable(version.dump()) + " is not one this program reads (" +
+                   std::to_string(kSettingsFormatVersion) + ")");
+        ReceiverSettings settings;
+        if (const auto pc = root.find("pc"); pc != root.end()) settings.pc = ReadPcPart(*pc);
+        if (const auto ps3 = root.find("ps3"); ps3 != root.end()) settings.ps3 = ReadPs3Part(*ps3);
+        if (!settings.pc && !settings.ps3) Refuse("the file holds neither \"pc\" nor \"ps3\" settings");
+        result.settings = settings;
+    } catch (const Refusal& refusal) {
+        result.error = refusal.why;
+    }
+    return result;
+}
+
+SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
+    SettingsInput input;
+    std::string text;
+    {
+        const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
+        if (!file) {
+            input.error = ProfileOpenErrorText;
+            return input;
+        }
+        // The length decides before anything is read.
+        const uint64_t size = file->Size();
+        if (size > kMaxSettingsFileSize) {
+            input.error = "the file is larger than a settings file can be (1 MiB)";
+            return input;
+        }
+        text.resize(static_cast<std::size_t>(size));
+        std::size_t got = 0;
+        while (got < text.size()) {
+            const std::size_t n = file->Read(reinterpret_cast<uint8_t*>(&text[got]), text.size() - got);
+            if (n == 0) break;
+            got += n;
+        }
+        if (got != text.size()) {
+            input.error = ProfileReadErrorText;
+            return input;
+        }
+    }
+
+    // A settings file is a JSON object; a profile is 64 bytes of anything, '{' (F12) included.
+    const std::size_t start = text.find_first_not_of(" \t\r\n");
+    const bool looksLikeJson = start != std::string::npos && text[start] == '{';
+    if (looksLikeJson) {
+        SettingsParse parse = ParseSettingsFile(text);
+        if (parse.settings || text.size() != kPcBlockSize) {
+            input.settings = std::move(parse.settings);
+            input.error = std::move(parse.error);
+            return input;
+        }
+    }
+    PcBlockBytes block{};
+    if (const std::optional<const char*> problem = ReadProfileFile(files, path, block)) {
+        input.error = *problem;
+        if (*problem == ProfileCorruptText)
+            input.error += " (a profile is exactly 64 bytes; a settings file is a JSON object)";
+        return input;
+    }
+    input.settings = ReceiverSettings{block, std::nullopt};
+    return input;
+}
+
+std::vector<std::string> DescribeChanges(const ReceiverSettings& from, const ReceiverSettings& to) {
+    std::vector<std::string> lines;
+    if (from.pc && to.pc) {
+        const PcBlockBytes& a = *from.pc;
+        const PcBlockBytes& b = *to.pc;
+        for (int s = 0; s < kPcSlotCount; ++s) {
+            if (MainKeyOf(a, s) == MainKeyOf(b, s) && HoldKeyOf(a, s) == HoldKeyOf(b, s)) continue;
+            const std::string before = KeyCodesText(MainKeyOf(a, s), HoldKeyOf(a, s));
+            const std::string after = KeyCodesText(MainKeyOf(b, s), HoldKeyOf(b, s));
+            if (PcSlots[s].HasLabel()) {
+                lines.push_back("PC " + std::string(PcSlots[s].control) + ": " +
+                                KeyLabelText(MainKeyOf(a, s), HoldKeyOf(a, s)) + " (" + before + ") -> " +
+                                KeyLabelText(MainKeyOf(b, s), HoldKeyOf(b, s)) + " (" + after + ")");
+            } else {
+                lines.push_back("PC slot " + std::to_string(s) + " (not on the page): " + before + " -> " + after);
+            }
+        }
+    }
+    if (from.ps3 && to.ps3) {
+        const Ps3Values& a = *from.ps3;
+        const Ps3Values& b = *to.ps3;
+        for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
+            if (a.block[p] == b.block[p]) continue;
+            lines.push_back(std::string("PS3 ") + PositionNames[p] + ": " + Ps3ButtonText(a.block[p]) + " -> " +
+                            Ps3ButtonText(b.block[p]));
+        }
+        if (a.sensitivity != b.sensitivity)
+            lines.push_back("PS3 sensitivity: " + SensitivityText(a.sensitivity) + " -> " +
+                            SensitivityText(b.sensitivity));
+        if (a.firingPeriod != b.firingPeriod)
+            lines.push_back("PS3 firing speed: " + FiringSpeedText(a.firingPeriod) + " -> " +
+                            FiringSpeedText(b.firingPeriod));
+    }
+    return lines;
+}
+
+}  // namespace zx
