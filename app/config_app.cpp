@@ -71,10 +71,13 @@ QStringList ProgramArguments(int argc, char** argv) {
 }  // namespace
 
 QString ProfileArgument(const QStringList& arguments) {
-    // Qt's own options and their values never end in ".map"; the last such argument is the file.
+    // Qt's own options and their values never end in ".map" or ".json"; the last such argument
+    // is the file.
     for (int i = static_cast<int>(arguments.size()) - 1; i >= 1; --i) {
         const QString& a = arguments[i];
-        if (!a.startsWith(QLatin1Char('-')) && a.endsWith(QStringLiteral(".map"), Qt::CaseInsensitive))
+        if (a.startsWith(QLatin1Char('-'))) continue;
+        if (a.endsWith(QStringLiteral(".map"), Qt::CaseInsensitive) ||
+            a.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
             return QFileInfo(a).absoluteFilePath();
     }
     return {};

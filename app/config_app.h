@@ -24,9 +24,9 @@ public:
                              const QString& openPath = {});
 };
 
-// The profile a start was given to open (a .map file, as double-clicking one passes it), made
-// absolute, so that an instance in another folder finds it; empty for none. `arguments` are the
-// program's, its own name first.
+// The file a start was given to open (a .map profile, as double-clicking one passes it, or a
+// settings file), made absolute, so that an instance in another folder finds it; empty for none.
+// `arguments` are the program's, its own name first.
 QString ProfileArgument(const QStringList& arguments);
 
 }  // namespace zx

@@ -17,12 +17,14 @@
 #include "app/about_dlg.h"
 #include "app/exit_flow.h"
 #include "pc/pc_block.h"
+#include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
 
 const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
 const char* const KeyboardHelpMenuText = "Keyboard and undo...";
+const char* const ExportMenuText = "Export all settings...";
 const char* const KeyboardHelpText =
     "Both pages\n"
     "Tab, Shift+Tab: the next or previous label, icon, key position, scale step or button\n"
@@ -281,9 +283,20 @@ void CMainDlg::ShowAbout() {
     about.exec();
 }
 
+void CMainDlg::LoadSettingsOnPages(const ReceiverSettings& settings) {
+    for (const PageEntry& entry : pages_) entry.page->TakeLoadedSettings(settings);
+}
+
+void CMainDlg::ExportAllSettings() {
+    ReceiverSettings settings;
+    for (const PageEntry& entry : pages_) entry.page->PutShownSettings(settings);
+    ExportSettings(settings, context_.files, context_.dialogs, context_.boxes);
+}
+
 void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
+    menu.addAction(QString::fromLatin1(ExportMenuText), this, &CMainDlg::ExportAllSettings);
     menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &CMainDlg::ShowKeyboardHelp);
     menu.exec(event->globalPos());
 }

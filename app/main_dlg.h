@@ -24,6 +24,7 @@ class SkinPage;
 
 extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
 extern const char* const KeyboardHelpMenuText;  // "Keyboard and undo..."
+extern const char* const ExportMenuText;        // "Export all settings..."
 extern const char* const KeyboardHelpText;
 
 // Where a window of `frame` size opens on a screen's `available` area: centred, and where it is
@@ -59,8 +60,8 @@ public:
     bool TryExit();
     // F1 and the menu entry: the keys the tool takes, in one box.
     void ShowKeyboardHelp() override;
-    // A .map file the program was started with, or a later start handed over: the PC page loads
-    // it as Load Profile would.
+    // A .map or settings file the program was started with, or a later start handed over: the PC
+    // page loads it as Load Profile would.
     void OpenProfile(const QString& path);
 
     // Whether either page holds something the receiver does not (what EXIT would ask about).
@@ -70,6 +71,10 @@ public:
 
     // The About box, modal.
     void ShowAbout();
+    // A settings file loaded on a page: each page takes its section.
+    void LoadSettingsOnPages(const ReceiverSettings& settings) override;
+    // The window menu's "Export all settings...": what every page shows, into one settings file.
+    void ExportAllSettings();
 
     // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
     void EndDialog(int result);

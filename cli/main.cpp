@@ -9,6 +9,7 @@
 
 #include "cli/console_commands.h"
 #include "cli/console_receiver.h"
+#include "pc/profile_file.h"
 #include "platform/fs/std_file_system.h"
 
 #ifdef _WIN32
@@ -110,7 +111,12 @@ int main(int argc, char** argv) {
     if (apply->parsed()) {
         StdFileSystem files;
         SettingsInput input = ReadSettingsInput(files, file);
-        if (!input.settings) return Fail(console, kExitBadInput, Printable(file, 200) + ": " + input.error);
+        if (!input.settings) {
+            const bool wrongSize = !input.settingsFile && input.error == ProfileCorruptText;
+            return Fail(console, kExitBadInput,
+                        Printable(file, 200) + ": " + input.error +
+                            (wrongSize ? " (a profile is exactly 64 bytes; a settings file is a JSON object)" : ""));
+        }
         target = *input.settings;
     }
 

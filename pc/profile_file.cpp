@@ -1,5 +1,6 @@
 #include "pc/profile_file.h"
 
+#include <cctype>
 #include <memory>
 #include <optional>
 
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kFilterName = "Zephyrix configuration files(*.map)";
 constexpr const char* kFilterPattern = "*.map";
 constexpr std::string_view kExtension = ".map";
-constexpr std::string_view kExtensionUpper = ".MAP";
 
 }  // namespace
 
@@ -30,13 +30,7 @@ FileDialogOptions ProfileDialogOptions() {
     return options;
 }
 
-std::string ProfileSavePath(const std::string& chosen) {
-    if (chosen.size() >= kExtension.size()) {
-        const std::string_view tail = std::string_view(chosen).substr(chosen.size() - kExtension.size());
-        if (tail == kExtension || tail == kExtensionUpper) return chosen;
-    }
-    return chosen + std::string(kExtension);
-}
+std::string ProfileSavePath(const std::string& chosen) { return SavePathWithExtension(chosen, kExtension); }
 
 std::string ProfileReplaceQuestion(const std::string& path) {
     return path + " already exists.\r\nDo you want to replace it?";
@@ -73,14 +67,23 @@ ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBox
     return ProfileOutcome::Done;
 }
 
-ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
-                           MessageBoxes& boxes) {
-    FileDialogOptions options = ProfileDialogOptions();
+std::string SavePathWithExtension(const std::string& chosen, std::string_view extension) {
+    if (chosen.size() >= extension.size()) {
+        const std::string_view tail = std::string_view(chosen).substr(chosen.size() - extension.size());
+        std::string upper(extension);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        if (tail == extension || tail == upper) return chosen;
+    }
+    return chosen + std::string(extension);
+}
+
+ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
+                          std::string_view extension, const uint8_t* data, std::size_t size) {
     std::string target;
     for (;;) {
         const std::optional<std::string> chosen = dialogs.AskSavePath(options);
         if (!chosen) return ProfileOutcome::Cancelled;
-        target = ProfileSavePath(*chosen);
+        target = SavePathWithExtension(*chosen, extension);
         // The dialog asked about the name it saw; a name we extended needs its own question.
         if (target == *chosen || !files.Exists(target)) break;
         const BoxAnswer answer = boxes.AskYesNo(ProfileReplaceQuestion(target));
@@ -96,15 +99,14 @@ ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDial
     std::string temporaryPath;
     std::unique_ptr<WritableFile> file;
     if (destination) file = files.CreateTemporaryBeside(*destination, temporaryPath);
-    // A folder that takes no new file may still let its profile be rewritten, as a plain save would.
+    // A folder that takes no new file may still let its file be rewritten, as a plain save would.
     const bool inPlace = destination && !file;
     if (inPlace) file = files.OpenForRewriting(*destination);
     if (!file) {
         boxes.ShowOk(ProfileCreateErrorText);
         return ProfileOutcome::Failed;
     }
-    const PcBlockBytes block = state.PcBlock;
-    const bool committed = file->Write(block.data(), block.size()) && file->Commit();
+    const bool committed = file->Write(data, size) && file->Commit();
     file.reset();
     if (!committed) {
         if (!inPlace) files.Remove(temporaryPath);
@@ -119,6 +121,12 @@ ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDial
         return ProfileOutcome::Failed;
     }
     return ProfileOutcome::Done;
+}
+
+ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
+                           MessageBoxes& boxes) {
+    const PcBlockBytes block = state.PcBlock;
+    return SaveFileAs(files, dialogs, boxes, ProfileDialogOptions(), kExtension, block.data(), block.size());
 }
 
 }  // namespace zx

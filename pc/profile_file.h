@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "device/blocks.h"
 #include "device/device_state.h"
@@ -23,8 +24,10 @@ extern const char* const ProfileWriteErrorText;   // "Error occurred in WriteFil
 // Both dialogs: one "*.map" filter, overwrite prompt on.
 FileDialogOptions ProfileDialogOptions();
 
-// The name a chosen save path is written under: ".map" appended unless it already ends in
-// ".map" or ".MAP" (exactly those spellings).
+// The name a chosen save path is written under: the extension (lower case, with its dot)
+// appended unless the path already ends in it, in lower or upper case (exactly those spellings).
+std::string SavePathWithExtension(const std::string& chosen, std::string_view extension);
+// The same for ".map".
 std::string ProfileSavePath(const std::string& chosen);
 
 // The question asked before replacing a file whose name the dialog never saw.
@@ -50,6 +53,11 @@ std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string&
 // The same for a file named by the caller (a .map file opened with the program): no dialog.
 ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
                                const std::function<void()>& refreshLabels);
+
+// Asks for a name (the extension added as SavePathWithExtension does) and writes the bytes whole
+// under it, as Save As Profile does below.
+ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
+                          std::string_view extension, const uint8_t* data, std::size_t size);
 
 // Save As Profile: asks for a name and writes PcBlock under it. Declining to replace a file
 // opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.

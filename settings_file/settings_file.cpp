@@ -382,6 +382,7 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     if (looksLikeJson) {
         SettingsParse parse = ParseSettingsFile(text);
         if (parse.settings || text.size() != kPcBlockSize) {
+            input.settingsFile = true;
             input.settings = std::move(parse.settings);
             input.error = std::move(parse.error);
             return input;
@@ -390,8 +391,6 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     PcBlockBytes block{};
     if (const std::optional<const char*> problem = ReadProfileFile(files, path, block)) {
         input.error = *problem;
-        if (*problem == ProfileCorruptText)
-            input.error += " (a profile is exactly 64 bytes; a settings file is a JSON object)";
         return input;
     }
     input.settings = ReceiverSettings{block, std::nullopt};

@@ -66,7 +66,8 @@ SettingsParse ParseSettingsFile(std::string_view text);
 // kMaxSettingsFileSize bytes are read.
 struct SettingsInput {
     std::optional<ReceiverSettings> settings;
-    std::string error;
+    std::string error;          // a profile's problem is the window's own message for it
+    bool settingsFile = false;  // read as a settings file, whether or not it was taken
 };
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path);
 

@@ -12,6 +12,7 @@
 #include "pc/key_names.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
+#include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -472,17 +473,33 @@ void CBtnConfigDlg::ResetToDefaults() {
 void CBtnConfigDlg::ExitWithPrompt() { RequestExit(); }
 
 void CBtnConfigDlg::LoadProfile() {
-    model_.ProfileLoadBegins();
-    zx::LoadProfile(context_.state, context_.files, context_.dialogs, context_.boxes, [this] { RefreshLabels(); });
+    if (const std::optional<std::string> path = context_.dialogs.AskOpenPath(LoadProfileDialogOptions()))
+        LoadFile(*path);
 }
 
 void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
     if (!setUp_) return;
     if (capture_.CaptureActive) capture_.EndSelection();
     FollowCapture();
+    LoadFile(path);
+}
+
+void CBtnConfigDlg::LoadFile(const std::string& path) {
+    // The file is read and closed before any page changes or any message shows.
+    if (const std::optional<ReceiverSettings> settings = ReadLoadableFile(context_.files, context_.boxes, path))
+        LoadSettingsOnPages(*settings);
+}
+
+void CBtnConfigDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
+    if (!settings.pc || !setUp_) return;
     model_.ProfileLoadBegins();
-    zx::LoadProfileFile(context_.state, context_.files, context_.boxes, path, [this] { RefreshLabels(); });
+    LoadPcProfileBlock(context_.state, *settings.pc);
+    RefreshLabels();
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);
+}
+
+void CBtnConfigDlg::PutShownSettings(ReceiverSettings& settings) const {
+    if (setUp_) settings.pc = PcBlockBytes(context_.state.PcBlock);
 }
 
 void CBtnConfigDlg::SaveProfile() {

@@ -56,9 +56,13 @@ public:
     void ExitWithPrompt();
     void LoadProfile();
     void SaveProfile();
-    // A .map file opened with the program: loaded as Load Profile loads the file it is given, with
-    // the same messages, as one step of the history.
+    // A .map or settings file opened with the program: loaded as Load Profile loads the file it
+    // is given, with the same messages, as one step of each page's history.
     void LoadProfileFrom(const std::string& path);
+    // A profile's block or a settings file's PC section: the labels follow, one step of history.
+    void TakeLoadedSettings(const ReceiverSettings& settings) override;
+    // What the labels show: the PC block.
+    void PutShownSettings(ReceiverSettings& settings) const override;
 
     PcSettings& Model() { return model_; }
     const PcSettings& Model() const { return model_; }
@@ -123,6 +127,8 @@ private:
     // Tells assistive technology of a capture's start or end not yet told: the label's name
     // says "press a key" while it captures, and its key again after.
     void FollowCapture();
+    // Load Profile's file, a profile or a settings file, onto the pages.
+    void LoadFile(const std::string& path);
     // The keys the page itself answers while no capture runs: focus, Enter and Space on the
     // focused item, page switch, undo and redo. True when the key was the page's.
     bool PageKey(uint8_t key, uint32_t flags);

@@ -3,12 +3,19 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zx {
+
+struct FileFilter {
+    std::string name;     // e.g. "Zephyrix settings files (*.json)"
+    std::string pattern;  // e.g. "*.json"
+};
 
 struct FileDialogOptions {
     std::string filterName;     // e.g. "Zephyrix configuration files(*.map)"
     std::string filterPattern;  // e.g. "*.map"
+    std::vector<FileFilter> moreFilters;  // offered after the first, in this order
     bool overwritePrompt = true;
     std::string initialPath;    // the dialog opens in its folder with its name preselected; empty: none
 };

@@ -46,6 +46,8 @@ constexpr ItemRange kFiringItems = kSensitivityItems.Then(kFiringStepCount);
 constexpr ItemRange kCommandItems = kFiringItems.Then(ps3::kCommandCount);
 constexpr int kMeterItem = kCommandItems.End();
 constexpr std::array<const char*, ps3::kCommandCount> kCommandCaptions{"Reset", "Reload", "Default", "SAVE", "EXIT"};
+// The history's name for a settings file's PS3 section taken here: the command that loaded it.
+constexpr const char* kLoadedFileStep = "Load Profile";
 constexpr std::array<const char*, 3> kSensitivityNames{"Low", "Mid", "High"};
 constexpr int kResetCommand = 0;
 constexpr int kDefaultCommand = 2;
@@ -294,6 +296,26 @@ void CKeydefDlg::SaveToDevice() {
 }
 
 void CKeydefDlg::ExitWithPrompt() { RequestExit(); }
+
+void CKeydefDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
+    if (!settings.ps3 || !setUp_) return;
+    CancelCarry();
+    model_.Ps3Block = settings.ps3->block;
+    model_.Sensitivity = settings.ps3->sensitivity;
+    model_.FiringPeriod = settings.ps3->firingPeriod;
+    // A file's mapping names every button, so every icon stands on its key position.
+    model_.PlaceIcons();
+    RepaintPage();
+    Checkpoint(kLoadedFileStep);
+}
+
+void CKeydefDlg::PutShownSettings(ReceiverSettings& settings) const {
+    // A page that never met a receiver and was never changed shows no receiver's settings.
+    if (!setUp_ || (!model_.Loaded() && !model_.Ps3HasChanges())) return;
+    // A carried icon still counts where it was picked up.
+    const Ps3BlockBytes& block = drag_.DragIcon >= 0 ? carryStart_.block : model_.Ps3Block;
+    settings.ps3 = Ps3Values{block, model_.Sensitivity, model_.FiringPeriod};
+}
 
 }  // namespace zx
 

@@ -46,6 +46,11 @@ public:
     void SaveToDevice();
     void ExitWithPrompt();
 
+    // A settings file's PS3 section, as unsaved edits (one step of the history).
+    void TakeLoadedSettings(const ReceiverSettings& settings) override;
+    // What the page shows, once it has met a receiver or been changed.
+    void PutShownSettings(ReceiverSettings& settings) const override;
+
     Ps3Settings& Model() { return model_; }
     const Ps3Settings& Model() const { return model_; }
     const ps3::Ps3DragState& Drag() const { return drag_; }

@@ -2,7 +2,8 @@
 # Runs the deployed Windows program under Wine on a virtual X display and uses it as a person
 # would, with real X events: the window comes up with its caption (a screenshot is saved), one
 # assignment goes from the pointer to the receiver's memory, a second start brings the first
-# forward and ends, the receiver is unplugged and plugged again through the control pipe
+# forward and ends, later starts hand over a profile and a settings file that SAVE writes, the
+# window's menu exports all settings, the receiver is unplugged and plugged again through the control pipe
 # (ZEPHYRIX_SIM_CONTROL) and an assignment is saved after it, EXIT ends the program. The
 # simulated receiver stands in for the driver (ZEPHYRIX_SIM_STATE); every other path is the
 # Windows one.
@@ -128,6 +129,40 @@ timeout 60 wine "$folder/Zephyrix_Config.exe" "$(winepath -w "$profile")" >"$wor
   fail "the start with a profile did not end by itself"
 kill -0 "$program" 2>/dev/null || fail "the first instance ended"
 save_and_expect 42 00
+
+step "a later start with a settings file: the instance loads its PC part, SAVE writes it"
+# The same keys with D (0x44) on Dpad UP, as the block alone (the labels' names are optional).
+hex=$(od -An -tx1 -v "$profile" | tr -d ' \n')
+hex=${hex:0:30}44${hex:32}
+settings=$work/keys.json
+printf '{"format": "zephyrix-settings", "version": 1, "pc": {"block": "%s"}}\n' "$hex" >"$settings"
+timeout 60 wine "$folder/Zephyrix_Config.exe" "$(winepath -w "$settings")" >"$work/fourth.log" 2>&1 ||
+  fail "the start with a settings file did not end by itself"
+save_and_expect 44 00
+
+step "Export all settings... from the window menu, into a name typed in Windows' save dialog"
+exported=$work/exported.json
+rm -f "$exported"
+xdotool mousemove "$((client_x + 700))" "$((client_y + 300))"
+sleep 0.2
+xdotool click 3
+sleep 1
+# About, then this entry.
+xdotool key Down Down Return
+dialog=""
+for _ in $(seq 300); do
+  dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -n 1 || true)
+  [ -n "$dialog" ] && break
+  sleep 0.1
+done
+[ -n "$dialog" ] || fail "no save dialog after the menu's Export all settings..."
+sleep 1
+xdotool type --delay 20 "$(winepath -w "$work/exported")"
+xdotool key Return
+for _ in $(seq 300); do [ -s "$exported" ] && break; sleep 0.1; done
+[ -s "$exported" ] || fail "nothing was exported to $exported (\".json\" added to the typed name)"
+grep -qF "\"block\": \"${hex}\"" "$exported" || fail "the export is not what the PC page shows: $(head -c 400 "$exported")"
+step "exported what the page shows into $exported"
 
 step "unplugging and plugging the receiver through $control"
 grep -q 'control pipe' "$work/first.log" && fail "$(grep 'control pipe' "$work/first.log")"

@@ -108,14 +108,17 @@ TEST(ReportReadingPause, ResumesReadingAtItsEndAsItsKindAsks) {
         std::remove(rig.dir.File("trace.txt").c_str());
         {
             ReportReadingPause pause(rig.transport, rig.state, c.start, c.end);
-            if (c.start == Start::PauseNow) EXPECT_FALSE(rig.state.ReportReadingAllowed) << c.what;
+            if (c.start == Start::PauseNow) {
+                EXPECT_FALSE(rig.state.ReportReadingAllowed) << c.what;
+            }
             if (c.requestsPause) rig.transport.PauseReportReading();
             if (c.keep) pause.KeepPaused();
         }
         const std::vector<std::string> requests = rig.Requests();
         EXPECT_EQ(requests.size(), c.enableSent ? 1u : 0u) << c.what;
-        if (c.enableSent && !requests.empty())
+        if (c.enableSent && !requests.empty()) {
             EXPECT_EQ(requests.front(), "SET value=03F4 index=0000 length=4") << c.what;
+        }
         EXPECT_EQ(rig.state.ReportReadingAllowed.load(), c.allowedAfter) << c.what;
     }
 }

@@ -41,6 +41,7 @@ TEST(OpenProfile, TheLastMapArgumentIsTheFileMadeAbsolute) {
         {{"Zephyrix_Config", "keys.map"}, here + "/keys.map"},
         {{"Zephyrix_Config", "-platform", "offscreen", "sets/KEYS.MAP"}, here + "/sets/KEYS.MAP"},
         {{"Zephyrix_Config", "/tmp/a.map", "notes.txt"}, "/tmp/a.map"},
+        {{"Zephyrix_Config", "all.map", "backup.JSON"}, here + "/backup.JSON"},
         {{"Zephyrix_Config", "-style=x.map"}, {}},
         {{"keys.map"}, {}},  // the program's own name is never the file
     };

@@ -1,9 +1,12 @@
 // What a page asks of the window that holds it: to bring a page forward, to end the program
-// (EXIT), which the window weighs for every page, and the keyboard help. The pages know the
+// (EXIT), which the window weighs for every page, to hand a loaded settings file to every page,
+// and the keyboard help. The pages know the
 // window, and each other, only through this.
 #pragma once
 
 #include <optional>
+
+#include "settings_file/settings_file.h"
 
 namespace zx {
 
@@ -24,6 +27,8 @@ public:
     virtual void RequestExit() = 0;
     // F1: the box that lists the keys the tool takes.
     virtual void ShowKeyboardHelp() = 0;
+    // A settings file loaded on one page: every page takes its own section.
+    virtual void LoadSettingsOnPages(const ReceiverSettings& settings) = 0;
 };
 
 }  // namespace zx

@@ -332,6 +332,11 @@ void SkinPage::ShowKeyboardHelp() {
     if (host_) host_->ShowKeyboardHelp();
 }
 
+void SkinPage::LoadSettingsOnPages(const ReceiverSettings& settings) {
+    if (host_) host_->LoadSettingsOnPages(settings);
+    else TakeLoadedSettings(settings);
+}
+
 bool SkinPage::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         keyPressEvent(static_cast<QKeyEvent*>(event));

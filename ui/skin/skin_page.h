@@ -132,6 +132,12 @@ public:
     virtual bool TellsNotices() const { return false; }
     const QString& Notice() const { return notice_; }
 
+    // A loaded settings file: the page takes its section as unsaved edits, one step of its
+    // history; a file without it changes nothing here.
+    virtual void TakeLoadedSettings(const ReceiverSettings&) {}
+    // Its section of an export of all settings: what the page shows, where it shows settings.
+    virtual void PutShownSettings(ReceiverSettings&) const {}
+
     // Undo and redo of the page's changes since the last load; false when there was none, or
     // while an edit is under way (EditUnderWay).
     bool Undo();
@@ -206,6 +212,8 @@ protected:
     // EXIT and F1, as the window answers them.
     void RequestExit();
     void ShowKeyboardHelp();
+    // A settings file loaded here goes to every page of the window; a page on its own takes it.
+    void LoadSettingsOnPages(const ReceiverSettings& settings);
 
     // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
     // gets to it. The page never erases, so erasing and non-erasing requests are alike.

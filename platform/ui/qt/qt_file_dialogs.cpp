@@ -6,11 +6,16 @@
 namespace zx {
 
 namespace {
-// The filter name already ends with its pattern in parentheses, which is where Qt reads it.
+// A filter name that already ends with its pattern in parentheses is where Qt reads it.
+QString OneFilter(const std::string& name, const std::string& pattern) {
+    if (name.find("(" + pattern + ")") != std::string::npos) return QString::fromStdString(name);
+    return QString::fromStdString(name + " (" + pattern + ")");
+}
+
 QString Filter(const FileDialogOptions& options) {
-    const std::string& name = options.filterName;
-    if (name.find("(" + options.filterPattern + ")") != std::string::npos) return QString::fromStdString(name);
-    return QString::fromStdString(name + " (" + options.filterPattern + ")");
+    QString filter = OneFilter(options.filterName, options.filterPattern);
+    for (const FileFilter& more : options.moreFilters) filter += QStringLiteral(";;") + OneFilter(more.name, more.pattern);
+    return filter;
 }
 }  // namespace
 
