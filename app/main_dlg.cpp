@@ -32,6 +32,7 @@ const char* const KeyboardHelpText =
     "Ctrl+Tab: the other page\n"
     "Ctrl+Z: undo; Ctrl+Y or Ctrl+Shift+Z: redo (back to the last load from the receiver)\n"
     "F1: this list\n"
+    "Menu key or Shift+F10: the window menu (About, Export all settings..., this list)\n"
     "\n"
     "PC Setup\n"
     "Enter or Space on a label starts its key capture: the next key, or two keys held together, "
@@ -293,12 +294,14 @@ void CMainDlg::ExportAllSettings() {
     ExportSettings(settings, context_.files, context_.dialogs, context_.boxes);
 }
 
-void CMainDlg::contextMenuEvent(QContextMenuEvent* event) {
+void CMainDlg::contextMenuEvent(QContextMenuEvent* event) { ShowWindowMenu(event->globalPos().x(), event->globalPos().y()); }
+
+void CMainDlg::ShowWindowMenu(int globalX, int globalY) {
     QMenu menu(this);
     menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
     menu.addAction(QString::fromLatin1(ExportMenuText), this, &CMainDlg::ExportAllSettings);
     menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &CMainDlg::ShowKeyboardHelp);
-    menu.exec(event->globalPos());
+    menu.exec(QPoint(globalX, globalY));
 }
 
 void CMainDlg::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }

@@ -71,6 +71,8 @@ public:
 
     // The About box, modal.
     void ShowAbout();
+    // The window menu: About, Export all settings..., the keyboard help.
+    void ShowWindowMenu(int globalX, int globalY) override;
     // A settings file loaded on a page: each page takes its section.
     void LoadSettingsOnPages(const ReceiverSettings& settings) override;
     // The window menu's "Export all settings...": what every page shows, into one settings file.

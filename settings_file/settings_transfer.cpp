@@ -22,6 +22,7 @@ FileDialogOptions SettingsDialogOptions() {
     options.filterName = SettingsFilterName;
     options.filterPattern = kSettingsPattern;
     options.overwritePrompt = true;
+    options.title = "Export all settings";
     return options;
 }
 

@@ -18,7 +18,7 @@ extern const char* const SettingsFilterName;  // "Zephyrix settings files (*.jso
 
 // Load Profile's dialog: profiles first, as always, then settings files.
 FileDialogOptions LoadProfileDialogOptions();
-// The export's dialog: settings files, overwrite prompt on.
+// The export's dialog: titled "Export all settings", settings files, overwrite prompt on.
 FileDialogOptions SettingsDialogOptions();
 
 // The box shown for a settings file that cannot be used, with the reader's reason.

@@ -188,6 +188,8 @@ bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
         case kVkZ: press.key = PageKey::Z; break;
         case kVkY: press.key = PageKey::Y; break;
         case kVkF1: press.key = PageKey::F1; break;
+        case kVkF10: press.key = PageKey::F10; break;
+        case kVkApps: press.key = PageKey::Menu; break;
         default: return false;
     }
     press.ctrl = keys.IsKeyDown(kVkControl);

@@ -18,6 +18,7 @@ struct FileDialogOptions {
     std::vector<FileFilter> moreFilters;  // offered after the first, in this order
     bool overwritePrompt = true;
     std::string initialPath;    // the dialog opens in its folder with its name preselected; empty: none
+    std::string title;          // empty: the platform's own ("Open", "Save As")
 };
 
 class FileDialogs {

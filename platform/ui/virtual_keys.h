@@ -52,6 +52,7 @@ constexpr uint8_t kVkSubtract = 0x6D;
 constexpr uint8_t kVkDecimal = 0x6E;
 constexpr uint8_t kVkDivide = 0x6F;
 constexpr uint8_t kVkF1 = 0x70;  // to 0x87: F1 to F24
+constexpr uint8_t kVkF10 = 0x79;
 constexpr uint8_t kVkNumLock = 0x90;
 constexpr uint8_t kVkScrollLock = 0x91;
 // The sided modifiers, left then right.

@@ -147,15 +147,20 @@ xdotool mousemove "$((client_x + 700))" "$((client_y + 300))"
 sleep 0.2
 xdotool click 3
 sleep 1
+[ -n "${ZX_DEBUG_SHOT:-}" ] && import -window root "$ZX_DEBUG_SHOT-menu.png"
 # About, then this entry.
 xdotool key Down Down Return
 dialog=""
 for _ in $(seq 300); do
-  dialog=$(xdotool search --onlyvisible --name '^Save As$' 2>/dev/null | head -n 1 || true)
+  dialog=$(xdotool search --onlyvisible --name '^Export all settings$' 2>/dev/null | head -n 1 || true)
   [ -n "$dialog" ] && break
   sleep 0.1
 done
-[ -n "$dialog" ] || fail "no save dialog after the menu's Export all settings..."
+if [ -z "$dialog" ]; then
+  [ -n "${ZX_DEBUG_SHOT:-}" ] && import -window root "$ZX_DEBUG_SHOT-nodialog.png"
+  names=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$w"; done | sort -u | paste -sd'|')
+  fail "no save dialog after the menu's Export all settings... (windows shown: $names)"
+fi
 sleep 1
 xdotool type --delay 20 "$(winepath -w "$work/exported")"
 xdotool key Return

@@ -2,7 +2,10 @@
 // "Export all settings..." writes what the pages show; the receiver hears of neither.
 #include <gtest/gtest.h>
 
+#include <QMenu>
+
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -47,6 +50,21 @@ struct FileRig : ShellRig {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     SimMemory Held() const { return sim.Memory(); }
+};
+
+// Calls `seen` with each menu as it shows.
+class MenuWatch : public QObject {
+public:
+    explicit MenuWatch(std::function<void(QMenu*)> seen) : seen_(std::move(seen)) { qApp->installEventFilter(this); }
+    ~MenuWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* menu = qobject_cast<QMenu*>(object)) seen_(menu);
+        return false;
+    }
+
+private:
+    std::function<void(QMenu*)> seen_;
 };
 
 ReceiverSettings Edited() {
@@ -161,6 +179,7 @@ TEST(SettingsFileInWindow, ExportWritesWhatThePagesShowAndLoadsBack) {
     rig.main->ExportAllSettings();
     EXPECT_TRUE(rig.boxes.Shown().empty());
     EXPECT_EQ(rig.dialogs.seen.back().filterName, SettingsFilterName);
+    EXPECT_EQ(rig.dialogs.seen.back().title, "Export all settings");
     const std::string written = rig.Read(rig.dir.File("backup.json"));
     EXPECT_EQ(written, WriteSettingsFile(edited)) << "\".json\" is added, and the file is what the pages show";
 
@@ -196,6 +215,47 @@ TEST(SettingsFileInWindow, WithoutAReceiverOnlyThePcPageIsExported) {
     ASSERT_TRUE(parse.settings) << parse.error;
     EXPECT_EQ(parse.settings->pc, rig.state.PcBlock);
     EXPECT_FALSE(parse.settings->ps3) << "a PS3 page that met no receiver and was not changed shows no settings";
+}
+
+// The window menu, by the pointer or the menu key on either page: "Export all settings..." comes
+// right after About.
+TEST(SettingsFileInWindow, TheWindowMenuOffersTheExportBesideAbout) {
+    FileRig rig;
+    rig.Open();
+    const struct {
+        const char* what;
+        PageId page;
+        Qt::Key key;  // none: a right click
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"right click, PC page", CMainDlg::kPcPage, Qt::Key_unknown, {}},
+                 {"menu key, PC page", CMainDlg::kPcPage, Qt::Key_Menu, {}},
+                 {"Shift+F10, PC page", CMainDlg::kPcPage, Qt::Key_F10, Qt::ShiftModifier},
+                 {"menu key, PS3 page", CMainDlg::kPs3Page, Qt::Key_Menu, {}},
+                 {"Shift+F10, PS3 page", CMainDlg::kPs3Page, Qt::Key_F10, Qt::ShiftModifier}};
+    // Each menu that shows is read and closed from its own event loop.
+    QStringList entries;
+    int menus = 0;
+    MenuWatch watch([&](QMenu* menu) {
+        ++menus;
+        entries.clear();
+        for (QAction* action : menu->actions()) entries << action->text();
+        QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+    });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rig.main->ShowPage(c.page);
+        entries.clear();
+        const int before = menus;
+        // Through the window, as the window system delivers them: that is where a menu is asked for.
+        if (c.key != Qt::Key_unknown) {
+            QTest::keyClick(rig.main->windowHandle(), c.key, c.modifiers);
+        } else {
+            QTest::mouseClick(rig.main->windowHandle(), Qt::RightButton, {}, QPoint(700, 300));
+        }
+        EXPECT_EQ(menus, before + 1) << "one menu";
+        ASSERT_GE(entries.size(), 2);
+        EXPECT_EQ(entries[1], ExportMenuText);
+    }
 }
 
 }  // namespace

@@ -27,6 +27,8 @@ public:
     virtual void RequestExit() = 0;
     // F1: the box that lists the keys the tool takes.
     virtual void ShowKeyboardHelp() = 0;
+    // The window menu, its corner at a point of the screen (what a right click opens).
+    virtual void ShowWindowMenu(int globalX, int globalY) = 0;
     // A settings file loaded on one page: every page takes its own section.
     virtual void LoadSettingsOnPages(const ReceiverSettings& settings) = 0;
 };

@@ -281,6 +281,11 @@ bool SkinPage::AnswerPageKey(const PageKeyPress& press) {
             if (!plain) return false;
             if (!press.repeat) ShowKeyboardHelp();
             return true;
+        case PageKey::F10:
+        case PageKey::Menu:
+            if (press.ctrl || (press.key == PageKey::F10) != press.shift) return false;
+            if (!press.repeat) ShowWindowMenu();
+            return true;
         case PageKey::Other:
             break;
     }
@@ -304,6 +309,8 @@ PageKeyPress SkinPage::PageKeyOf(const QKeyEvent& event) {
         case Qt::Key_Z: press.key = PageKey::Z; break;
         case Qt::Key_Y: press.key = PageKey::Y; break;
         case Qt::Key_F1: press.key = PageKey::F1; break;
+        case Qt::Key_F10: press.key = PageKey::F10; break;
+        case Qt::Key_Menu: press.key = PageKey::Menu; break;
         default: break;
     }
     return press;
@@ -330,6 +337,14 @@ void SkinPage::RequestExit() {
 
 void SkinPage::ShowKeyboardHelp() {
     if (host_) host_->ShowKeyboardHelp();
+}
+
+void SkinPage::ShowWindowMenu() {
+    if (!host_) return;
+    // Where the focused item stands, as a right click on it would; the page's middle without one.
+    const QPoint at = focusItem_ >= 0 ? ToQPoint(Item(focusItem_).rect.Centre()) : rect().center();
+    const QPoint global = mapToGlobal(at);
+    host_->ShowWindowMenu(global.x(), global.y());
 }
 
 void SkinPage::LoadSettingsOnPages(const ReceiverSettings& settings) {

@@ -68,7 +68,7 @@ struct ItemRange {
 
 // A key every page answers alike, however it reached the page (a keyboard filter's virtual key,
 // a Qt key event).
-enum class PageKey { Other, Tab, Enter, Space, Z, Y, F1 };
+enum class PageKey { Other, Tab, Enter, Space, Z, Y, F1, F10, Menu };
 struct PageKeyPress {
     PageKey key = PageKey::Other;
     bool ctrl = false;
@@ -200,8 +200,9 @@ protected:
     virtual bool EditUnderWay() const { return false; }
     // The keys every page answers alike: Tab and Shift+Tab move focus, Enter and Space press the
     // focused item, Ctrl+Tab and Ctrl+Shift+Tab bring the next or previous page forward, Ctrl+Z
-    // undoes, Ctrl+Y and Ctrl+Shift+Z redo, F1 shows the keyboard help. A held key's repeats are
-    // taken and do nothing. True when the key was the page's.
+    // undoes, Ctrl+Y and Ctrl+Shift+Z redo, F1 shows the keyboard help, the menu key and
+    // Shift+F10 open the window menu at the focused item. A held key's repeats are taken and do
+    // nothing. True when the key was the page's.
     bool AnswerPageKey(const PageKeyPress& press);
     static PageKeyPress PageKeyOf(const QKeyEvent& event);
     // The page is about to leave the front: what it was in the middle of ends.
@@ -212,6 +213,8 @@ protected:
     // EXIT and F1, as the window answers them.
     void RequestExit();
     void ShowKeyboardHelp();
+    // The window menu (About, Export all settings..., the keyboard help) at the focused item.
+    void ShowWindowMenu();
     // A settings file loaded here goes to every page of the window; a page on its own takes it.
     void LoadSettingsOnPages(const ReceiverSettings& settings);
 

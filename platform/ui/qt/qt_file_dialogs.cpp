@@ -20,8 +20,9 @@ QString Filter(const FileDialogOptions& options) {
 }  // namespace
 
 std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogOptions& options) {
-    const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(), QString(),
-                                                      QString::fromStdString(options.initialPath), Filter(options));
+    const QString path =
+        QFileDialog::getOpenFileName(QApplication::activeWindow(), QString::fromStdString(options.title),
+                                     QString::fromStdString(options.initialPath), Filter(options));
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
@@ -31,9 +32,9 @@ std::optional<std::string> QtFileDialogs::AskSavePath(const FileDialogOptions& o
     if (!options.overwritePrompt) flags |= QFileDialog::DontConfirmOverwrite;
     // No default suffix: the profile logic decides whether ".map" is appended.
     // A directory argument that names a file opens its folder with the name preselected.
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(),
-                                                      QString::fromStdString(options.initialPath), Filter(options),
-                                                      nullptr, flags);
+    const QString path =
+        QFileDialog::getSaveFileName(QApplication::activeWindow(), QString::fromStdString(options.title),
+                                     QString::fromStdString(options.initialPath), Filter(options), nullptr, flags);
     if (path.isEmpty()) return std::nullopt;
     return path.toStdString();
 }
