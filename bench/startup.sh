@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the tool against a minimal Qt Widgets program started the same way (one that also
 # writes a line in the page font), in one run: time to the first painted PC page and peak
-# resident memory (the tool's once every skin picture is decoded; goals: at most 1.5 times the
-# minimal program's, 1.6 times for memory above a device pixel ratio of 1), and the PS3 page's
-# first paint after the tab switch (goal: at most twice one full PS3 compose). Medians of N runs
+# resident memory (the tool's once every skin picture of both pages is decoded and both pages have
+# been shown; goals: at most 1.5 times the minimal program's, 2.0 times for memory above a device
+# pixel ratio of 1), and the PS3 page's first paint after the tab switch (goal: at most twice one
+# full PS3 compose, at every ratio). Medians of N runs
 # (default 9). Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and
 # scripts/run make it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and
 # both programs at QT_SCALE_FACTOR when it is set (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200
@@ -16,7 +17,7 @@ probe=$build/bench/shell/zx_startup_probe
 runs=${1:-9}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 factor=${QT_SCALE_FACTOR:-1}
-memory_goal=$(awk -v f="$factor" 'BEGIN { print (f > 1) ? 1.6 : 1.5 }')
+memory_goal=$(awk -v f="$factor" 'BEGIN { print (f > 1) ? 2.0 : 1.5 }')
 state=$(mktemp -d)
 trap 'rm -rf "$state"' EXIT
 export ZEPHYRIX_SIM_STATE=$state/receiver.bin

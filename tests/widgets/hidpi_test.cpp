@@ -170,7 +170,6 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         ShellRig rig(false);
         rig.Start();
         for (SkinPage* page : Pages(rig)) {
-            // Each in turn on screen: above ratio 1 a page not shown keeps no pixels.
             if (page == &rig.main->Ps3Page()) rig.main->ShowPage(CMainDlg::kPs3Page);
             ASSERT_TRUE(page->isVisible());
             ExpectSet(rig, page, 2);
@@ -180,15 +179,14 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
             const QString file = qEnvironmentVariable(kOut) + QStringLiteral("/%1.png").arg(QLatin1String(NameOf(rig, page)));
             ASSERT_TRUE(page->BackBuffer().save(file));
         }
-        // The page left has let its back buffer go; shown again it paints the same picture.
+        // The page left keeps its back buffer, so that the switch back is a copy of the same picture.
         CBtnConfigDlg& pc = rig.main->PcPage();
-        EXPECT_TRUE(pc.BackBuffer().isNull());
-        rig.main->ShowPage(CMainDlg::kPcPage);
         ASSERT_EQ(pc.BackBuffer().size(), DevicePixels(kPage, Ratio()));
+        rig.main->ShowPage(CMainDlg::kPcPage);
         QImage again = pc.BackBuffer().convertToFormat(QImage::Format_RGB32);
         again.setDevicePixelRatio(1);
         EXPECT_EQ(again, QImage(qEnvironmentVariable(kOut) + QStringLiteral("/pc.png")).convertToFormat(QImage::Format_RGB32));
-        EXPECT_TRUE(rig.main->Ps3Page().BackBuffer().isNull());
+        EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), DevicePixels(kPage, Ratio()));
         return;
     }
     // The pictures at ratio 1 first: once a child has been started (a vfork-like clone) this

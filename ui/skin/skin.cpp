@@ -284,7 +284,7 @@ void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File
     };
     take(first);
     const std::size_t atOnce = order.size();
-    if (scale == 1) take(later);
+    take(later);
     QPromise<void> done;
     cache->decoded = done.future();
     cache->decoder = std::thread([order = std::move(order), atOnce, done = std::move(done), cache = cache.get()]() mutable {
@@ -311,10 +311,6 @@ std::optional<SkinImage> SkinSource::Prefetched(const QString& file, int scale) 
     const auto it = cache_->images.find(file);
     if (it == cache_->images.end()) return std::nullopt;
     return it->second;
-}
-
-void SkinSource::Release(const QString& file, int scale) const {
-    if (cache_ && cache_->scale == scale) cache_->images.erase(file);
 }
 
 SkinImage SkinSource::Picture(const QString& file, int scale) const {

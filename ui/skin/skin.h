@@ -91,8 +91,7 @@ public:
     // page's first paint, which they would only slow down). Needs the application object: Qt's
     // image reading asks it for its plugins. A file that is not there is left to LoadSkinImage,
     // which reports it in set-up order. Only the set of `scale` is prefetched; 0 stands for the
-    // set of the primary screen, where the window opens. Above 1x `later` is left out: a page
-    // not on screen then keeps no pixels (SkinPage).
+    // set of the primary screen, where the window opens.
     void Prefetch(const std::vector<File>& first, const std::vector<File>& later = {}, int scale = 0);
     void ResumePrefetch() const;
     // Finishes once every prefetched picture is decoded, its progress counting the pictures done;
@@ -104,9 +103,6 @@ public:
     std::optional<SkinImage> Prefetched(const QString& file, int scale = 1) const;
     // Any picture of the skin by file name; one that is not there draws nothing.
     SkinImage Picture(const QString& file, int scale = 1) const;
-    // The prefetch lets go of its copy of a picture (interface thread): once the pages holding
-    // it let theirs go too, its pixels go.
-    void Release(const QString& file, int scale) const;
 
 private:
     struct Cache;

@@ -12,8 +12,7 @@ namespace zx {
 
 // Tells the page when its device pixel ratio may have changed: the window went to another screen
 // (Qt sends each widget of it ScreenChangeInternal), the page is shown, or the page's screen
-// changed its density; and when the page is shown or hidden. An event filter, so that the page's
-// own event handling stays as it is.
+// changed its density. An event filter, so that the page's own event handling stays as it is.
 class SkinPage::ScreenWatch : public QObject {
 public:
     explicit ScreenWatch(SkinPage& page) : QObject(&page), page_(page) { page.installEventFilter(this); }
@@ -21,15 +20,8 @@ public:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
             case QEvent::Show:
-                page_.Wake();
-                Follow();
-                break;
-            case QEvent::Hide:
-                page_.Rest();
-                break;
             case QEvent::ScreenChangeInternal:
                 Follow();
-                if (page_.isHidden()) page_.Rest();
                 break;
             default:
                 break;
@@ -94,10 +86,8 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
 
 void SkinPage::WarmUp() {
     // A page that is not on screen composes itself once, so that its first real paint (the tab
-    // switch) is a copy, and finds its scaled pictures ready for later ones. Above ratio 1 it
-    // keeps no pixels instead.
+    // switch) is a copy, and finds its scaled pictures ready for later ones.
     if (!isHidden() || backBuffer_.isNull()) return;
-    if (skinScale_ > 1) return Rest();
     ComposeInto(QRegion(rect()));
 }
 
@@ -135,27 +125,6 @@ bool SkinPage::TakeDeviceRatio() {
 
 void SkinPage::FollowDeviceRatio() {
     if (TakeDeviceRatio()) update();
-}
-
-// The 2x pictures and back buffer hold four times the pixels: were the hidden page to keep them,
-// the program would hold two pages' worth where one is shown. The switch to it then composes, and
-// decodes its pictures anew; at ratio 1 it stays a copy.
-void SkinPage::Rest() {
-    if (skinScale_ == 1 || resting_ || backBuffer_.isNull()) return;
-    resting_ = true;
-    backBuffer_ = QImage();
-    composedState_.clear();
-    for (std::size_t slot = 0; slot < images_.size(); ++slot) {
-        const QString file = SkinSource::FileOf(imageNumbers_[slot]);
-        source_.Release(file, skinScale_);
-        images_[slot] = source_.Picture(file, skinScale_);
-    }
-}
-
-void SkinPage::Wake() {
-    if (!resting_) return;
-    resting_ = false;
-    CreateBackBuffer();
 }
 
 void SkinPage::ShowPadQuality(int value) {

@@ -165,14 +165,9 @@ private:
     ScreenWatch* screenWatch_ = nullptr;
     // True when the set or the back buffer changed for the ratio.
     bool TakeDeviceRatio();
-    // Above a device pixel ratio of 1 a hidden page keeps no pixels: Rest lets its back buffer
-    // and decoded pictures go, Wake gives it a back buffer again when it is shown.
-    void Rest();
-    void Wake();
     std::vector<int> imageNumbers_;
     SkinSource source_;
     int skinScale_ = 1;
-    bool resting_ = false;
 
 signals:
     // Once, after the page's first paint has reached the screen: work that can wait goes after it.
