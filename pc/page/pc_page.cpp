@@ -94,7 +94,7 @@ bool CBtnConfigDlg::OnInitDialog() {
     if (!LoadImages({pc::PcImages.begin(), pc::PcImages.end()}, context_.boxes, context_.skin)) return false;
     LoadSelectionHighlight();
     hook_.Install([this](int action, uint8_t key, uint32_t flags) { return KeyCaptureFilter(action, key, flags); });
-    CreateBackBuffer();
+    ShowSkin();
     hint_ = QString::fromLatin1(DefaultHintText);
     meter_ = PadQualityMeter{};
     setUp_ = true;

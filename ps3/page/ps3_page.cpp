@@ -75,7 +75,7 @@ CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
 
 bool CKeydefDlg::OnInitDialog() {
     if (!LoadImages({ps3::Ps3Images.begin(), ps3::Ps3Images.end()}, context_.boxes, context_.skin)) return false;
-    CreateBackBuffer();
+    ShowSkin();
     // Without a connection every icon starts in the palette, whatever the block says.
     if (!context_.state.DeviceConnected) model_.IconRects = HomeRects;
     meter_ = PadQualityMeter{};

@@ -99,17 +99,17 @@ TEST_P(GaugeMarker, StandsWhereTheValuePutsItOnBothPagesAndLeavesNothingBehind) 
     for (const GaugePage& g : pages) {
         g.page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
         g.page->RepaintNow();
+        const testing::PaintMirror window(*g.page);
         for (const Step& s : steps) {
             const int before = g.page->Meter().MeterValue;
             // Whatever the last value drew is on the page, as after any paint of the whole page.
             g.page->RepaintNow();
             g.page->ShowPadQuality(s.value);
             ASSERT_EQ(g.page->Meter().MeterValue, s.value);
-            const QImage changed = g.page->BackBuffer().copy();
+            const QImage changed = window.Picture().copy();
             const std::vector<int> rows = WhiteRows(changed, g.bar);
             EXPECT_EQ(rows, MarkerRows(g.bar, s.edge, ratio)) << g.name << " page, " << before << " to " << s.value;
-            g.page->RepaintNow();
-            EXPECT_TRUE(changed == g.page->BackBuffer())
+            EXPECT_TRUE(changed == g.page->ComposedPicture())
                 << g.name << " page, " << before << " to " << s.value << ": the meter's repaint left something behind";
         }
     }
@@ -169,10 +169,10 @@ TEST(PointerAfterKeyboard, TabClickStartBackspaceKeepsStartSelectedAndTheNextCli
         EXPECT_EQ(MainKeyOf(rig.state.PcBlock, start), 0) << road.name << ": Backspace cleared the key";
         EXPECT_EQ(pc.SelectedSlot(), start) << road.name << ": the pointer is still on Start";
         EXPECT_EQ(pc.HintText(), SelectHintText) << road.name;
-        EXPECT_TRUE(Highlighted(pc.BackBuffer(), start)) << road.name;
-        EXPECT_FALSE(Highlighted(pc.BackBuffer(), focused)) << road.name;
+        EXPECT_TRUE(Highlighted(pc.ComposedPicture(), start)) << road.name;
+        EXPECT_FALSE(Highlighted(pc.ComposedPicture(), focused)) << road.name;
         EXPECT_FALSE(pc.FocusMarkShown()) << road.name;
-        EXPECT_EQ(MarkPixels(pc.BackBuffer(), PcSlots[focused].labelRect), 0) << road.name;
+        EXPECT_EQ(MarkPixels(pc.ComposedPicture(), PcSlots[focused].labelRect), 0) << road.name;
 
         Click(&pc, onStart);
         EXPECT_TRUE(pc.CaptureActive()) << road.name << ": the second click on Start";
@@ -185,9 +185,9 @@ TEST(PointerAfterKeyboard, TabClickStartBackspaceKeepsStartSelectedAndTheNextCli
         Key(window, Qt::Key_Tab);
         EXPECT_TRUE(pc.FocusMarkShown()) << road.name;
         ASSERT_GE(pc.FocusedItem(), 0) << road.name;
-        EXPECT_GT(MarkPixels(pc.BackBuffer(), pc.Item(pc.FocusedItem()).rect), 20) << road.name;
+        EXPECT_GT(MarkPixels(pc.ComposedPicture(), pc.Item(pc.FocusedItem()).rect), 20) << road.name;
         EXPECT_EQ(pc.ItemOfSlot(pc.SelectedSlot()), pc.FocusedItem()) << road.name;
-        EXPECT_TRUE(Highlighted(pc.BackBuffer(), pc.SelectedSlot())) << road.name;
+        EXPECT_TRUE(Highlighted(pc.ComposedPicture(), pc.SelectedSlot())) << road.name;
     }
 }
 
@@ -231,7 +231,7 @@ TEST(PointerAfterKeyboard, PointerUseHidesTheMarkOnBothPagesUntilTheNextTab) {
         Key(window, Qt::Key_Tab);
         ASSERT_TRUE(page->FocusMarkShown()) << c.name;
         const PageRect item = page->Item(page->FocusedItem()).rect;
-        ASSERT_GT(MarkPixels(page->BackBuffer(), item), 20) << c.name;
+        ASSERT_GT(MarkPixels(page->ComposedPicture(), item), 20) << c.name;
 
         switch (c.use) {
             case Use::MoveAway: MoveTo(page, rest.x() + 10, rest.y()); break;
@@ -249,17 +249,17 @@ TEST(PointerAfterKeyboard, PointerUseHidesTheMarkOnBothPagesUntilTheNextTab) {
         EXPECT_EQ(page->FocusMarkShown(), !c.hides) << c.name;
         if (!c.hides) {
             QApplication::processEvents();
-            EXPECT_GT(MarkPixels(page->BackBuffer(), item), 20) << c.name;
+            EXPECT_GT(MarkPixels(page->ComposedPicture(), item), 20) << c.name;
             continue;
         }
         // An idle move repaints when the event loop comes to it.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return MarkPixels(page->BackBuffer(), item) == 0; })) << c.name;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return MarkPixels(page->ComposedPicture(), item) == 0; })) << c.name;
         EXPECT_EQ(page->FocusedItem(), -1) << c.name << ": Enter and Space press nothing unseen";
 
         Key(window, Qt::Key_Tab);
         EXPECT_TRUE(page->FocusMarkShown()) << c.name;
         ASSERT_GE(page->FocusedItem(), 0) << c.name;
-        EXPECT_GT(MarkPixels(page->BackBuffer(), page->Item(page->FocusedItem()).rect), 20) << c.name;
+        EXPECT_GT(MarkPixels(page->ComposedPicture(), page->Item(page->FocusedItem()).rect), 20) << c.name;
     }
 }
 

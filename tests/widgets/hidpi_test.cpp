@@ -174,19 +174,19 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
             ASSERT_TRUE(page->isVisible());
             ExpectSet(rig, page, 2);
             page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
-            EXPECT_EQ(page->BackBuffer().size(), DevicePixels(kPage, Ratio())) << NameOf(rig, page);
-            EXPECT_EQ(page->BackBuffer().devicePixelRatio(), Ratio());
+            EXPECT_EQ(page->ComposedPicture().size(), DevicePixels(kPage, Ratio())) << NameOf(rig, page);
+            EXPECT_EQ(page->ComposedPicture().devicePixelRatio(), Ratio());
             const QString file = qEnvironmentVariable(kOut) + QStringLiteral("/%1.png").arg(QLatin1String(NameOf(rig, page)));
-            ASSERT_TRUE(page->BackBuffer().save(file));
+            ASSERT_TRUE(page->ComposedPicture().save(file));
         }
         // The page left keeps its back buffer, so that the switch back is a copy of the same picture.
         CBtnConfigDlg& pc = rig.main->PcPage();
-        ASSERT_EQ(pc.BackBuffer().size(), DevicePixels(kPage, Ratio()));
+        ASSERT_EQ(pc.ComposedPicture().size(), DevicePixels(kPage, Ratio()));
         rig.main->ShowPage(CMainDlg::kPcPage);
-        QImage again = pc.BackBuffer().convertToFormat(QImage::Format_RGB32);
+        QImage again = pc.ComposedPicture().convertToFormat(QImage::Format_RGB32);
         again.setDevicePixelRatio(1);
         EXPECT_EQ(again, QImage(qEnvironmentVariable(kOut) + QStringLiteral("/pc.png")).convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), DevicePixels(kPage, Ratio()));
+        EXPECT_EQ(rig.main->Ps3Page().ComposedPicture().size(), DevicePixels(kPage, Ratio()));
         return;
     }
     // The pictures at ratio 1 first: once a child has been started (a vfork-like clone) this
@@ -197,13 +197,13 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         rig.Start();
         // At ratio 1 the page not shown keeps its back buffer, so that the switch to it is a copy.
         EXPECT_TRUE(rig.main->Ps3Page().isHidden());
-        EXPECT_EQ(rig.main->Ps3Page().BackBuffer().size(), kPage);
+        EXPECT_EQ(rig.main->Ps3Page().ComposedPicture().size(), kPage);
         for (SkinPage* page : Pages(rig)) {
             SCOPED_TRACE(NameOf(rig, page));
             ExpectSet(rig, page, 1);
             page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
-            ASSERT_EQ(page->BackBuffer().size(), kPage);
-            own[NameOf(rig, page)] = page->BackBuffer().copy();
+            ASSERT_EQ(page->ComposedPicture().size(), kPage);
+            own[NameOf(rig, page)] = page->ComposedPicture().copy();
         }
     }
     ASSERT_FALSE(RunsHere(Env({{kOut, QString::fromStdString(out.Path().string())}})));
@@ -237,7 +237,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     PointAt(&pc, Mid(label));
     EXPECT_EQ(pc.SelectedSlot(), slot);
     // The highlight covers the label in device pixels.
-    EXPECT_EQ(At(pc.BackBuffer(), QPointF(label.left + 1, label.top + 1)), qRgb(200, 200, 200));
+    EXPECT_EQ(At(pc.ComposedPicture(), QPointF(label.left + 1, label.top + 1)), qRgb(200, 200, 200));
     Click(&pc, Mid(label));
     ASSERT_TRUE(pc.CaptureActive());
     QTest::keyPress(rig.main->windowHandle(), Qt::Key_A);
@@ -245,7 +245,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     EXPECT_EQ(pc.LabelText(slot), "A");
     EXPECT_EQ(rig.state.PcBlock[slot], 0x41);
     int red = 0;
-    const QImage& buffer = pc.BackBuffer();
+    const QImage& buffer = pc.ComposedPicture();
     const QRect device = QRectF(QRectF(ToQRect(label)).topLeft() * Ratio(), QRectF(ToQRect(label)).size() * Ratio()).toRect();
     for (int y = device.top(); y <= device.bottom(); ++y)
         for (int x = device.left(); x <= device.right(); ++x) {
@@ -288,7 +288,7 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
         icon->Draw(painter, ToQRect(PositionRects[9]));
     }
     const QPointF centre = QPointF(Mid(PositionRects[9]));
-    EXPECT_EQ(At(page.BackBuffer(), centre), At(alone, centre));
+    EXPECT_EQ(At(page.ComposedPicture(), centre), At(alone, centre));
 }
 
 // The gauge at the factor: the marker's white band stands where the value puts it, over the
@@ -304,8 +304,8 @@ TEST_P(AtScaleFactor, TheGaugeShowsTheValue) {
         const PageRect bar = pc::GaugeRect;
         const int y = bar.bottom - (bar.bottom - bar.top) * (value + 50) / 150;  // the marker's lower edge
         const qreal x = (bar.left + bar.right) / 2.0;
-        EXPECT_EQ(At(pc.BackBuffer(), QPointF(x, y - 1.5)), qRgb(255, 255, 255)) << value;
-        const QRgb below = At(pc.BackBuffer(), QPointF(x, y + 4));
+        EXPECT_EQ(At(pc.ComposedPicture(), QPointF(x, y - 1.5)), qRgb(255, 255, 255)) << value;
+        const QRgb below = At(pc.ComposedPicture(), QPointF(x, y + 4));
         EXPECT_TRUE(below == qRgb(0, 150, 0) || below == qRgb(255, 0, 0)) << value << ": " << std::hex << below;
     }
 }
@@ -357,7 +357,7 @@ TEST(HiDpiSharpness, ALabelEdgeTurnsWithinOneDevicePixel) {
         }
         return count;
     };
-    const QImage& sharp = pc.BackBuffer();
+    const QImage& sharp = pc.ComposedPicture();
     ASSERT_EQ(sharp.size(), kPage * 2);
     const QImage stretched = one.scaled(kPage * 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     for (int deviceRow : {2 * row, 2 * row + 1}) {
@@ -396,8 +396,8 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     ASSERT_EQ(rig.main->screen(), screens[0]);
     ExpectSet(rig, &pc, 1);
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
-    ASSERT_EQ(pc.BackBuffer().size(), kPage);
-    const QImage atOne = pc.BackBuffer().copy();
+    ASSERT_EQ(pc.ComposedPicture().size(), kPage);
+    const QImage atOne = pc.ComposedPicture().copy();
 
     // Into the screen's top-left corner, where the offscreen platform places pointer moves
     // exactly (see AtScaleFactor::StartAtOrigin).
@@ -409,26 +409,26 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     moveTo(screens[1]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pc.SkinScale() == 2 && paints.count > 0; }));
     ExpectSet(rig, &pc, 2);
-    EXPECT_EQ(pc.BackBuffer().size(), kPage * 2);
+    EXPECT_EQ(pc.ComposedPicture().size(), kPage * 2);
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
-    EXPECT_LT(MeanDifference(ToPagePixels(pc.BackBuffer()), atOne), 2.0);
+    EXPECT_LT(MeanDifference(ToPagePixels(pc.ComposedPicture()), atOne), 2.0);
     // The label highlight follows the set too.
     const PageRect& label = LabelOf("Select");
     PointAt(&pc, Mid(label));
-    EXPECT_EQ(pc.BackBuffer().pixel(2 * label.left + 1, 2 * label.top + 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().pixel(2 * label.left + 1, 2 * label.top + 1), qRgb(200, 200, 200));
     // Its last device pixel lies where the bitmap's last page pixel ends, the label being larger.
     const QPoint reach(label.left + std::min(label.Width(), pc::SelectionHighlightSize.width),
                        label.top + std::min(label.Height(), pc::SelectionHighlightSize.height));
     ASSERT_LT(reach.x(), label.right);
-    EXPECT_EQ(pc.BackBuffer().pixel(2 * reach.x() - 1, 2 * reach.y() - 1), qRgb(200, 200, 200));
-    EXPECT_NE(pc.BackBuffer().pixel(2 * reach.x(), 2 * reach.y() - 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().pixel(2 * reach.x() - 1, 2 * reach.y() - 1), qRgb(200, 200, 200));
+    EXPECT_NE(pc.ComposedPicture().pixel(2 * reach.x(), 2 * reach.y() - 1), qRgb(200, 200, 200));
 
     // The page that was hidden during the move takes the set once shown.
     rig.main->ShowPage(CMainDlg::kPs3Page);
     CKeydefDlg& ps3 = rig.main->Ps3Page();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ps3.SkinScale() == 2; }));
     ExpectSet(rig, &ps3, 2);
-    EXPECT_EQ(ps3.BackBuffer().size(), kPage * 2);
+    EXPECT_EQ(ps3.ComposedPicture().size(), kPage * 2);
 
     // And back.
     rig.main->ShowPage(CMainDlg::kPcPage);
@@ -437,8 +437,8 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return pc.SkinScale() == 1 && paints.count > before; }));
     ExpectSet(rig, &pc, 1);
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
-    EXPECT_EQ(pc.BackBuffer().size(), kPage);
-    EXPECT_EQ(pc.BackBuffer().pixel(label.left + 1, label.top + 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().size(), kPage);
+    EXPECT_EQ(pc.ComposedPicture().pixel(label.left + 1, label.top + 1), qRgb(200, 200, 200));
 }
 
 // ---- The window icon

@@ -69,13 +69,13 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     rig.Open();
     auto& pc = rig.Pc();
     EXPECT_FALSE(pc.FocusMarkShown());
-    EXPECT_EQ(MarkPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 0);
+    EXPECT_EQ(MarkPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 0);
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("Dpad Up:")));
     EXPECT_TRUE(pc.FocusMarkShown());
     EXPECT_EQ(pc.SelectedSlot(), kDpadUp) << "focus selects the label as the pointer would";
     EXPECT_EQ(pc.HintText(), SelectHintText);
-    EXPECT_GT(MarkPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 20) << "the mark is drawn round the label";
+    EXPECT_GT(MarkPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 20) << "the mark is drawn round the label";
 
     Key(rig.window, Qt::Key_Return);
     ASSERT_TRUE(pc.CaptureActive());

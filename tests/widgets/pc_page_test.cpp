@@ -86,7 +86,7 @@ TEST(PcPage, OneAssignmentFromThePointerToTheReceiver) {
     QTest::keyRelease(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyRelease(window, Qt::Key_Control);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
-    EXPECT_GT(RedPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 0) << "the label being defined is red";
+    EXPECT_GT(RedPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 0) << "the label being defined is red";
     EXPECT_EQ(rig.state.PcBlock[kDpadUp], 0x41);
     EXPECT_EQ(rig.state.PcBlock[32 + kDpadUp], 0xA2);
 
@@ -94,7 +94,7 @@ TEST(PcPage, OneAssignmentFromThePointerToTheReceiver) {
     EXPECT_FALSE(pc.CaptureActive());
     EXPECT_EQ(pc.SelectedSlot(), kDpadUp);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
-    EXPECT_EQ(RedPixels(pc.BackBuffer(), PcSlots[kDpadUp].labelRect), 0);
+    EXPECT_EQ(RedPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 0);
 
     PointAt(&pc, kSave);
     Click(&pc, kSave);
@@ -355,15 +355,15 @@ TEST(PcPage, TheSelectedLabelIsHighlightedAsFarAsTheBitmapReaches) {
     rig.Start();
     auto& pc = Pc(rig);
     const PageRect r = PcSlots[kDpadUp].labelRect;  // 102 x 28, the bitmap 100 x 27
-    const QImage before = pc.BackBuffer().copy();
+    const QImage before = pc.ComposedPicture().copy();
     PointAt(&pc, kDpadUpPoint);
-    const QImage& after = pc.BackBuffer();
+    const QImage& after = pc.ComposedPicture();
     EXPECT_EQ(after.pixel(r.left, r.top), kHighlightGrey);
     EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlightGrey);
     EXPECT_EQ(after.pixel(r.left + 100, r.top + 5), before.pixel(r.left + 100, r.top + 5));
     EXPECT_EQ(after.pixel(r.left + 5, r.top + 27), before.pixel(r.left + 5, r.top + 27));
     PointAt(&pc, kBareSkin);
-    EXPECT_EQ(pc.BackBuffer().pixel(r.left, r.top), before.pixel(r.left, r.top));
+    EXPECT_EQ(pc.ComposedPicture().pixel(r.left, r.top), before.pixel(r.left, r.top));
 }
 
 TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseIs) {
@@ -371,15 +371,15 @@ TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseI
     rig.Start();
     auto& pc = Pc(rig);
     const QPoint inside(514, 550);
-    const QRgb resting = pc.BackBuffer().pixel(inside);
+    const QRgb resting = pc.ComposedPicture().pixel(inside);
     Press(&pc, kSave.x(), kSave.y());
     EXPECT_EQ(pc.PressedCommandIndex(), 0);
-    EXPECT_NE(pc.BackBuffer().pixel(inside), resting);
+    EXPECT_NE(pc.ComposedPicture().pixel(inside), resting);
     EXPECT_TRUE(rig.boxes.Shown().empty());
     Release(&pc, kBareSkin.x(), kBareSkin.y());
     EXPECT_EQ(rig.boxes.Shown(), Lines{pc::DeviceNotFoundText});
     EXPECT_EQ(pc.PressedCommandIndex(), -1);
-    EXPECT_EQ(pc.BackBuffer().pixel(inside), resting);
+    EXPECT_EQ(pc.ComposedPicture().pixel(inside), resting);
 
     // Outside the page the release belongs to someone else; the next one on the page runs it.
     rig.boxes.Clear();
@@ -395,7 +395,7 @@ TEST(PcPage, AButtonLooksPressedUntilReleaseAndItsCommandRunsWhereverTheReleaseI
     Press(&pc, kSave.x(), kSave.y());
     Press(&pc, kBareSkin.x(), kBareSkin.y());
     EXPECT_EQ(pc.PressedCommandIndex(), -1);
-    EXPECT_EQ(pc.BackBuffer().pixel(inside), resting);
+    EXPECT_EQ(pc.ComposedPicture().pixel(inside), resting);
     Release(&pc, kBareSkin.x(), kBareSkin.y());
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
@@ -508,7 +508,7 @@ TEST(PcPage, ASecondHolderOfTheKeyboardLockEndsItsPcPageAtOnce) {
     EXPECT_FALSE(pc.SetUp());
     EXPECT_FALSE(pc.isVisible());
     EXPECT_FALSE(pc.Hook().Installed());
-    EXPECT_TRUE(pc.BackBuffer().isNull());
+    EXPECT_TRUE(pc.ComposedPicture().isNull());
     EXPECT_TRUE(pc.LabelText(kDpadUp).isEmpty());
     EXPECT_TRUE(rig.boxes.Shown().empty());
     rig.main->ShowPage(CMainDlg::kPcPage);

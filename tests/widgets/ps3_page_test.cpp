@@ -86,7 +86,7 @@ struct Ps3Rig : ShellRig {
     // The whole page composed anew, so the back buffer shows the current state everywhere.
     const QImage& Picture() {
         page->repaint();
-        return page->BackBuffer();
+        return page->ComposedPicture();
     }
 
     CKeydefDlg* page = nullptr;
@@ -199,8 +199,8 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
-// A paint may copy the back buffer without composing when nothing it draws from has changed
-// since the whole page was composed; it must never show an older picture than a full compose.
+// Where a paint may copy the back buffer without composing (nothing it draws from changed since
+// the whole page was composed), the window must never get an older picture than a full compose.
 TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
     const struct {
         const char* name;
@@ -231,14 +231,14 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
     for (const auto& c : cases) {
         Ps3Rig rig(false);
         rig.Open();
-        const QImage before = rig.page->BackBuffer().copy();
+        const QImage before = rig.page->ComposedPicture().copy();
+        const testing::PaintMirror window(*rig.page);
         c.whileShown(rig);
         rig.main->ShowPage(CMainDlg::kPcPage);
         c.whileHidden(rig);
         rig.main->ShowPage(CMainDlg::kPs3Page);
-        const QImage shown = rig.page->BackBuffer().copy();
-        rig.page->ComposeInto(QRegion(rig.page->rect()));
-        EXPECT_EQ(shown, rig.page->BackBuffer()) << c.name;
+        const QImage shown = window.Picture().copy();
+        EXPECT_EQ(shown, rig.page->ComposedPicture()) << c.name;
         if (c.changes) {
             EXPECT_EQ(shown != before, *c.changes) << c.name;
         }
@@ -265,7 +265,7 @@ TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
     Press(rig.page, save.x(), save.y());
     EXPECT_EQ(rig.page->HeldCommand(), 3);
     EXPECT_EQ(Differences(rig.Picture(), skin, Q(ps3::CommandRects[3])), 0);
-    EXPECT_GT(Differences(rig.page->BackBuffer(), skin, Q(ps3::CommandRects[4])), 0);
+    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::CommandRects[4])), 0);
 
     // Released over the device picture: the command still runs.
     PaintRecorder paints(rig.page);
@@ -275,7 +275,7 @@ TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
     ASSERT_FALSE(paints.held.empty());
     EXPECT_EQ(paints.held.back(), -1) << "the page is repainted once the button is let go";
     EXPECT_TRUE(paints.All().contains(QRect(0, 0, 800, 600)));
-    EXPECT_GT(Differences(rig.page->BackBuffer(), skin, Q(ps3::CommandRects[3])), 0);
+    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::CommandRects[3])), 0);
 }
 
 TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {

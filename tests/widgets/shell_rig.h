@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -57,6 +58,40 @@ struct ShellRig {
     QtUiDispatcher ui;
     std::unique_ptr<PageContext> context;
     std::unique_ptr<CMainDlg> main;
+};
+
+// What the window holds of a page, painted region by region as the window gets it: a copy of
+// the back buffer's pixels where the page keeps one, else what the page composes onto the window.
+// It starts from the whole page, so that a region a paint left out shows what was there before.
+class PaintMirror : public QObject {
+public:
+    explicit PaintMirror(SkinPage& page) : page_(page), picture_(page.ComposedPicture().copy()) {
+        page_.installEventFilter(this);
+    }
+    ~PaintMirror() override { page_.removeEventFilter(this); }
+    const QImage& Picture() const { return picture_; }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::Paint || busy_) return false;
+        const QRegion region = static_cast<QPaintEvent*>(event)->region();
+        busy_ = true;
+        // The page's own paint first, inside this paint event, then the same pixels here.
+        static_cast<QObject&>(page_).event(event);
+        busy_ = false;
+        const QImage* from = &page_.BackBuffer();
+        if (from->isNull()) {
+            page_.ComposeInto(region);
+            from = &page_.LastComposed();
+        }
+        QPainter painter(&picture_);
+        painter.setClipRegion(region);
+        painter.drawImage(0, 0, *from);
+        return true;
+    }
+
+private:
+    SkinPage& page_;
+    QImage picture_;
+    bool busy_ = false;
 };
 
 // A left click's halves at a page point, as the window system delivers them.

@@ -224,12 +224,13 @@ TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
         page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
         page->ShowPadQuality(20);
         page->RepaintNow();
-        const QImage low = page->BackBuffer().copy();
+        const QImage low = page->ComposedPicture().copy();
+        const testing::PaintMirror window(*page);
         page->ShowPadQuality(142);
         page->RepaintNow();
         page->ShowPadQuality(20);
         page->RepaintNow(page == &rig.main->PcPage() ? pc::MeterRect : ps3::MeterRect);
-        EXPECT_EQ(page->BackBuffer(), low) << (page == &rig.main->PcPage() ? "PC page" : "PS3 page");
+        EXPECT_EQ(window.Picture(), low) << (page == &rig.main->PcPage() ? "PC page" : "PS3 page");
     }
 }
 
@@ -245,7 +246,7 @@ TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
     rig.Start();
     EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{"Error at Finding PNG!"});
     EXPECT_FALSE(rig.main->Ps3Page().SetUp());
-    EXPECT_TRUE(rig.main->Ps3Page().BackBuffer().isNull());
+    EXPECT_TRUE(rig.main->Ps3Page().ComposedPicture().isNull());
     EXPECT_TRUE(rig.main->PcPage().SetUp());
 }
 
@@ -465,7 +466,7 @@ TEST(Skin, ThePcHintSetsItsLinesAFontHeightApartAndKeepsThemInItsBox) {
     pc.ComposeInto(QRegion(0, 0, kPageWidth, kPageHeight));
     // Rows with white ink, in runs: one run per line (a line's descenders may leave a row blank,
     // the gap between two lines is wider).
-    const QImage& page = pc.BackBuffer();
+    const QImage& page = pc.ComposedPicture();
     const QRect box = ToQRect(pc::HintRect);
     const auto inked = [&page](int y, int left, int right) {
         for (int x = left; x <= right; ++x) {

@@ -86,16 +86,32 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
 
 void SkinPage::WarmUp() {
     // A page that is not on screen composes itself once, so that its first real paint (the tab
-    // switch) is a copy, and finds its scaled pictures ready for later ones.
-    if (!isHidden() || backBuffer_.isNull()) return;
+    // switch) finds its texts laid out and its scaled pictures made; with a back buffer that
+    // paint is then a copy.
+    if (!isHidden() || !skinShown_) return;
+    if (!backBuffer_.isNull()) return ComposeIntoBackBuffer(QRegion(rect()));
     ComposeInto(QRegion(rect()));
+    composed_ = QImage();
 }
 
-void SkinPage::CreateBackBuffer() {
-    // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
-    // cleared: every paint composes its region, background first, before copying it out. Its
-    // pixels are the device's, so that the copy out is one to one.
+void SkinPage::ShowSkin() {
+    skinShown_ = true;
+    FollowBackBuffer();
+}
+
+void SkinPage::FollowBackBuffer() {
+    // At ratio 1 a back buffer costs 2 MB a page and makes the tab switch a copy. Above it, it
+    // would cost four times that and more for every page kept, and the window's backing store
+    // keeps the pixels anyway: the page then composes straight onto the window.
     const qreal ratio = devicePixelRatioF();
+    if (ratio > 1) {
+        backBuffer_ = QImage();
+        composedState_.clear();
+        return;
+    }
+    if (!backBuffer_.isNull() && backBuffer_.devicePixelRatio() == ratio) return;
+    // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
+    // cleared: every paint composes its region, background first, before copying it out.
     backBuffer_ = QImage(DevicePixels(size(), ratio), QImage::Format_RGB32);
     backBuffer_.setDevicePixelRatio(ratio);
     composedState_.clear();
@@ -116,8 +132,9 @@ bool SkinPage::TakeDeviceRatio() {
         skinScale_ = scale;
         changed = true;
     }
-    if (!backBuffer_.isNull() && backBuffer_.devicePixelRatio() != ratio) {
-        CreateBackBuffer();
+    if (skinShown_ && ratio != paintedRatio_) {
+        paintedRatio_ = ratio;
+        FollowBackBuffer();
         changed = true;
     }
     return changed;
@@ -384,6 +401,24 @@ PageItem SkinPage::GaugeItem(const PageRect& bar) const {
 void SkinPage::RepaintNow() { repaint(); }
 
 void SkinPage::ComposeInto(const QRegion& region) {
+    if (!skinShown_) return;
+    const qreal ratio = devicePixelRatioF();
+    if (composed_.size() != DevicePixels(size(), ratio) || composed_.devicePixelRatio() != ratio) {
+        composed_ = QImage(DevicePixels(size(), ratio), QImage::Format_RGB32);
+        composed_.setDevicePixelRatio(ratio);
+        composed_.fill(Qt::black);
+    }
+    QPainter painter(&composed_);
+    painter.setClipRegion(region);
+    Compose(painter);
+}
+
+const QImage& SkinPage::ComposedPicture() {
+    ComposeInto(QRegion(rect()));
+    return composed_;
+}
+
+void SkinPage::ComposeIntoBackBuffer(const QRegion& region) {
     if (backBuffer_.isNull()) return;
     {
         QPainter painter(&backBuffer_);
@@ -402,11 +437,17 @@ void SkinPage::ComposeInto(const QRegion& region) {
 
 void SkinPage::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
-    if (backBuffer_.isNull()) return;  // set-up stopped early: the page shows no skin
+    if (!skinShown_) return;  // set-up stopped early: the page shows no skin
     // However the ratio changed, the paint that follows sees it.
     TakeDeviceRatio();
-    if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeInto(event->region());
     QPainter window(this);
+    if (backBuffer_.isNull()) {
+        // The window's backing store keeps what was painted: only the invalid region is composed.
+        window.setClipRegion(event->region());
+        Compose(window);
+        return FirstPainted();
+    }
+    if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeIntoBackBuffer(event->region());
     // A source rectangle is in the back buffer's own (device) pixels.
     const qreal ratio = backBuffer_.devicePixelRatio();
     if (ratio == std::floor(ratio)) {
@@ -421,10 +462,13 @@ void SkinPage::paintEvent(QPaintEvent* event) {
             window.drawImage(device, backBuffer_, device);
         }
     }
-    if (!painted_) {
-        painted_ = true;
-        emit firstPainted();
-    }
+    FirstPainted();
+}
+
+void SkinPage::FirstPainted() {
+    if (painted_) return;
+    painted_ = true;
+    emit firstPainted();
 }
 
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,

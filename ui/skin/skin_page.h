@@ -1,5 +1,7 @@
-// What both pages share: a back buffer of the page's size that every paint composes into, copied
-// to the screen in one draw limited to the invalid region; the background is never erased.
+// What both pages share: every paint composes only its invalid region, and the background is never
+// erased. At a device pixel ratio of 1 the page composes into a back buffer of its own, copied to
+// the window; above it the page composes straight onto the window, whose backing store keeps the
+// pixels (a back buffer there would hold four times the memory for each page).
 #pragma once
 
 #include <QImage>
@@ -91,6 +93,12 @@ public:
     // The page's set-up once the window holds it; false when it stopped early (the page has
     // said why, or ended itself).
     virtual bool OnInitDialog() { return true; }
+    // The whole page composed now, as a paint composes it, in the device pixels of the page's
+    // screen: what tests look at. Null while the page shows no skin.
+    const QImage& ComposedPicture();
+    // What ComposeInto has composed so far, as it stands.
+    const QImage& LastComposed() const { return composed_; }
+    // What paints copy to the window at ratio 1; null above it, where they compose onto it.
     const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
 
@@ -98,7 +106,8 @@ public:
     void ShowPadQuality(int value);
     const PadQualityMeter& Meter() const { return meter_; }
 
-    // Composes the page into the back buffer within `region` (what a paint does before its copy).
+    // Composes the page within `region` into an image of its own, as a paint composes it (what
+    // a benchmark times).
     void ComposeInto(const QRegion& region);
 
     // Repaints a page area now (the window system's UpdateWindow after an invalidation).
@@ -144,7 +153,7 @@ public:
     bool Redo();
     const QUndoStack& History() const;
 
-    // ---- Screens of any pixel density: the back buffer holds the device pixels of the page's
+    // ---- Screens of any pixel density: what is composed has the device pixels of the page's
     // screen (its page pixels times the device pixel ratio); composing, hit tests and every
     // rectangle stay in page pixels.
     // The skin set the page draws with: SkinSource::ScaleFor its device pixel ratio.
@@ -165,6 +174,13 @@ private:
     ScreenWatch* screenWatch_ = nullptr;
     // True when the set or the back buffer changed for the ratio.
     bool TakeDeviceRatio();
+    // A back buffer at ratio 1, none above it.
+    void FollowBackBuffer();
+    void ComposeIntoBackBuffer(const QRegion& region);
+    void FirstPainted();
+    bool skinShown_ = false;
+    qreal paintedRatio_ = 0;
+    QImage composed_;  // ComposeInto's only
     std::vector<int> imageNumbers_;
     SkinSource source_;
     int skinScale_ = 1;
@@ -176,10 +192,12 @@ signals:
     void settingsChanged();
 
 protected:
-    void CreateBackBuffer();
+    // The page's set-up is done: paints compose the skin from now on.
+    void ShowSkin();
     void WarmUp();
     void paintEvent(QPaintEvent* event) override;
-    // Draws the page into the back buffer; the painter is clipped to the invalid region.
+    // Draws the page into the back buffer or onto the window; the painter is clipped to the
+    // invalid region.
     virtual void Compose(QPainter& painter) = 0;
     // What Compose draws from (see PictureState). A paint of a page whose back buffer already
     // holds the whole picture of the current state copies it without composing (a tab switch,
