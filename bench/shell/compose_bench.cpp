@@ -1,5 +1,5 @@
-// The cost of composing a page into an image of device pixels, as a multiple of one plain copy of a frame of
-// the back buffer's device pixels, 4 bytes each, measured in the same run (counter "x_copy"):
+// The cost of composing a page into an image of device pixels, as a multiple of one plain copy of
+// a frame of those device pixels, 4 bytes each, measured in the same run (counter "x_copy"):
 // 800 x 600 at a device pixel ratio of 1, 1600 x 1200 when run with QT_SCALE_FACTOR=2. Goals: the
 // full PS3 page at most 2.0, the meter rectangle alone at most 0.2.
 #include <benchmark/benchmark.h>
