@@ -78,9 +78,7 @@ public:
     bool SavePs3(const Ps3Values& values) {
         Ps3Settings model;
         model.ApplyPs3Read(*snapshot_.ps3, Ps3LoadMode::Replace);
-        model.Ps3Block = values.block;
-        model.Sensitivity = values.sensitivity;
-        model.FiringPeriod = values.firingPeriod;
+        model.SetValues(values);
         ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
                                  ReportReadingPause::End::WakeAndResume);
         return model.SavePs3Settings(transport_, boxes_);

@@ -9,7 +9,6 @@
 
 #include "cli/console_commands.h"
 #include "cli/console_receiver.h"
-#include "pc/profile_file.h"
 #include "platform/fs/std_file_system.h"
 
 #ifdef _WIN32
@@ -112,10 +111,8 @@ int main(int argc, char** argv) {
         StdFileSystem files;
         SettingsInput input = ReadSettingsInput(files, file);
         if (!input.settings) {
-            const bool wrongSize = !input.settingsFile && input.error == ProfileCorruptText;
-            return Fail(console, kExitBadInput,
-                        Printable(file, 200) + ": " + input.error +
-                            (wrongSize ? " (a profile is exactly 64 bytes; a settings file is a JSON object)" : ""));
+            const std::string detail = input.detail.empty() ? "" : " (" + input.detail + ")";
+            return Fail(console, kExitBadInput, Printable(file, 200) + ": " + input.error + detail);
         }
         target = *input.settings;
     }

@@ -1,5 +1,6 @@
-// Feeds arbitrary file contents to Load Profile through the real file system and checks that
-// only an exactly-64-byte file is taken, byte for byte, and that anything else changes nothing.
+// Feeds arbitrary file contents to Load Profile through the real file system and checks that an
+// exactly-64-byte file is taken as a profile, byte for byte, a good settings file as one, and that
+// anything else changes nothing but one message.
 // Each input is also loaded cut or padded to 64 bytes, so the accepting path sees fuzzed bytes
 // from the first run on.
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -18,6 +20,7 @@
 #include "pc/pc_block.h"
 #include "pc/profile_file.h"
 #include "platform/fs/std_file_system.h"
+#include "settings_file/settings_transfer.h"
 
 namespace {
 
@@ -71,7 +74,12 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
     FixedDialogs dialogs(path);
     RecordingBoxes boxes;
     int refreshes = 0;
-    const zx::ProfileOutcome outcome = zx::LoadProfile(state, files, dialogs, boxes, [&] { ++refreshes; });
+    // What the PC page does with a loaded file's PC section.
+    const zx::ProfileOutcome outcome = zx::LoadProfile(files, dialogs, boxes, [&](const zx::ReceiverSettings& settings) {
+        if (!settings.pc) return;
+        zx::LoadPcProfileBlock(state, *settings.pc);
+        ++refreshes;
+    });
 
     if (size == zx::kPcBlockSize) {
         Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty() && refreshes == 1);
@@ -81,9 +89,14 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
             const std::string text = zx::PcSlotLabelText(state, s);
             Check(!text.empty() || zx::MainKeyOf(state.PcBlock, s) == 0x88);
         }
+    } else if (zx::ParseSettingsFile(std::string_view(reinterpret_cast<const char*>(data), size)).settings) {
+        // A settings file the reader takes whole (no settings file fits in 64 bytes).
+        Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty());
+        Check(state.PcBlockSaved == savedBefore);
     } else {
+        // Anything else: one message, nothing taken.
         Check(outcome == zx::ProfileOutcome::Failed && refreshes == 0);
-        Check(boxes.shown == std::vector<std::string>{zx::ProfileCorruptText});
+        Check(boxes.shown.size() == 1);
         Check(state.PcBlock == before && state.PcBlockSaved == savedBefore);
     }
 }

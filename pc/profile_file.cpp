@@ -36,13 +36,6 @@ std::string ProfileReplaceQuestion(const std::string& path) {
     return path + " already exists.\r\nDo you want to replace it?";
 }
 
-ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
-                           const std::function<void()>& refreshLabels) {
-    const std::optional<std::string> path = dialogs.AskOpenPath(ProfileDialogOptions());
-    if (!path) return ProfileOutcome::Cancelled;
-    return LoadProfileFile(state, files, boxes, *path, refreshLabels);
-}
-
 std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes) {
     const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
     if (!file) return ProfileOpenErrorText;
@@ -52,19 +45,6 @@ std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string&
     if (file->Read(read.data(), read.size()) != read.size()) return ProfileReadErrorText;
     bytes = read;
     return std::nullopt;
-}
-
-ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
-                               const std::function<void()>& refreshLabels) {
-    PcBlockBytes bytes{};
-    // The file is closed before any message, so that it is never held while a box waits.
-    if (const std::optional<const char*> problem = ReadProfileFile(files, path, bytes)) {
-        boxes.ShowOk(*problem);
-        return ProfileOutcome::Failed;
-    }
-    LoadPcProfileBlock(state, bytes);
-    if (refreshLabels) refreshLabels();
-    return ProfileOutcome::Done;
 }
 
 std::string SavePathWithExtension(const std::string& chosen, std::string_view extension) {

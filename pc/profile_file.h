@@ -2,7 +2,6 @@
 // Neither command talks to the receiver; a loaded profile reaches it with the next SAVE.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,20 +38,10 @@ enum class ProfileOutcome {
     Failed,     // a message was shown; the block and any earlier file are as they were
 };
 
-// Load Profile: asks for a file, checks its length before reading it, takes its 64 bytes as
-// PcBlock (PcBlockSaved keeps the block as it was) and then calls refreshLabels. The file is
-// closed before any message is shown.
-ProfileOutcome LoadProfile(DeviceState& state, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
-                           const std::function<void()>& refreshLabels);
-
 // A profile's 64 bytes read from the path into `bytes`, the length checked before anything is
 // read and the file closed on return. When it cannot be read: the message that says why (open,
 // size or read), `bytes` untouched; nothing once the bytes are in.
 std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes);
-
-// The same for a file named by the caller (a .map file opened with the program): no dialog.
-ProfileOutcome LoadProfileFile(DeviceState& state, FileSystem& files, MessageBoxes& boxes, const std::string& path,
-                               const std::function<void()>& refreshLabels);
 
 // Asks for a name (the extension added as SavePathWithExtension does) and writes the bytes whole
 // under it, as Save As Profile does below.

@@ -39,10 +39,7 @@ void ClearPs3Settings(Ps3Settings& model) {
 }
 
 void RestoreFactoryPs3Settings(Ps3Settings& model) {
-    model.Ps3Block = FactoryPs3Block;
-    model.SetFiringIndex(kFactoryFiringIndex);
-    model.Sensitivity = kFactorySensitivity;
-    model.PlaceIcons();
+    model.SetValues({FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod});
 }
 
 namespace {

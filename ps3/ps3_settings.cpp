@@ -63,6 +63,13 @@ void Ps3Settings::SetFiringIndex(int32_t index) {
 
 void Ps3Settings::PlaceIcons() { IconRects = PlacedIcons(IconRects, Ps3Block); }
 
+void Ps3Settings::SetValues(const Ps3Values& values) {
+    Ps3Block = values.block;
+    Sensitivity = values.sensitivity;
+    FiringPeriod = values.firingPeriod;
+    PlaceIcons();
+}
+
 Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (!read.block) return read.result;
     // A receiver that comes back must not take the user's unsaved work with it.

@@ -104,6 +104,8 @@ public:
     const Ps3BlockBytes& Ps3BlockSaved() const { return blockSaved_; }
 
     Ps3Values Current() const { return {Ps3Block, Sensitivity, FiringPeriod}; }
+    // Takes the three settings as the page's own, every icon the mapping names on its position.
+    void SetValues(const Ps3Values& values);
     // What the receiver is known to hold once a load has reached it, the factory settings the
     // page starts with before that: what the user's edits are measured against.
     Ps3Values EditBase() const;

@@ -350,6 +350,18 @@ SettingsParse ParseSettingsFile(std::string_view text) {
 
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     SettingsInput input;
+    // A profile first, as the window has always read one: no settings file fits in its 64 bytes,
+    // and the length decides before anything is read.
+    PcBlockBytes block{};
+    const std::optional<const char*> problem = ReadProfileFile(files, path, block);
+    if (!problem) {
+        input.settings = ReceiverSettings{block, std::nullopt};
+        return input;
+    }
+    input.error = *problem;
+    if (*problem != ProfileCorruptText) return input;
+
+    // Not 64 bytes: a settings file, or a profile of the wrong length.
     std::string text;
     {
         const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
@@ -357,10 +369,9 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
             input.error = ProfileOpenErrorText;
             return input;
         }
-        // The length decides before anything is read.
         const uint64_t size = file->Size();
         if (size > kMaxSettingsFileSize) {
-            input.error = "the file is larger than a settings file can be (1 MiB)";
+            input.detail = "the file is larger than a settings file can be (1 MiB)";
             return input;
         }
         text.resize(static_cast<std::size_t>(size));
@@ -375,25 +386,16 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
             return input;
         }
     }
-
-    // A settings file is a JSON object; a profile is 64 bytes of anything, '{' (F12) included.
+    // A settings file is a JSON object.
     const std::size_t start = text.find_first_not_of(" \t\r\n");
-    const bool looksLikeJson = start != std::string::npos && text[start] == '{';
-    if (looksLikeJson) {
-        SettingsParse parse = ParseSettingsFile(text);
-        if (parse.settings || text.size() != kPcBlockSize) {
-            input.settingsFile = true;
-            input.settings = std::move(parse.settings);
-            input.error = std::move(parse.error);
-            return input;
-        }
-    }
-    PcBlockBytes block{};
-    if (const std::optional<const char*> problem = ReadProfileFile(files, path, block)) {
-        input.error = *problem;
+    if (start == std::string::npos || text[start] != '{') {
+        input.detail = "a profile is exactly 64 bytes; a settings file is a JSON object";
         return input;
     }
-    input.settings = ReceiverSettings{block, std::nullopt};
+    SettingsParse parse = ParseSettingsFile(text);
+    input.settingsFile = true;
+    input.settings = std::move(parse.settings);
+    input.error = std::move(parse.error);
     return input;
 }
 

@@ -67,6 +67,7 @@ SettingsParse ParseSettingsFile(std::string_view text);
 struct SettingsInput {
     std::optional<ReceiverSettings> settings;
     std::string error;          // a profile's problem is the window's own message for it
+    std::string detail;         // why a file of the wrong length is no profile, for the console
     bool settingsFile = false;  // read as a settings file, whether or not it was taken
 };
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path);

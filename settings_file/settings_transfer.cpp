@@ -30,11 +30,22 @@ std::string SettingsFileRefusedText(const std::string& why) {
     return "This settings file cannot be used:\r\n" + why;
 }
 
-std::optional<ReceiverSettings> ReadLoadableFile(FileSystem& files, MessageBoxes& boxes, const std::string& path) {
-    SettingsInput input = ReadSettingsInput(files, path);
-    if (input.settings) return std::move(input.settings);
-    boxes.ShowOk(input.settingsFile ? SettingsFileRefusedText(input.error) : input.error);
-    return std::nullopt;
+ProfileOutcome LoadProfile(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, const TakeSettings& take) {
+    const std::optional<std::string> path = dialogs.AskOpenPath(LoadProfileDialogOptions());
+    if (!path) return ProfileOutcome::Cancelled;
+    return LoadProfileFile(files, boxes, *path, take);
+}
+
+ProfileOutcome LoadProfileFile(FileSystem& files, MessageBoxes& boxes, const std::string& path,
+                               const TakeSettings& take) {
+    // Read and closed before any message shows or any page changes.
+    const SettingsInput input = ReadSettingsInput(files, path);
+    if (!input.settings) {
+        boxes.ShowOk(input.settingsFile ? SettingsFileRefusedText(input.error) : input.error);
+        return ProfileOutcome::Failed;
+    }
+    take(*input.settings);
+    return ProfileOutcome::Done;
 }
 
 ProfileOutcome ExportSettings(const ReceiverSettings& settings, FileSystem& files, FileDialogs& dialogs,

@@ -3,6 +3,7 @@
 // file; nothing reaches the receiver before that page's SAVE.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,10 +25,17 @@ FileDialogOptions SettingsDialogOptions();
 // The box shown for a settings file that cannot be used, with the reader's reason.
 std::string SettingsFileRefusedText(const std::string& why);
 
-// What Load Profile takes from the file: a profile's block, or a settings file's sections, checked
-// whole. When neither: the profile's own message, or SettingsFileRefusedText, is shown and nothing
-// is returned.
-std::optional<ReceiverSettings> ReadLoadableFile(FileSystem& files, MessageBoxes& boxes, const std::string& path);
+// What a loaded file holds: a profile's block as the PC section, or a settings file's sections.
+using TakeSettings = std::function<void(const ReceiverSettings&)>;
+
+// Load Profile: asks for a file (LoadProfileDialogOptions) and gives `take` what it holds, a
+// profile or a settings file told apart by the content and checked whole, once the file is
+// closed. When it is neither, the profile's own message or SettingsFileRefusedText is shown and
+// `take` is not called.
+ProfileOutcome LoadProfile(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, const TakeSettings& take);
+// The same for a file named by the caller (one opened with the program): no dialog.
+ProfileOutcome LoadProfileFile(FileSystem& files, MessageBoxes& boxes, const std::string& path,
+                               const TakeSettings& take);
 
 // Export all settings: asks for a name (".json" added as a profile's ".map" is) and writes the
 // settings whole there. Settings a file cannot hold (an unfinished PS3 mapping) are said and

@@ -475,21 +475,16 @@ void CBtnConfigDlg::ResetToDefaults() {
 void CBtnConfigDlg::ExitWithPrompt() { RequestExit(); }
 
 void CBtnConfigDlg::LoadProfile() {
-    if (const std::optional<std::string> path = context_.dialogs.AskOpenPath(LoadProfileDialogOptions()))
-        LoadFile(*path);
+    zx::LoadProfile(context_.files, context_.dialogs, context_.boxes,
+                    [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
 }
 
 void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
     if (!setUp_) return;
     if (capture_.CaptureActive) capture_.EndSelection();
     FollowCapture();
-    LoadFile(path);
-}
-
-void CBtnConfigDlg::LoadFile(const std::string& path) {
-    // The file is read and closed before any page changes or any message shows.
-    if (const std::optional<ReceiverSettings> settings = ReadLoadableFile(context_.files, context_.boxes, path))
-        LoadSettingsOnPages(*settings);
+    zx::LoadProfileFile(context_.files, context_.boxes, path,
+                        [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
 }
 
 void CBtnConfigDlg::TakeLoadedSettings(const ReceiverSettings& settings) {

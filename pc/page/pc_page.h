@@ -127,8 +127,6 @@ private:
     // Tells assistive technology of a capture's start or end not yet told: the label's name
     // says "press a key" while it captures, and its key again after.
     void FollowCapture();
-    // Load Profile's file, a profile or a settings file, onto the pages.
-    void LoadFile(const std::string& path);
     // The keys the page itself answers while no capture runs: focus, Enter and Space on the
     // focused item, page switch, undo and redo. True when the key was the page's.
     bool PageKey(uint8_t key, uint32_t flags);

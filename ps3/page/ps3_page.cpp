@@ -300,11 +300,8 @@ void CKeydefDlg::ExitWithPrompt() { RequestExit(); }
 void CKeydefDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
     if (!settings.ps3 || !setUp_) return;
     CancelCarry();
-    model_.Ps3Block = settings.ps3->block;
-    model_.Sensitivity = settings.ps3->sensitivity;
-    model_.FiringPeriod = settings.ps3->firingPeriod;
     // A file's mapping names every button, so every icon stands on its key position.
-    model_.PlaceIcons();
+    model_.SetValues(*settings.ps3);
     RepaintPage();
     Checkpoint(kLoadedFileStep);
 }

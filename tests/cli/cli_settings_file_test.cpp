@@ -16,6 +16,7 @@
 #include "platform/fs/std_file_system.h"
 #include "platform/lock/user_lock.h"
 #include "platform/receiver/sim/sim_receiver.h"
+#include "settings_file/settings_transfer.h"
 #include "cli/cli_rig.h"
 #include "cli/receiver_images.h"
 #include "support/recording_boxes.h"
@@ -183,7 +184,10 @@ WindowRun LoadAndSaveAsTheWindow(const std::string& imagePath, const std::string
     EXPECT_EQ(ConnectOnce(sim, state, transport, boxes, snapshot), ConnectOutcome::Connected);
     TakeConnectedPcBlock(state, snapshot.pcBlock);
     StdFileSystem files;
-    EXPECT_EQ(LoadProfileFile(state, files, boxes, profile, {}), ProfileOutcome::Done);
+    // The PC page's Load Profile of the file: its block as the PC page's.
+    EXPECT_EQ(LoadProfileFile(files, boxes, profile,
+                              [&state](const ReceiverSettings& settings) { LoadPcProfileBlock(state, *settings.pc); }),
+              ProfileOutcome::Done);
     pc::SaveToDevice(state, transport, boxes);
     if (state.DeviceHandle != kInvalidHandle) sim.Close(state.DeviceHandle);
     return {sim.Memory(), boxes.Shown()};

@@ -17,6 +17,7 @@
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
 #include "platform/fs/std_file_system.h"
+#include "settings_file/settings_transfer.h"
 #include "support/recording_boxes.h"
 
 namespace zx {
@@ -155,7 +156,15 @@ protected:
     }
     ProfileOutcome Load(const std::string& name) {
         dialogs.nextOpen = PathOf(name);
-        return LoadProfile(state, files, dialogs, boxes, [this] { ++refreshes; });
+        return LoadProfile(files, dialogs, boxes, TakePcPart());
+    }
+    // What the PC page does with a loaded file's PC section.
+    TakeSettings TakePcPart() {
+        return [this](const ReceiverSettings& settings) {
+            if (!settings.pc) return;
+            LoadPcProfileBlock(state, *settings.pc);
+            ++refreshes;
+        };
     }
     ProfileOutcome Save(const std::string& name) {
         dialogs.nextSave = PathOf(name);
@@ -191,7 +200,7 @@ TEST_F(ProfileFile, BothDialogsShowTheMapFilterAndPromptBeforeReplacing) {
 
 TEST_F(ProfileFile, CancelledDialogsDoNothing) {
     const PcBlockBytes block = state.PcBlock, saved = state.PcBlockSaved;
-    EXPECT_EQ(LoadProfile(state, files, dialogs, boxes, [this] { ++refreshes; }), ProfileOutcome::Cancelled);
+    EXPECT_EQ(LoadProfile(files, dialogs, boxes, TakePcPart()), ProfileOutcome::Cancelled);
     EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Cancelled);
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_TRUE(Names().empty());
@@ -220,7 +229,8 @@ TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
         if (c.message) {
             EXPECT_EQ(outcome, ProfileOutcome::Failed);
             EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
-            EXPECT_EQ(files.bytesRead, 0u);
+            // Read once at most, to tell whether it is a settings file instead.
+            EXPECT_LE(files.bytesRead, c.size);
             EXPECT_EQ(state.PcBlock, before);
             EXPECT_EQ(state.PcBlockSaved, savedBefore);
             EXPECT_EQ(refreshes, 0);

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QScreen>
 
-#include <cmath>
 
 namespace zx {
 
@@ -100,11 +99,11 @@ void SkinPage::ShowSkin() {
 }
 
 void SkinPage::FollowBackBuffer() {
-    // At ratio 1 a back buffer costs 2 MB a page and makes the tab switch a copy. Above it, it
-    // would cost four times that and more for every page kept, and the window's backing store
+    // At ratio 1 a back buffer costs 2 MB a page and makes the tab switch a copy. At any other it
+    // would cost more for every page kept (four times that at 2), and the window's backing store
     // keeps the pixels anyway: the page then composes straight onto the window.
     const qreal ratio = devicePixelRatioF();
-    if (ratio > 1) {
+    if (ratio != 1) {
         backBuffer_ = QImage();
         composedState_.clear();
         return;
@@ -448,20 +447,8 @@ void SkinPage::paintEvent(QPaintEvent* event) {
         return FirstPainted();
     }
     if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeIntoBackBuffer(event->region());
-    // A source rectangle is in the back buffer's own (device) pixels.
-    const qreal ratio = backBuffer_.devicePixelRatio();
-    if (ratio == std::floor(ratio)) {
-        for (const QRect& r : event->region())
-            window.drawImage(QRectF(r), backBuffer_, QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
-    } else {
-        // Between whole ratios Qt would scale by the ratio and its inverse, down its slow path:
-        // the device pixels under each rectangle are copied one to one instead.
-        window.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
-        for (const QRect& r : event->region()) {
-            const QRectF device = QRectF(QRectF(r).topLeft() * ratio, QSizeF(r.size()) * ratio).toAlignedRect();
-            window.drawImage(device, backBuffer_, device);
-        }
-    }
+    // At ratio 1 page pixels are device pixels: each rectangle is a plain copy.
+    for (const QRect& r : event->region()) window.drawImage(r, backBuffer_, r);
     FirstPainted();
 }
 

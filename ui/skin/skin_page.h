@@ -1,7 +1,7 @@
 // What both pages share: every paint composes only its invalid region, and the background is never
 // erased. At a device pixel ratio of 1 the page composes into a back buffer of its own, copied to
-// the window; above it the page composes straight onto the window, whose backing store keeps the
-// pixels (a back buffer there would hold four times the memory for each page).
+// the window; at any other ratio it composes straight onto the window, whose backing store keeps
+// the pixels (at 2x a back buffer would hold four times the memory for each page).
 #pragma once
 
 #include <QImage>
@@ -98,7 +98,7 @@ public:
     const QImage& ComposedPicture();
     // What ComposeInto has composed so far, as it stands.
     const QImage& LastComposed() const { return composed_; }
-    // What paints copy to the window at ratio 1; null above it, where they compose onto it.
+    // What paints copy to the window at ratio 1; null at any other ratio, where they compose onto it.
     const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
 
@@ -174,7 +174,7 @@ private:
     ScreenWatch* screenWatch_ = nullptr;
     // True when the set or the back buffer changed for the ratio.
     bool TakeDeviceRatio();
-    // A back buffer at ratio 1, none above it.
+    // A back buffer at ratio 1, none at any other.
     void FollowBackBuffer();
     void ComposeIntoBackBuffer(const QRegion& region);
     void FirstPainted();
