@@ -11,8 +11,8 @@ namespace zx {
 // would only hold memory.
 std::vector<SkinSource::File> FirstPagePictures() {
     std::vector<SkinSource::File> files;
-    files.push_back({SelectionHighlightFile(), {}});
     files.push_back({SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot]), {}});
+    files.push_back({SelectionHighlightFile(), {}});
     for (int i = 0; i < pc::kCommandCount; ++i)
         files.push_back({SkinSource::FileOf(pc::PcImages[i]), ToQRect(pc::CommandRects[i]).size()});
     return files;

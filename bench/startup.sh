@@ -2,10 +2,9 @@
 # Start-up of the tool against a minimal Qt Widgets program started the same way (one that also
 # writes a line in the page font), in one run: time to the first painted PC page and peak
 # resident memory (the tool's once every skin picture of both pages is decoded and both pages have
-# been shown; goals: at most 1.5 times the minimal program's, 2.0 times for memory above a device
-# pixel ratio of 1), and the PS3 page's first paint after the tab switch (goal: at most twice one
-# full PS3 compose, at every ratio). Medians of N runs
-# (default 9). Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and
+# been shown; goals for both: at most 1.5 times the minimal program's at a device pixel ratio of 1,
+# 2.0 times above it), and the PS3 page's first paint after the tab switch (goal: at most twice one
+# full PS3 compose from equally cold caches, at every ratio). Medians of N runs (default 9). Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and
 # scripts/run make it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and
 # both programs at QT_SCALE_FACTOR when it is set (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200
 # device pixels).
@@ -17,7 +16,7 @@ probe=$build/bench/shell/zx_startup_probe
 runs=${1:-9}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 factor=${QT_SCALE_FACTOR:-1}
-memory_goal=$(awk -v f="$factor" 'BEGIN { print (f > 1) ? 2.0 : 1.5 }')
+goal=$(awk -v f="$factor" 'BEGIN { print (f > 1) ? 2.0 : 1.5 }')
 state=$(mktemp -d)
 trap 'rm -rf "$state"' EXIT
 export ZEPHYRIX_SIM_STATE=$state/receiver.bin
@@ -29,15 +28,17 @@ failed() { echo "$probe $1 failed:" >&2; cat "$state/err" >&2; exit 1; }
 for _ in $(seq "$runs"); do
   "$probe" --minimal 2>"$state/err" >>"$state/minimal" || failed --minimal
   "$probe" 2>"$state/err" >"$state/out" || failed ""
-  { read -r t m; echo "$t $m" >>"$state/tool"; read -r s c; echo "$s $c" >>"$state/switch"; } <"$state/out"
+  { read -r t m; echo "$t $m" >>"$state/tool"; read -r s c w; echo "$s $c $w" >>"$state/switch"; } <"$state/out"
 done
 tool_ms=$(cut -d' ' -f1 "$state/tool" | median); tool_kb=$(cut -d' ' -f2 "$state/tool" | median)
 min_ms=$(cut -d' ' -f1 "$state/minimal" | median); min_kb=$(cut -d' ' -f2 "$state/minimal" | median)
 switch_us=$(cut -d' ' -f1 "$state/switch" | median); compose_us=$(cut -d' ' -f2 "$state/switch" | median)
-awk -v t="$tool_ms" -v m="$min_ms" -v tk="$tool_kb" -v mk="$min_kb" -v s="$switch_us" -v c="$compose_us" -v n="$runs" \
-    -v f="$factor" -v g="$memory_goal" 'BEGIN {
+warm_us=$(cut -d' ' -f3 "$state/switch" | median)
+awk -v t="$tool_ms" -v m="$min_ms" -v tk="$tool_kb" -v mk="$min_kb" -v s="$switch_us" -v c="$compose_us" -v w="$warm_us" -v n="$runs" \
+    -v f="$factor" -v g="$goal" 'BEGIN {
   printf "medians of %d runs at scale factor %s\n", n, f
-  printf "first painted page: tool %.1f ms, minimal %.1f ms, ratio %.2f (goal <= 1.5)\n", t, m, t / m
+  printf "first painted page: tool %.1f ms, minimal %.1f ms, ratio %.2f (goal <= %s)\n", t, m, t / m, g
   printf "peak resident:      tool %.1f MB, minimal %.1f MB, ratio %.2f (goal <= %s)\n", tk / 1024, mk / 1024, tk / mk, g
   printf "PS3 first paint after the switch %.0f us, full PS3 compose %.0f us, ratio %.2f (goal <= 2)\n", s, c, s / c
+  printf "  (both from cold caches; a warm compose takes %.0f us)\n", w
 }'

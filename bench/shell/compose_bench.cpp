@@ -32,7 +32,7 @@ World& TheWorld() {
     return world;
 }
 
-// Bytes of one frame of the pages' back buffers at the screen's device pixel ratio.
+// Bytes of one frame of a page at the screen's device pixel ratio.
 std::size_t FrameBytes() {
     const QSize device = zx::DevicePixels(QSize(800, 600), qApp->devicePixelRatio());
     return static_cast<std::size_t>(device.width()) * static_cast<std::size_t>(device.height()) * 4;

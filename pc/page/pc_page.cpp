@@ -369,15 +369,6 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     DrawFocusMark(painter);
 }
 
-QByteArray CBtnConfigDlg::CurrentPictureState() const {
-    PictureState state;
-    for (const QString& label : labelTexts_) state << label;
-    state << static_cast<int>(context_.state.PcLabelsStale.load()) << capture_.SelectedSlot
-          << static_cast<int>(capture_.CaptureActive) << pressedCommand_ << meter_.MeterValue << meter_.MeterText
-          << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
-    return state.Take();
-}
-
 void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     const QRect area = ToQRect(pc::HintRect);
     if (hint_.isEmpty() || OutsideClip(painter, area)) return;

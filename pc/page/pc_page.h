@@ -97,7 +97,6 @@ public:
 
 protected:
     void Compose(QPainter& painter) override;
-    QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return pc::MeterRect; }
     void RunCommand(int index) override;
     void mouseMoveEvent(QMouseEvent* event) override;

@@ -130,14 +130,6 @@ void CKeydefDlg::Compose(QPainter& painter) {
     DrawFocusMark(painter);
 }
 
-QByteArray CKeydefDlg::CurrentPictureState() const {
-    PictureState state;
-    for (const PageRect& r : model_.IconRects) state << r;
-    state << drag_.HoverOverlay << drag_.DragIcon << model_.Sensitivity << model_.FiringIndex() << pressedCommand_
-          << meter_.MeterValue << meter_.MeterText << hint_ << FocusedItem() << static_cast<int>(FocusMarkShown());
-    return state.Take();
-}
-
 void CKeydefDlg::RepaintPage() { repaint(); }
 
 void CKeydefDlg::RunCommand(int index) {

@@ -87,7 +87,6 @@ public:
 
 protected:
     void Compose(QPainter& painter) override;
-    QByteArray CurrentPictureState() const override;
     PageRect MeterArea() const override { return ps3::MeterRect; }
     void RunCommand(int index) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -12,7 +12,7 @@ namespace zx {
 
 struct SkinFile {
     const char* name;
-    const unsigned char* data;  // a PNG
+    const unsigned char* data;  // a PNG (or two: see upperBand)
     std::size_t size;
     // Full-page layers are stored cropped to what they show: the stored picture's top-left
     // corner in the whole picture, and the whole picture's size. Other files are whole: (0, 0)
@@ -23,6 +23,11 @@ struct SkinFile {
     int height;
     // PNG pixels to the page pixel: 1, or 2 for the "@2x" files.
     int scale;
+    // The page backgrounds are stored as two PNGs one after the other, the picture's upper half
+    // (this many bytes of `data`, rounded-down half of its rows) and its lower half, so that two
+    // threads can decode them at once; 0 for a file of one PNG. The file by that name among the
+    // skin's resources is the whole picture in one PNG all the same.
+    std::size_t upperBand;
 };
 
 extern const SkinFile kSkinFiles[];  // sorted by name

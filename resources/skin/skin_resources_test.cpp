@@ -101,7 +101,7 @@ QRect ShownBounds(const QImage& source) {
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 const SkinFile& OwnFile(int number, int scale = 1) {
-    static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0, 1};
+    static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0, 1, 0};
     const SkinFile* file = FindSkinFile(FileName(number, scale));
     EXPECT_NE(file, nullptr) << FileName(number, scale);
     return file ? *file : none;
@@ -357,8 +357,23 @@ TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
         EXPECT_EQ(file->scale, name.find("@2x") == std::string::npos ? 1 : 2) << name;
         QFile resource(QStringLiteral(":/skin/") + QString::fromStdString(name));
         ASSERT_TRUE(resource.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
-                  resource.readAll())
+        const QByteArray own(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
+        const QByteArray whole = resource.readAll();
+        if (file->upperBand == 0) {
+            EXPECT_EQ(own, whole) << name;
+            continue;
+        }
+        // A picture kept in two bands: the page backgrounds only, halved by rows.
+        const QImage picture = QImage::fromData(whole, "PNG");
+        const QImage upper = QImage::fromData(own.left(static_cast<qsizetype>(file->upperBand)), "PNG");
+        const QImage lower = QImage::fromData(own.mid(static_cast<qsizetype>(file->upperBand)), "PNG");
+        EXPECT_TRUE(name.rfind("192", 0) == 0 || name.rfind("221", 0) == 0) << name;
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_EQ(upper.height(), picture.height() / 2) << name;
+        EXPECT_EQ(upper.convertToFormat(QImage::Format_RGB32), picture.copy(0, 0, picture.width(), upper.height()))
+            << name;
+        EXPECT_EQ(lower.convertToFormat(QImage::Format_RGB32),
+                  picture.copy(0, upper.height(), picture.width(), picture.height() - upper.height()))
             << name;
     }
     for (const char* missing : {"", "0.png", "170.png", "176.png", "zzz.png", "221.pn", "221@3x.png", "icon153@2x.png"})

@@ -60,7 +60,6 @@ public:
 
 protected:
     void Compose(QPainter&) override {}
-    QByteArray CurrentPictureState() const override { return {}; }
     PageRect MeterArea() const override { return items[3].rect; }
     void RunCommand(int) override {}
     void FocusTaken(int) override {}

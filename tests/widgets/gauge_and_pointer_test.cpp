@@ -42,7 +42,7 @@ constexpr char kLargeScreen[] = R"({"screens": [{"name": "large", "width": 2400,
                                   testing::Env({{"QT_SCALE_FACTOR", factor}}));
 }
 
-// The device rows of the back buffer that are white all across the bar: the marker's.
+// The device rows of the composed page that are white all across the bar: the marker's.
 std::vector<int> WhiteRows(const QImage& buffer, const PageRect& bar) {
     const int ratio = qRound(buffer.devicePixelRatio());
     const QRgb white = qRgb(255, 255, 255);

@@ -64,7 +64,7 @@ QImage ToPagePixels(const QImage& picture) {
     return down;
 }
 
-// The pixel of the back buffer under a page point (the device pixel holding its centre).
+// The device pixel of the composed page under a page point (the device pixel holding its centre).
 QRgb At(const QImage& buffer, QPointF page) {
     const qreal ratio = buffer.devicePixelRatio();
     return buffer.pixel(static_cast<int>(std::floor((page.x() + 0.5) * ratio)),
@@ -179,7 +179,7 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
             const QString file = qEnvironmentVariable(kOut) + QStringLiteral("/%1.png").arg(QLatin1String(NameOf(rig, page)));
             ASSERT_TRUE(page->ComposedPicture().save(file));
         }
-        // The page left keeps its back buffer, so that the switch back is a copy of the same picture.
+        // The page left and shown again shows the same picture.
         CBtnConfigDlg& pc = rig.main->PcPage();
         ASSERT_EQ(pc.ComposedPicture().size(), DevicePixels(kPage, Ratio()));
         rig.main->ShowPage(CMainDlg::kPcPage);
@@ -195,7 +195,7 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
     {
         ShellRig rig(false);
         rig.Start();
-        // At ratio 1 the page not shown keeps its back buffer, so that the switch to it is a copy.
+        // The page not shown composes at its own ratio all the same.
         EXPECT_TRUE(rig.main->Ps3Page().isHidden());
         EXPECT_EQ(rig.main->Ps3Page().ComposedPicture().size(), kPage);
         for (SkinPage* page : Pages(rig)) {
@@ -276,7 +276,7 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
     EXPECT_EQ(page.Model().Ps3Block[9], 7);
     EXPECT_EQ(page.Model().Ps3Block[7], kPs3NoButton);
     EXPECT_EQ(page.Model().IconRects[7], PositionRects[9]);
-    // The icon is drawn where it now stands: the back buffer there is what the icon's own
+    // The icon is drawn where it now stands: the page there is what the icon's own
     // picture shows, not the empty box.
     const SkinImage* icon = page.Image(ps3::kIconSlot + 7);
     ASSERT_NE(icon, nullptr);
@@ -317,7 +317,7 @@ INSTANTIATE_TEST_SUITE_P(Factors, AtScaleFactor, ::testing::Values(Factor{"2", 2
 
 // ---- Sharpness at ratio 2
 
-// Across the left edge of a label box, the 2x back buffer goes from the page behind to the box's
+// Across the left edge of a label box, the page composed at 2x goes from the page behind to the box's
 // frame within one device pixel, as drawn; the 1x picture stretched to the same pixels spreads
 // that edge over a band of blended pixels.
 TEST(HiDpiSharpness, ALabelEdgeTurnsWithinOneDevicePixel) {

@@ -83,7 +83,7 @@ struct Ps3Rig : ShellRig {
         }
         Release(page, last.x(), last.y());
     }
-    // The whole page composed anew, so the back buffer shows the current state everywhere.
+    // The whole page painted and composed anew: the current state everywhere.
     const QImage& Picture() {
         page->repaint();
         return page->ComposedPicture();
@@ -199,8 +199,8 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
-// Where a paint may copy the back buffer without composing (nothing it draws from changed since
-// the whole page was composed), the window must never get an older picture than a full compose.
+// A page shown again shows what it draws from now, whatever changed while it was shown or hidden:
+// the window never gets an older picture than a full compose.
 TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
     const struct {
         const char* name;

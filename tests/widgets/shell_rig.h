@@ -60,9 +60,9 @@ struct ShellRig {
     std::unique_ptr<CMainDlg> main;
 };
 
-// What the window holds of a page, painted region by region as the window gets it: a copy of
-// the back buffer's pixels where the page keeps one, else what the page composes onto the window.
-// It starts from the whole page, so that a region a paint left out shows what was there before.
+// What the window holds of a page, painted region by region as the window gets it: what the page
+// composes onto the window. It starts from the whole page, so that a region a paint left out
+// shows what was there before.
 class PaintMirror : public QObject {
 public:
     explicit PaintMirror(SkinPage& page) : page_(page), picture_(page.ComposedPicture().copy()) {
@@ -77,14 +77,10 @@ public:
         // The page's own paint first, inside this paint event, then the same pixels here.
         static_cast<QObject&>(page_).event(event);
         busy_ = false;
-        const QImage* from = &page_.BackBuffer();
-        if (from->isNull()) {
-            page_.ComposeInto(region);
-            from = &page_.LastComposed();
-        }
+        page_.ComposeInto(region);
         QPainter painter(&picture_);
         painter.setClipRegion(region);
-        painter.drawImage(0, 0, *from);
+        painter.drawImage(0, 0, page_.LastComposed());
         return true;
     }
 

@@ -27,6 +27,7 @@
 #include "app/about_dlg.h"
 #include "pc/key_capture.h"
 #include "ps3/ps3_pointer.h"
+#include "resources/skin/skin_files.h"
 #include "ui/skin/page_geometry.h"
 #include "app/single_instance.h"
 #include "shell_rig.h"
@@ -166,7 +167,7 @@ TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
     EXPECT_EQ(rig.boxes.Shown().size(), replugsAsked);
 }
 
-TEST(Skin, GaugeMarkerAndColoursOnTheBackBuffer) {
+TEST(Skin, GaugeMarkerAndColoursOnThePage) {
     // A 128-pixel bar: the split truncates to row 193, the marker's lower edge to its own row.
     // The meter's area reaches 2 rows above the bar; the marker never leaves it.
     const PageRect bar{284, 108, 302, 236};
@@ -261,6 +262,43 @@ TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(image->Pixels().isNull());
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// The page backgrounds come in two bands, decoded at once on two threads into one picture: the
+// same pixels as the whole file. Bands that do not make one picture draw nothing.
+TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
+    for (const char* name : {"221.png", "192@2x.png"}) {
+        SCOPED_TRACE(name);
+        const SkinFile* file = FindSkinFile(name);
+        ASSERT_NE(file, nullptr);
+        ASSERT_GT(file->upperBand, 0u);
+        QFile resource(QStringLiteral(":/skin/") + QLatin1String(name));
+        ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
+        const QImage whole = QImage::fromData(resource.readAll(), "PNG").convertToFormat(QImage::Format_RGB32);
+        const QByteArray own(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
+        const SkinImage banded(own, {}, {}, file->scale, static_cast<qsizetype>(file->upperBand));
+        QImage pixels = banded.Pixels();
+        pixels.setDevicePixelRatio(1);
+        EXPECT_EQ(pixels, whole);
+    }
+    const SkinFile* file = FindSkinFile("221.png");
+    ASSERT_NE(file, nullptr);
+    const QByteArray own(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
+    const QByteArray upper = own.left(static_cast<qsizetype>(file->upperBand));
+    const QByteArray lower = own.mid(static_cast<qsizetype>(file->upperBand));
+    const SkinFile* narrow = FindSkinFile("bitmap143.png");
+    ASSERT_NE(narrow, nullptr);
+    const QByteArray other(reinterpret_cast<const char*>(narrow->data), static_cast<qsizetype>(narrow->size));
+    const struct {
+        const char* name;
+        QByteArray lower;
+    } bad[] = {{"a lower band that is no PNG", "not a png"},
+               {"a lower band cut short", lower.left(lower.size() / 2)},
+               {"bands of different widths", other}};
+    for (const auto& c : bad) {
+        const SkinImage banded(upper + c.lower, {}, {}, 1, upper.size());
+        EXPECT_TRUE(banded.Pixels().isNull()) << c.name;
+    }
 }
 
 TEST(Skin, EveryPictureDecodesIntoTheFormatItIsComposedIn) {
@@ -368,7 +406,6 @@ public:
 
 protected:
     void Compose(QPainter&) override {}
-    QByteArray CurrentPictureState() const override { return {}; }
     PageRect MeterArea() const override { return {}; }
     void RunCommand(int) override {}
 };

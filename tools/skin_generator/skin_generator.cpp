@@ -880,6 +880,7 @@ struct SkinFileData {
     QRect placed;   // the stored picture's rectangle within the whole one
     QSize natural;  // the whole picture's size
     int scale;
+    qsizetype upperBand = 0;  // bytes of the upper half's PNG when stored in two bands
 };
 
 // "<base>.png" at 1x, "<base>@2x.png" at 2x.
@@ -951,7 +952,21 @@ bool Write(const QImage& image, int scale, const QString& path, std::vector<Skin
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    files.push_back({QFileInfo(path).fileName(), png, placed, natural, scale});
+    SkinFileData data{QFileInfo(path).fileName(), png, placed, natural, scale};
+    // The page backgrounds are what the first paint waits for: the program's copy holds each as
+    // its upper and lower half, which two threads decode at once.
+    if (!image.hasAlphaChannel() && natural == QSize(zx::kPageWidth, zx::kPageHeight)) {
+        const int upperRows = image.height() / 2;
+        const QByteArray upper = EncodePng(image.copy(0, 0, image.width(), upperRows));
+        const QByteArray lower = EncodePng(image.copy(0, upperRows, image.width(), image.height() - upperRows));
+        if (upper.isEmpty() || lower.isEmpty()) {
+            std::fprintf(stderr, "cannot encode %s in two bands\n", qPrintable(path));
+            return false;
+        }
+        data.png = upper + lower;
+        data.upperBand = upper.size();
+    }
+    files.push_back(std::move(data));
     return true;
 }
 
@@ -971,7 +986,7 @@ QString SkinFilesSource(std::vector<SkinFileData> files) {
             if (b % 24 == 0) bytes += QStringLiteral("\n    ");
             bytes += QString::number(static_cast<uchar>(f.png[b])) + QLatin1Char(',');
         }
-        table += QStringLiteral("    {\"%1\", kScale%2 + %3, %4, %5, %6, %7, %8, %2},\n")
+        table += QStringLiteral("    {\"%1\", kScale%2 + %3, %4, %5, %6, %7, %8, %2, %9},\n")
                      .arg(f.name)
                      .arg(f.scale)
                      .arg(at)
@@ -979,7 +994,8 @@ QString SkinFilesSource(std::vector<SkinFileData> files) {
                      .arg(f.placed.left())
                      .arg(f.placed.top())
                      .arg(f.natural.width())
-                     .arg(f.natural.height());
+                     .arg(f.natural.height())
+                     .arg(f.upperBand);
         at += f.png.size();
     }
     QString data;

@@ -4,7 +4,9 @@
 #include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -36,13 +38,14 @@ QSize DevicePixels(const QSize& pagePixels, qreal deviceRatio) { return (QSizeF(
 
 struct SkinImage::State {
     QByteArray png;
+    qsizetype upperBand = 0;
     std::optional<Placement> placement;
     int scale = 1;
     std::once_flag decoded;
     QImage image;
     QPoint offset;
     QSize natural;
-    // Copies in the device pixels of a back buffer, made once and then copied one to one at
+    // Copies in the device pixels of the page, made once and then copied one to one at
     // every paint; interface thread only, but for the first, which the decoding may make.
     // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
     // 30 x 30 places), so it is smoothed once instead of at every paint, for `scaledFor`, the
@@ -72,6 +75,42 @@ QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size, q
     return smoothed;
 }
 
+// A picture stored as its upper and lower band (see resources/skin/skin_files.h): the lower one is
+// decoded on a thread of its own while this one decodes the upper, both straight into the rows
+// of one image. Null when either does not decode or they do not fit together.
+QImage DecodeBands(const QByteArray& png, qsizetype upperBand) {
+    QByteArray upperPng = QByteArray::fromRawData(png.constData(), upperBand);
+    QByteArray lowerPng = QByteArray::fromRawData(png.constData() + upperBand, png.size() - upperBand);
+    QBuffer upperData(&upperPng), lowerData(&lowerPng);
+    upperData.open(QIODevice::ReadOnly);
+    lowerData.open(QIODevice::ReadOnly);
+    QImageReader upperReader(&upperData, "png"), lowerReader(&lowerData, "png");
+    const QSize upperSize = upperReader.size(), lowerSize = lowerReader.size();
+    if (upperSize.isEmpty() || lowerSize.isEmpty() || upperSize.width() != lowerSize.width()) return {};
+    QImage whole(upperSize.width(), upperSize.height() + lowerSize.height(), QImage::Format_RGB32);
+    if (whole.isNull()) return {};
+    // Views of the image's rows: Qt's reader fills an image of the right size and format in place.
+    const auto rows = [&whole](int top, int height) {
+        return QImage(whole.scanLine(top), whole.width(), height, whole.bytesPerLine(), QImage::Format_RGB32);
+    };
+    QImage upper = rows(0, upperSize.height()), lower = rows(upperSize.height(), lowerSize.height());
+    bool lowerRead = false;
+    std::thread other([&] { lowerRead = lowerReader.read(&lower); });
+    const bool upperRead = upperReader.read(&upper);
+    other.join();
+    if (!upperRead || !lowerRead) return {};
+    // A band the reader gave another format lands in its place as a copy.
+    const auto place = [&whole](const QImage& band, int top) {
+        if (band.constBits() == whole.constScanLine(top)) return;
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(0, top, band);
+    };
+    place(upper, 0);
+    place(lower, upperSize.height());
+    return whole;
+}
+
 // Device pixels (a picture of ratio 1) copied one to one onto the painter's device at a ratio
 // between whole ones.
 void DrawDevicePixels(QPainter& painter, QPoint device, const QImage& pixels) {
@@ -83,9 +122,10 @@ void DrawDevicePixels(QPainter& painter, QPoint device, const QImage& pixels) {
 }
 }  // namespace
 
-SkinImage::SkinImage(QByteArray png, std::optional<Placement> placement, QSize drawnAt, int scale)
+SkinImage::SkinImage(QByteArray png, std::optional<Placement> placement, QSize drawnAt, int scale, qsizetype upperBand)
     : state_(std::make_shared<State>()) {
     state_->png = std::move(png);
+    state_->upperBand = upperBand;
     state_->placement = placement;
     state_->drawnAt = drawnAt;
     state_->scale = std::max(1, scale);
@@ -95,7 +135,8 @@ void SkinImage::Decode() const {
     if (!state_) return;
     State& s = *state_;
     std::call_once(s.decoded, [&s] {
-        QImage image = QImage::fromData(s.png, "PNG");
+        QImage image = s.upperBand > 0 && s.upperBand < s.png.size() ? DecodeBands(s.png, s.upperBand)
+                                                                    : QImage::fromData(s.png, "PNG");
         s.png = QByteArray();
         if (image.isNull()) return;  // draws nothing, says nothing
         image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
@@ -142,8 +183,8 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
     State& s = *state_;
     const qreal deviceRatio = painter.device()->devicePixelRatio();
     if (target.size() == s.natural) {
-        // The painter maps page pixels to the device's: a plain copy where the back buffer has
-        // the picture's scale.
+        // The painter maps page pixels to the device's: a plain copy where the page has the
+        // picture's scale.
         const QRect placed(target.topLeft() + s.offset, image.size() / s.scale);
         if (OutsideClip(painter, placed)) return;
         if (deviceRatio == s.scale) {
@@ -199,7 +240,7 @@ std::optional<SkinImage> BuiltIn(const QString& name, QSize drawnAt = {}) {
     const SkinFile* file = OwnFile(name);
     if (!file) return std::nullopt;
     return SkinImage(QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
-                     PlacementOf(file), drawnAt, file->scale);
+                     PlacementOf(file), drawnAt, file->scale, static_cast<qsizetype>(file->upperBand));
 }
 
 // A file of a folder's copy of the skin, placed as the program's own.

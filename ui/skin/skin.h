@@ -26,7 +26,7 @@ extern const char* const PngMissingText;  // "Error at Finding PNG!"
 extern const char* const PngLoadText;     // "Error in LoadResource!"
 
 // A skin picture. Its PNG is found at load time (so a missing one is reported in set-up order);
-// Qt decodes it once, on first use or earlier on the prefetch thread, into what the back buffer
+// Qt decodes it once, on first use or earlier on the prefetch thread, into what a page
 // composes fastest: RGB32 when opaque, premultiplied ARGB otherwise. Copies share one decoded
 // picture. A picture of the 2x set has two pixels to the page pixel; its decoded image carries
 // that device pixel ratio, so that it is drawn, like every other, in page pixels.
@@ -43,9 +43,12 @@ public:
     // Without a placement (or one the decoded picture does not fit) the PNG is the whole picture.
     // `drawnAt`: the size of the box the picture will be drawn into, in page pixels, when it is
     // known and differs from the picture's own; its smoothed copy is then made with the decoding,
-    // off the paint, for a back buffer of the picture's own scale. `scale`: PNG pixels to the page
-    // pixel.
-    explicit SkinImage(QByteArray png, std::optional<Placement> placement = {}, QSize drawnAt = {}, int scale = 1);
+    // off the paint, for a page drawn at the picture's own scale. `scale`: PNG pixels to the page
+    // pixel. `upperBand`: for an opaque picture stored as two PNGs, its upper and lower half one
+    // after the other, the bytes of the first (see resources/skin/skin_files.h); they are decoded
+    // at once on two threads.
+    explicit SkinImage(QByteArray png, std::optional<Placement> placement = {}, QSize drawnAt = {}, int scale = 1,
+                       qsizetype upperBand = 0);
 
     // Decodes now if not yet done; safe to call from any thread once the application object exists.
     void Decode() const;
@@ -150,7 +153,7 @@ QFont PageFont();
 
 inline QPoint ToQPoint(const PagePoint& p) { return QPoint(p.x, p.y); }
 QRect ToQRect(const PageRect& r);
-// The device pixels of an area of page pixels at a device pixel ratio (a back buffer's size).
+// The device pixels of an area of page pixels at a device pixel ratio (a composed page's size).
 QSize DevicePixels(const QSize& pagePixels, qreal deviceRatio);
 
 // True when nothing drawn in `area` could show through the painter's clip.

@@ -85,36 +85,13 @@ bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, 
 
 void SkinPage::WarmUp() {
     // A page that is not on screen composes itself once, so that its first real paint (the tab
-    // switch) finds its texts laid out and its scaled pictures made; with a back buffer that
-    // paint is then a copy.
+    // switch) finds its texts laid out and its scaled pictures made.
     if (!isHidden() || !skinShown_) return;
-    if (!backBuffer_.isNull()) return ComposeIntoBackBuffer(QRegion(rect()));
     ComposeInto(QRegion(rect()));
     composed_ = QImage();
 }
 
-void SkinPage::ShowSkin() {
-    skinShown_ = true;
-    FollowBackBuffer();
-}
-
-void SkinPage::FollowBackBuffer() {
-    // At ratio 1 a back buffer costs 2 MB a page and makes the tab switch a copy. At any other it
-    // would cost more for every page kept (four times that at 2), and the window's backing store
-    // keeps the pixels anyway: the page then composes straight onto the window.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != 1) {
-        backBuffer_ = QImage();
-        composedState_.clear();
-        return;
-    }
-    if (!backBuffer_.isNull() && backBuffer_.devicePixelRatio() == ratio) return;
-    // Opaque like the window it is copied to: the background goes in as a plain copy. It is not
-    // cleared: every paint composes its region, background first, before copying it out.
-    backBuffer_ = QImage(DevicePixels(size(), ratio), QImage::Format_RGB32);
-    backBuffer_.setDevicePixelRatio(ratio);
-    composedState_.clear();
-}
+void SkinPage::ShowSkin() { skinShown_ = true; }
 
 SkinImage SkinPage::SkinPicture(const QString& file) const { return source_.Picture(file, skinScale_); }
 
@@ -133,7 +110,6 @@ bool SkinPage::TakeDeviceRatio() {
     }
     if (skinShown_ && ratio != paintedRatio_) {
         paintedRatio_ = ratio;
-        FollowBackBuffer();
         changed = true;
     }
     return changed;
@@ -417,38 +393,15 @@ const QImage& SkinPage::ComposedPicture() {
     return composed_;
 }
 
-void SkinPage::ComposeIntoBackBuffer(const QRegion& region) {
-    if (backBuffer_.isNull()) return;
-    {
-        QPainter painter(&backBuffer_);
-        painter.setClipRegion(region);
-        Compose(painter);
-    }
-    // Composing may bring the state up to date (labels loaded while hidden), so it is read after.
-    QByteArray state = CurrentPictureState();
-    if ((QRegion(rect()) - region).isEmpty()) {
-        composedState_ = std::move(state);
-    } else if (state != composedState_) {
-        // Only part of the new state's picture was composed: the rest may still show the old one.
-        composedState_.clear();
-    }
-}
-
 void SkinPage::paintEvent(QPaintEvent* event) {
     pending_ -= event->region();
     if (!skinShown_) return;  // set-up stopped early: the page shows no skin
     // However the ratio changed, the paint that follows sees it.
     TakeDeviceRatio();
+    // The window's backing store keeps what was painted: only the invalid region is composed.
     QPainter window(this);
-    if (backBuffer_.isNull()) {
-        // The window's backing store keeps what was painted: only the invalid region is composed.
-        window.setClipRegion(event->region());
-        Compose(window);
-        return FirstPainted();
-    }
-    if (composedState_.isEmpty() || CurrentPictureState() != composedState_) ComposeIntoBackBuffer(event->region());
-    // At ratio 1 page pixels are device pixels: each rectangle is a plain copy.
-    for (const QRect& r : event->region()) window.drawImage(r, backBuffer_, r);
+    window.setClipRegion(event->region());
+    Compose(window);
     FirstPainted();
 }
 

@@ -1,7 +1,7 @@
-// What both pages share: every paint composes only its invalid region, and the background is never
-// erased. At a device pixel ratio of 1 the page composes into a back buffer of its own, copied to
-// the window; at any other ratio it composes straight onto the window, whose backing store keeps
-// the pixels (at 2x a back buffer would hold four times the memory for each page).
+// What both pages share: every paint composes only its invalid region straight onto the window,
+// whose backing store keeps the pixels, and the background is never erased. A back buffer of the
+// page's own would only add a second fresh image to fill and a copy to every paint (and at 2x hold
+// 7.7 MB for each page).
 #pragma once
 
 #include <QImage>
@@ -19,30 +19,6 @@
 #include "ui/skin/skin.h"
 
 namespace zx {
-
-// Everything a page draws from besides its pictures, written one value after another: two equal
-// states give the same picture.
-class PictureState {
-public:
-    PictureState& operator<<(int value) { return Raw(&value, sizeof value); }
-    PictureState& operator<<(const PageRect& r) { return *this << r.left << r.top << r.right << r.bottom; }
-    PictureState& operator<<(const QString& text) {
-        *this << static_cast<int>(text.size());
-        return Raw(text.constData(), static_cast<std::size_t>(text.size()) * sizeof(QChar));
-    }
-    PictureState& operator<<(const std::string& text) {
-        *this << static_cast<int>(text.size());
-        return Raw(text.data(), text.size());
-    }
-    QByteArray Take() { return std::move(bytes_); }
-
-private:
-    PictureState& Raw(const void* data, std::size_t size) {
-        bytes_.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-        return *this;
-    }
-    QByteArray bytes_;
-};
 
 // One of a page's drawn controls as the keyboard and assistive technology see it.
 enum class PageItemRole { Button, ProgressBar, RadioButton };
@@ -88,7 +64,8 @@ public:
     // Finds the images in list order; at the first failure the loader has spoken and the rest
     // of the page's set-up must not run. Set-up does not wait for decoding: the source's prefetch
     // does it in the background, and a first draw waits only for its own image. Once everything
-    // is decoded, a hidden page composes itself, so that its first paint is a copy.
+    // is decoded, a hidden page composes itself once, so that its first paint finds its texts
+    // laid out and its scaled pictures made.
     bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
     // The page's set-up once the window holds it; false when it stopped early (the page has
     // said why, or ended itself).
@@ -98,8 +75,6 @@ public:
     const QImage& ComposedPicture();
     // What ComposeInto has composed so far, as it stands.
     const QImage& LastComposed() const { return composed_; }
-    // What paints copy to the window at ratio 1; null at any other ratio, where they compose onto it.
-    const QImage& BackBuffer() const { return backBuffer_; }
     const SkinImage* Image(std::size_t slot) const { return slot < images_.size() ? &images_[slot] : nullptr; }
 
     // A new meter value from the worker; repaints only the meter, and only when the value changed.
@@ -158,8 +133,8 @@ public:
     // rectangle stay in page pixels.
     // The skin set the page draws with: SkinSource::ScaleFor its device pixel ratio.
     int SkinScale() const { return skinScale_; }
-    // Takes the set and the back buffer for the page's device pixel ratio now, and repaints the
-    // whole page when either changed. Runs when the window moves to another screen or its screen
+    // Takes the set for the page's device pixel ratio now, and repaints the whole page when the
+    // ratio changed. Runs when the window moves to another screen or its screen
     // changes density.
     void FollowDeviceRatio();
 
@@ -172,11 +147,8 @@ private:
     // Goes first in the page's teardown: the QWidget part still sends events (the hide) after
     // the page itself is gone.
     ScreenWatch* screenWatch_ = nullptr;
-    // True when the set or the back buffer changed for the ratio.
+    // True when the ratio or the set changed since the last paint.
     bool TakeDeviceRatio();
-    // A back buffer at ratio 1, none at any other.
-    void FollowBackBuffer();
-    void ComposeIntoBackBuffer(const QRegion& region);
     void FirstPainted();
     bool skinShown_ = false;
     qreal paintedRatio_ = 0;
@@ -196,13 +168,9 @@ protected:
     void ShowSkin();
     void WarmUp();
     void paintEvent(QPaintEvent* event) override;
-    // Draws the page into the back buffer or onto the window; the painter is clipped to the
+    // Draws the page onto the window (or an image of ComposeInto); the painter is clipped to the
     // invalid region.
     virtual void Compose(QPainter& painter) = 0;
-    // What Compose draws from (see PictureState). A paint of a page whose back buffer already
-    // holds the whole picture of the current state copies it without composing (a tab switch,
-    // an uncovered window).
-    virtual QByteArray CurrentPictureState() const = 0;
     virtual PageRect MeterArea() const = 0;
     // Runs the page's command by button index.
     virtual void RunCommand(int index) = 0;
@@ -282,7 +250,6 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
     std::vector<SkinImage> images_;
-    QImage backBuffer_;
     PadQualityMeter meter_;
     bool painted_ = false;
     // The pages' texts' font, made once rather than at every paint.
@@ -298,8 +265,6 @@ private:
     QString notice_;
     bool takingFocus_ = false;  // within FocusTaken
     QRegion pending_;
-    // The state whose whole picture the back buffer holds; empty when it holds no whole picture.
-    QByteArray composedState_;
 };
 
 }  // namespace zx
