@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <thread>
 
 
 #include "device/report_transport.h"
@@ -68,6 +71,18 @@ QStringList ProgramArguments(int argc, char** argv) {
     return arguments;
 }
 
+// A thread that is waited for when it goes out of scope.
+class JoinedThread {
+public:
+    explicit JoinedThread(std::function<void()> work) : thread_(std::move(work)) {}
+    ~JoinedThread() { thread_.join(); }
+    JoinedThread(const JoinedThread&) = delete;
+    JoinedThread& operator=(const JoinedThread&) = delete;
+
+private:
+    std::thread thread_;
+};
+
 }  // namespace
 
 QString ProfileArgument(const QStringList& arguments) {
@@ -99,11 +114,14 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
 int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim,
                                  const QString& openPath) {
     InstallPageAccessibility();
-    // The pictures are decoded beside the rest of start-up, the first page's first, while this
-    // thread loads the page font; the main window resumes the decoding after its first paint.
+    // The pictures are decoded beside the rest of start-up, the first page's first; the main
+    // window resumes the decoding after its first paint.
     SkinSource skin;
     skin.Prefetch(FirstPagePictures(), SecondPagePictures());
-    LoadPageFont();
+    // Qt reads the system's fonts into its font database (most of what text costs start-up) on a
+    // thread of its own while this one builds the window; the page font comes from it before the
+    // window shows.
+    const JoinedThread fonts([] { (void)QFontDatabase::families(); });
 
     DeviceState state;
     QtUiDispatcher ui;
@@ -148,6 +166,7 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, Ins
         QObject::connect(&main, &CMainDlg::ended, qApp, [] { QApplication::quit(); });
         if (made) made(main);
         main.OnInitDialog();
+        LoadPageFont();
         main.show();
         main.raise();
         main.activateWindow();

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include <algorithm>
+
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
@@ -76,12 +78,16 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     pages_.push_back({Ps3TabRect, std::move(ps3)});
     for (const PageEntry& entry : pages_)
         connect(entry.page.get(), &SkinPage::settingsChanged, this, &CMainDlg::ShowWindowState);
-    status_ = new QLabel(this);
+    status_ = new StatusLabel(this);
     status_->setObjectName(QStringLiteral("receiverStatus"));
     status_->setGeometry(kStatusArea);
     status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    status_->setTextFormat(Qt::RichText);
+    status_->setTextFormat(Qt::PlainText);
     status_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // On the strip's light grey: the skin's dark blue for the words.
+    QPalette words = status_->palette();
+    words.setColor(QPalette::WindowText, QColor(0x14, 0x24, 0x4A));
+    status_->setPalette(words);
     QFont font = PageFont();
     font.setPixelSize(12);
     status_->setFont(font);
@@ -161,15 +167,35 @@ QString CMainDlg::ReceiverStatusText() const {
     return text;
 }
 
+void StatusLabel::SetDot(const QColor& colour) {
+    if (dot_ == colour) return;
+    dot_ = colour;
+    update();
+}
+
+void StatusLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (text().isEmpty()) return;
+    // A dot of about the words' x-height, a space's width before them.
+    const QFontMetrics metrics(font());
+    const QRect words = contentsRect();
+    const int size = std::max(4, metrics.xHeight() + 2);
+    const int right = words.right() + 1 - metrics.horizontalAdvance(text()) - metrics.horizontalAdvance(QLatin1Char(' '));
+    const QRectF dot(right - size, words.center().y() + 1 - size / 2.0, size, size);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(dot_);
+    painter.drawEllipse(dot);
+}
+
 void CMainDlg::ShowWindowState() {
     setWindowModified(HasUnsavedChanges());
     const QString text = ReceiverStatusText();
     if (status_->accessibleName() == text) return;
-    // On the strip's light grey: the skin's dark blue for the words, a green dot while connected
-    // and a dark grey one without a receiver.
-    const QString dot = connected_ ? QStringLiteral("#0A9A0A") : QStringLiteral("#505868");
-    status_->setText(QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;<span style=\"color:#14244A\">%2</span>")
-                         .arg(dot, text.toHtmlEscaped()));
+    // A green dot while connected, a dark grey one without a receiver.
+    status_->SetDot(connected_ ? QColor(0x0A, 0x9A, 0x0A) : QColor(0x50, 0x58, 0x68));
+    status_->setText(text);
     status_->setAccessibleName(text);
 }
 

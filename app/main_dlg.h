@@ -32,6 +32,21 @@ extern const char* const KeyboardHelpText;
 // be reached.
 QPoint WindowPlace(const QRect& frame, const QRect& available);
 
+// The receiver's state in the skin's top strip: its words, right-aligned, and before them a dot in
+// the state's colour. Plain text with a painted dot: rich text would cost the first paint its
+// HTML parser.
+class StatusLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    void SetDot(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor dot_;
+};
+
 class CMainDlg : public QWidget, public PageHost, private DeviceEvents {
     Q_OBJECT
 public:
@@ -130,7 +145,7 @@ private:
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving
-    QLabel* status_ = nullptr;  // the receiver's state, in the skin's top strip
+    StatusLabel* status_ = nullptr;
     bool connected_ = false;
     std::string firmwareTag_;
 };
