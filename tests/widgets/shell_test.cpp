@@ -301,6 +301,41 @@ TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
     }
 }
 
+// Between the sets' ratios a page background is drawn from its copy drawn down alone: the 2x
+// picture is let go, and decoded again, the same, when asked for. Other pictures keep theirs.
+TEST(Skin, ABackgroundDrawnDownKeepsOnlyItsCopy) {
+    const struct {
+        const char* name;
+        qreal ratio;
+        bool letGo;
+    } cases[] = {{"221@2x.png", 1.5, true}, {"192@2x.png", 1.25, true}, {"221@2x.png", 2, false},
+                 {"178@2x.png", 1.5, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
+        const SkinFile* file = FindSkinFile(c.name);
+        ASSERT_NE(file, nullptr);
+        const SkinImage picture(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size)),
+            SkinImage::Placement{QPoint(file->left, file->top), QSize(file->width, file->height)}, {}, file->scale,
+            static_cast<qsizetype>(file->upperBand));
+        const QImage decoded = picture.Pixels().copy();
+        const auto drawn = [&] {
+            QImage device(DevicePixels(QSize(kPageWidth, kPageHeight), c.ratio), QImage::Format_RGB32);
+            device.setDevicePixelRatio(c.ratio);
+            device.fill(Qt::black);
+            QPainter painter(&device);
+            picture.DrawFullPage(painter);
+            return device;
+        };
+        const QImage first = drawn();
+        EXPECT_EQ(picture.HoldsPixels(), !c.letGo);
+        EXPECT_EQ(drawn(), first);
+        EXPECT_EQ(picture.HoldsPixels(), !c.letGo);
+        EXPECT_EQ(picture.Pixels(), decoded);
+        EXPECT_TRUE(picture.HoldsPixels());
+    }
+}
+
 TEST(Skin, EveryPictureDecodesIntoTheFormatItIsComposedIn) {
     // Opaque pictures are plain copies; full-page layers keep only the part that shows, placed
     // on the page.

@@ -3,6 +3,7 @@
 #include "pc/pc_layout.h"
 #include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
+#include "ui/skin/page_geometry.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -45,6 +46,12 @@ struct SkinImage::State {
     QImage image;
     QPoint offset;
     QSize natural;
+    QSize stored;  // the decoded part's size in page pixels; empty when it did not decode
+    // A page background between the sets' ratios is drawn from its copy drawn down alone: the
+    // decoded picture (7.7 MB at 2x) is let go once that copy is made, and decoded again from
+    // `png`, which such a picture keeps, when something asks for it (a move to another screen).
+    bool background = false;
+    bool released = false;
     // Copies in the device pixels of the page, made once and then copied one to one at
     // every paint; interface thread only, but for the first, which the decoding may make.
     // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
@@ -111,6 +118,16 @@ QImage DecodeBands(const QByteArray& png, qsizetype upperBand) {
     return whole;
 }
 
+// The picture as a page composes it fastest: RGB32 when opaque, premultiplied ARGB otherwise, at
+// the device pixel ratio of its set. Null when the data does not decode.
+QImage DecodePixels(const QByteArray& png, qsizetype upperBand, int scale) {
+    QImage image = upperBand > 0 && upperBand < png.size() ? DecodeBands(png, upperBand) : QImage::fromData(png, "PNG");
+    if (image.isNull()) return image;
+    image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
 // Device pixels (a picture of ratio 1) copied one to one onto the painter's device at a ratio
 // between whole ones.
 void DrawDevicePixels(QPainter& painter, QPoint device, const QImage& pixels) {
@@ -135,17 +152,19 @@ void SkinImage::Decode() const {
     if (!state_) return;
     State& s = *state_;
     std::call_once(s.decoded, [&s] {
-        QImage image = s.upperBand > 0 && s.upperBand < s.png.size() ? DecodeBands(s.png, s.upperBand)
-                                                                    : QImage::fromData(s.png, "PNG");
-        s.png = QByteArray();
-        if (image.isNull()) return;  // draws nothing, says nothing
-        image.convertTo(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-        image.setDevicePixelRatio(s.scale);
+        QImage image = DecodePixels(s.png, s.upperBand, s.scale);
+        if (image.isNull()) {
+            s.png = QByteArray();
+            return;  // draws nothing, says nothing
+        }
         const QSize size = image.size() / s.scale;  // in page pixels
         const std::optional<Placement>& p = s.placement;
         const bool placed = p && QRect(QPoint(), p->natural).contains(QRect(p->offset, size));
         s.offset = placed ? p->offset : QPoint();
         s.natural = placed ? p->natural : size;
+        s.stored = size;
+        s.background = !image.hasAlphaChannel() && s.natural == QSize(kPageWidth, kPageHeight);
+        if (!s.background) s.png = QByteArray();
         s.image = std::move(image);
         if (s.drawnAt.isValid() && s.drawnAt != s.natural) {
             s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, s.scale);
@@ -158,7 +177,17 @@ const QImage& SkinImage::Pixels() const {
     static const QImage none;
     if (!state_) return none;
     Decode();
-    return state_->image;
+    State& s = *state_;
+    if (s.released) {
+        s.image = DecodePixels(s.png, s.upperBand, s.scale);
+        s.released = false;
+    }
+    return s.image;
+}
+
+bool SkinImage::HoldsPixels() const {
+    Decode();
+    return state_ && !state_->image.isNull();
 }
 
 QPoint SkinImage::Offset() const {
@@ -178,17 +207,17 @@ bool OutsideClip(const QPainter& painter, const QRect& area) {
 }
 
 void SkinImage::Draw(QPainter& painter, const QRect& target) const {
-    const QImage& image = Pixels();
-    if (image.isNull()) return;
+    Decode();
+    if (!state_ || state_->stored.isEmpty()) return;
     State& s = *state_;
     const qreal deviceRatio = painter.device()->devicePixelRatio();
     if (target.size() == s.natural) {
         // The painter maps page pixels to the device's: a plain copy where the page has the
         // picture's scale.
-        const QRect placed(target.topLeft() + s.offset, image.size() / s.scale);
+        const QRect placed(target.topLeft() + s.offset, s.stored);
         if (OutsideClip(painter, placed)) return;
         if (deviceRatio == s.scale) {
-            painter.drawImage(placed.topLeft(), image);
+            painter.drawImage(placed.topLeft(), Pixels());
             return;
         }
         // Fewer device pixels than the picture's: Qt draws it down, smoothly, once per place,
@@ -196,6 +225,7 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
         const QRectF device(QPointF(placed.topLeft()) * deviceRatio, QSizeF(placed.size()) * deviceRatio);
         const QRect covered = device.toAlignedRect();
         if (s.down.isNull() || s.downFor != device) {
+            const QImage& image = Pixels();
             const bool whole = QRectF(covered) == device && !image.hasAlphaChannel();
             QImage down(covered.size(), whole ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
             down.fill(Qt::transparent);
@@ -206,11 +236,16 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
             }
             s.down = std::move(down);
             s.downFor = device;
+            if (s.background && target.topLeft().isNull()) {
+                s.image = QImage();
+                s.released = true;
+            }
         }
         DrawDevicePixels(painter, covered.topLeft(), s.down);
         return;
     }
     if (OutsideClip(painter, target)) return;
+    const QImage& image = Pixels();
     if (s.scaledFor != deviceRatio || s.scaled.size() != DevicePixels(target.size(), deviceRatio)) {
         s.scaled = Smoothed(image, s.offset, s.natural, target.size(), deviceRatio);
         s.scaledFor = deviceRatio;

@@ -56,6 +56,9 @@ public:
     QPoint Offset() const;         // where Pixels() sits when the whole picture is drawn at (0, 0)
     QSize Natural() const;         // the whole picture's size; empty when it did not decode
     int Scale() const;             // 1, or 2 for a picture of the 2x set
+    // Whether the decoded picture is in memory: a page background drawn at its place between the
+    // sets' ratios keeps only its copy drawn down, and Pixels() decodes it again.
+    bool HoldsPixels() const;
 
     // Draws the picture scaled into `target` (its natural size at (0,0) for full-page layers), in
     // page pixels, onto a painter of any device pixel ratio.
