@@ -26,10 +26,11 @@ extern const char* const PngMissingText;  // "Error at Finding PNG!"
 extern const char* const PngLoadText;     // "Error in LoadResource!"
 
 // A skin picture. Its PNG is found at load time (so a missing one is reported in set-up order);
-// Qt decodes it once, on first use or earlier on the prefetch thread, into what a page
-// composes fastest: RGB32 when opaque, premultiplied ARGB otherwise. Copies share one decoded
-// picture. A picture of the 2x set has two pixels to the page pixel; its decoded image carries
-// that device pixel ratio, so that it is drawn, like every other, in page pixels.
+// Qt decodes it once (see HoldsPixels for the one exception), on first use or earlier on the
+// prefetch thread, into what a page composes fastest: RGB32 when opaque, premultiplied ARGB
+// otherwise. Copies share one decoded picture. A picture of the 2x set has two pixels to the page
+// pixel; its decoded image carries that device pixel ratio, so that it is drawn, like every
+// other, in page pixels.
 class SkinImage {
 public:
     // Full-page layers are stored as their visible part only (see resources/skin/skin_files.h):
