@@ -23,7 +23,7 @@ struct SkinFile {
     int height;
     // PNG pixels to the page pixel: 1, or 2 for the "@2x" files.
     int scale;
-    // The page backgrounds are stored as two PNGs one after the other, the picture's upper half
+    // The 2x page backgrounds are stored as two PNGs one after the other, the picture's upper half
     // (this many bytes of `data`, rounded-down half of its rows) and its lower half, so that two
     // threads can decode them at once; 0 for a file of one PNG. The file by that name among the
     // skin's resources is the whole picture in one PNG all the same.

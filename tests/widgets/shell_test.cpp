@@ -267,7 +267,7 @@ TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
 // The page backgrounds come in two bands, decoded at once on two threads into one picture: the
 // same pixels as the whole file. Bands that do not make one picture draw nothing.
 TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
-    for (const char* name : {"221.png", "192@2x.png"}) {
+    for (const char* name : {"221@2x.png", "192@2x.png"}) {
         SCOPED_TRACE(name);
         const SkinFile* file = FindSkinFile(name);
         ASSERT_NE(file, nullptr);
@@ -281,7 +281,7 @@ TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
         pixels.setDevicePixelRatio(1);
         EXPECT_EQ(pixels, whole);
     }
-    const SkinFile* file = FindSkinFile("221.png");
+    const SkinFile* file = FindSkinFile("221@2x.png");
     ASSERT_NE(file, nullptr);
     const QByteArray own(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
     const QByteArray upper = own.left(static_cast<qsizetype>(file->upperBand));

@@ -953,9 +953,10 @@ bool Write(const QImage& image, int scale, const QString& path, std::vector<Skin
         return false;
     }
     SkinFileData data{QFileInfo(path).fileName(), png, placed, natural, scale};
-    // The page backgrounds are what the first paint waits for: the program's copy holds each as
-    // its upper and lower half, which two threads decode at once.
-    if (!image.hasAlphaChannel() && natural == QSize(zx::kPageWidth, zx::kPageHeight)) {
+    // The 2x page backgrounds are what the first paint at 2x waits for: the program's copy holds
+    // each as its upper and lower half, which two threads decode at once. At 1x one thread decodes
+    // a background before the window is ready.
+    if (!image.hasAlphaChannel() && natural == QSize(zx::kPageWidth, zx::kPageHeight) && scale > 1) {
         const int upperRows = image.height() / 2;
         const QByteArray upper = EncodePng(image.copy(0, 0, image.width(), upperRows));
         const QByteArray lower = EncodePng(image.copy(0, upperRows, image.width(), image.height() - upperRows));

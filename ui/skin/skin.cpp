@@ -366,20 +366,7 @@ void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File
     cache->decoder = std::thread([order = std::move(order), atOnce, done = std::move(done), cache = cache.get()]() mutable {
         done.start();
         done.setProgressRange(0, static_cast<int>(order.size()));
-        // The first page's pictures on two threads, each taking the next one not yet taken: the
-        // background (itself decoded in two bands) on one, the small ones on the other, so that
-        // the first paint waits for the background alone.
-        std::atomic<std::size_t> next{0};
-        const auto takeFirst = [&] {
-            for (std::size_t i = next++; i < atOnce && !cache->stop; i = next++) order[i].Decode();
-        };
-        {
-            std::thread helper(takeFirst);
-            takeFirst();
-            helper.join();
-        }
-        if (!cache->stop) done.setProgressValue(static_cast<int>(atOnce));
-        for (std::size_t i = atOnce; i < order.size() && !cache->stop; ++i) {
+        for (std::size_t i = 0; i < order.size() && !cache->stop; ++i) {
             if (i == atOnce && !cache->GoOn()) break;
             order[i].Decode();
             done.setProgressValue(static_cast<int>(i + 1));
