@@ -398,6 +398,11 @@ void SkinPage::paintEvent(QPaintEvent* event) {
     if (!skinShown_) return;  // set-up stopped early: the page shows no skin
     // However the ratio changed, the paint that follows sees it.
     TakeDeviceRatio();
+    // The first paint may come while the prefetch is still on the background (at 2x): the
+    // pictures it has not reached yet are decoded here meanwhile, the background, last in the
+    // page's list, waited for last.
+    if (!painted_)
+        for (const SkinImage& image : images_) image.Decode();
     // The window's backing store keeps what was painted: only the invalid region is composed.
     QPainter window(this);
     window.setClipRegion(event->region());
