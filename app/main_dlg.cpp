@@ -167,26 +167,32 @@ QString CMainDlg::ReceiverStatusText() const {
     return text;
 }
 
-void StatusLabel::SetDot(const QColor& colour) {
-    if (dot_ == colour) return;
-    dot_ = colour;
+void StatusLabel::Show(const QString& words, const QColor& dot) {
+    setText(words);
+    words_ = QStaticText(words);
+    words_.setTextFormat(Qt::PlainText);
+    words_.prepare(QTransform(), font());
+    dot_ = dot;
     update();
 }
 
-void StatusLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+void StatusLabel::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect area = contentsRect();
+    const QSizeF size = words_.size();
+    const QPointF at(area.right() + 1 - size.width(), area.top() + (area.height() - size.height()) / 2);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(at, words_);
     // A dot of about the words' x-height, a space's width before them.
     const QFontMetrics metrics(font());
-    const QRect words = contentsRect();
-    const int size = std::max(4, metrics.xHeight() + 2);
-    const int right = words.right() + 1 - metrics.horizontalAdvance(text()) - metrics.horizontalAdvance(QLatin1Char(' '));
-    const QRectF dot(right - size, words.center().y() + 1 - size / 2.0, size, size);
-    QPainter painter(this);
+    const int diameter = std::max(4, metrics.xHeight() + 2);
+    const qreal right = at.x() - metrics.horizontalAdvance(QLatin1Char(' '));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(dot_);
-    painter.drawEllipse(dot);
+    painter.drawEllipse(QRectF(right - diameter, area.center().y() + 1 - diameter / 2.0, diameter, diameter));
 }
 
 void CMainDlg::ShowWindowState() {
@@ -194,8 +200,7 @@ void CMainDlg::ShowWindowState() {
     const QString text = ReceiverStatusText();
     if (status_->accessibleName() == text) return;
     // A green dot while connected, a dark grey one without a receiver.
-    status_->SetDot(connected_ ? QColor(0x0A, 0x9A, 0x0A) : QColor(0x50, 0x58, 0x68));
-    status_->setText(text);
+    status_->Show(text, connected_ ? QColor(0x0A, 0x9A, 0x0A) : QColor(0x50, 0x58, 0x68));
     status_->setAccessibleName(text);
 }
 

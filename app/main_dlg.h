@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QStaticText>
 #include <QWidget>
 
 #include <memory>
@@ -33,17 +34,19 @@ extern const char* const KeyboardHelpText;
 QPoint WindowPlace(const QRect& frame, const QRect& available);
 
 // The receiver's state in the skin's top strip: its words, right-aligned, and before them a dot in
-// the state's colour. Plain text with a painted dot: rich text would cost the first paint its
-// HTML parser.
+// the state's colour. A label for what reads it; it draws itself from words laid out once per
+// state, since it is painted again with every repaint of the page beneath it (each tab switch),
+// and rich text would cost the first paint its HTML parser.
 class StatusLabel : public QLabel {
 public:
     using QLabel::QLabel;
-    void SetDot(const QColor& colour);
+    void Show(const QString& words, const QColor& dot);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QStaticText words_;
     QColor dot_;
 };
 
