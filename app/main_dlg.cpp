@@ -81,7 +81,6 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     status_ = new StatusLabel(this);
     status_->setObjectName(QStringLiteral("receiverStatus"));
     status_->setGeometry(kStatusArea);
-    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     status_->setTextFormat(Qt::PlainText);
     status_->setAttribute(Qt::WA_TransparentForMouseEvents);
     // On the strip's light grey: the skin's dark blue for the words.
@@ -172,6 +171,14 @@ void StatusLabel::Show(const QString& words, const QColor& dot) {
     words_ = QStaticText(words);
     words_.setTextFormat(Qt::PlainText);
     words_.prepare(QTransform(), font());
+    // The words right-aligned and centred; a dot of about their x-height a space's width before.
+    const QRect area = contentsRect();
+    const QSizeF size = words_.size();
+    wordsAt_ = QPointF(area.right() + 1 - size.width(), area.top() + (area.height() - size.height()) / 2);
+    const QFontMetrics metrics(font());
+    const int diameter = std::max(4, metrics.xHeight() + 2);
+    const qreal right = wordsAt_.x() - metrics.horizontalAdvance(QLatin1Char(' '));
+    dotArea_ = QRectF(right - diameter, area.center().y() + 1 - diameter / 2.0, diameter, diameter);
     dot_ = dot;
     update();
 }
@@ -180,19 +187,12 @@ void StatusLabel::paintEvent(QPaintEvent*) {
     if (text().isEmpty()) return;
     QPainter painter(this);
     painter.setFont(font());
-    const QRect area = contentsRect();
-    const QSizeF size = words_.size();
-    const QPointF at(area.right() + 1 - size.width(), area.top() + (area.height() - size.height()) / 2);
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(at, words_);
-    // A dot of about the words' x-height, a space's width before them.
-    const QFontMetrics metrics(font());
-    const int diameter = std::max(4, metrics.xHeight() + 2);
-    const qreal right = at.x() - metrics.horizontalAdvance(QLatin1Char(' '));
+    painter.drawStaticText(wordsAt_, words_);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(dot_);
-    painter.drawEllipse(QRectF(right - diameter, area.center().y() + 1 - diameter / 2.0, diameter, diameter));
+    painter.drawEllipse(dotArea_);
 }
 
 void CMainDlg::ShowWindowState() {

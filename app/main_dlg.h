@@ -47,6 +47,8 @@ protected:
 
 private:
     QStaticText words_;
+    QPointF wordsAt_;
+    QRectF dotArea_;
     QColor dot_;
 };
 

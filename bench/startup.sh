@@ -4,10 +4,10 @@
 # resident memory (the tool's once every skin picture of both pages is decoded and both pages have
 # been shown; goals for both: at most 1.5 times the minimal program's at a device pixel ratio of 1,
 # 2.0 times above it), and the PS3 page's first paint after the tab switch (goal: at most twice one
-# full PS3 compose from equally cold caches, at every ratio). Medians of N runs (default 9). Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and
-# scripts/run make it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and
-# both programs at QT_SCALE_FACTOR when it is set (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200
-# device pixels).
+# full PS3 compose from equally cold caches, at every ratio). Medians of N runs (default 9).
+# Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and scripts/run make
+# it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and both programs at
+# QT_SCALE_FACTOR when it is set (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200 device pixels).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${ZX_BUILD_DIR:-build}

@@ -48,10 +48,10 @@ struct SkinImage::State {
     QSize natural;
     QSize stored;  // the decoded part's size in page pixels; empty when it did not decode
     // A page background between the sets' ratios is drawn from its copy drawn down alone: the
-    // decoded picture (7.7 MB at 2x) is let go once that copy is made, and decoded again from
-    // `png`, which such a picture keeps, when something asks for it (a move to another screen).
+    // decoded picture (7.7 MB at 2x) is let go once that copy is made (`image` null while
+    // `stored` is not), and decoded again from `png`, which such a picture keeps, when something
+    // asks for it (a move to another screen).
     bool background = false;
-    bool released = false;
     // Copies in the device pixels of the page, made once and then copied one to one at
     // every paint; interface thread only, but for the first, which the decoding may make.
     // The last scaled copy: a picture is drawn scaled into boxes of one size (icons into their
@@ -178,10 +178,7 @@ const QImage& SkinImage::Pixels() const {
     if (!state_) return none;
     Decode();
     State& s = *state_;
-    if (s.released) {
-        s.image = DecodePixels(s.png, s.upperBand, s.scale);
-        s.released = false;
-    }
+    if (s.image.isNull() && !s.stored.isEmpty()) s.image = DecodePixels(s.png, s.upperBand, s.scale);
     return s.image;
 }
 
@@ -236,10 +233,7 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
             }
             s.down = std::move(down);
             s.downFor = device;
-            if (s.background && target.topLeft().isNull()) {
-                s.image = QImage();
-                s.released = true;
-            }
+            if (s.background && target.topLeft().isNull()) s.image = QImage();
         }
         DrawDevicePixels(painter, covered.topLeft(), s.down);
         return;
