@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMenu>
@@ -214,14 +215,44 @@ void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag)
             pcPage_->RefreshLabels();
             pcPage_->update();
         }
+    } else {
+        for (const PageEntry& entry : pages_) entry.page->ClearPadQuality();
     }
     ShowWindowState();
 }
 
 void CMainDlg::OpenProfile(const QString& path) {
     if (ended_) return;
-    ShowPage(kPcPage);
-    pcPage_->LoadProfileFrom(path.toStdString());
+    waitingProfiles_.push_back(path);
+    OpenWaitingProfiles();
+}
+
+void CMainDlg::OpenWaitingProfiles() {
+    if (ended_) {
+        waitingProfiles_.clear();
+        return;
+    }
+    // The exit flow weighs what the pages show when it asks; it calls again once it is over.
+    if (exiting_ || waitingForBox_) return;
+    // A file loaded under an open box would change the page behind the user's back, and the box's
+    // answer (Yes, save) would then apply to settings the user never saw.
+    if (QWidget* box = QApplication::activeModalWidget()) {
+        waitingForBox_ = true;
+        const auto again = [this] {
+            waitingForBox_ = false;
+            OpenWaitingProfiles();
+        };
+        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
+        if (auto* dialog = qobject_cast<QDialog*>(box)) connect(dialog, &QDialog::finished, this, again, once);
+        else connect(box, &QObject::destroyed, this, again, once);
+        return;
+    }
+    while (!waitingProfiles_.empty() && !ended_) {
+        const QString path = waitingProfiles_.front();
+        waitingProfiles_.pop_front();
+        ShowPage(kPcPage);
+        pcPage_->LoadProfileFrom(path.toStdString());
+    }
 }
 
 void CMainDlg::ShowKeyboardHelp() {
@@ -277,6 +308,7 @@ bool CMainDlg::TryExit() {
     exiting_ = false;
     if (!result) {
         ShowWindowState();  // a save may have gone through before another failed
+        OpenWaitingProfiles();
         return false;
     }
     EndDialog(*result);
@@ -287,6 +319,7 @@ bool CMainDlg::TryExit() {
 void CMainDlg::EndDialog(int result) {
     if (ended_) return;
     ended_ = true;
+    waitingProfiles_.clear();
     // A start from now on runs as the instance instead of handing over to this one.
     marker_.Close();
     hide();

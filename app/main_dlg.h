@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,7 +82,8 @@ public:
     // F1 and the menu entry: the keys the tool takes, in one box.
     void ShowKeyboardHelp() override;
     // A .map or settings file the program was started with, or a later start handed over: the PC
-    // page loads it as Load Profile would.
+    // page loads it as Load Profile would. While a box or dialog is open, or the exit flow runs, it
+    // waits until that is over; a window that ended meanwhile loads nothing.
     void OpenProfile(const QString& path);
 
     // Whether either page holds something the receiver does not (what EXIT would ask about).
@@ -127,6 +129,8 @@ private:
     void PadQualityRead(int value) override;
     // The title's modified marker and the receiver's state, anew.
     void ShowWindowState();
+    // Loads the files handed over, in order, once no box, dialog or exit question stands open.
+    void OpenWaitingProfiles();
     // Both pages' settings as the exit flow and the modified marker weigh them, in the order the
     // page in front saves them.
     std::vector<ExitArea> SettingsAreas();
@@ -150,6 +154,8 @@ private:
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving
+    std::deque<QString> waitingProfiles_;  // files handed over while a box was open
+    bool waitingForBox_ = false;           // a box's end will load them
     StatusLabel* status_ = nullptr;
     bool connected_ = false;
     std::string firmwareTag_;

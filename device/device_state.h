@@ -33,6 +33,9 @@ struct DeviceState {
     // verified. Nothing else changes it.
     PcBlockBytes PcBlockSaved{};
     bool PcBlockLoaded = false;  // PcBlockSaved has been read from a receiver at least once
+    // The slots of PcBlock the user chose (a capture, RESET, a profile); a connection's read keeps
+    // exactly these and takes every other slot from the receiver.
+    PcSlotMarks PcEdited;
 
     AutoResetEvent DeviceArrivedEvent;
     AutoResetEvent WorkerFinishedEvent;

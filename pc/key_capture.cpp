@@ -33,7 +33,9 @@ HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags
             EndCaptureAtPointer();
             break;
         case kVkEscape:
+            // Nothing chosen: the slot is as it was, mark included.
             AssignPcSlot(state_, SelectedSlot, mainKeyBefore_, holdKeyBefore_);
+            state_.PcEdited.set(static_cast<std::size_t>(SelectedSlot), markedBefore_);
             EndCaptureAtPointer();
             break;
         default:
@@ -76,6 +78,7 @@ void KeyCapture::StartCapture() {
     CaptureActive = true;
     mainKeyBefore_ = MainKeyOf(state_.PcBlock, SelectedSlot);
     holdKeyBefore_ = HoldKeyOf(state_.PcBlock, SelectedSlot);
+    markedBefore_ = state_.PcEdited.test(static_cast<std::size_t>(SelectedSlot));
     view_.ShowHint(CaptureHintText);
     view_.SetLabelText(SelectedSlot, KeyLabelText(0, 0));
     view_.InvalidateLabel(SelectedSlot);

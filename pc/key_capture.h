@@ -63,9 +63,10 @@ private:
 
     DeviceState& state_;
     KeyCaptureView& view_;
-    // The slot's bytes when its capture began, put back by Esc.
+    // The slot's bytes and edit mark when its capture began, put back by Esc.
     uint8_t mainKeyBefore_ = 0;
     uint8_t holdKeyBefore_ = 0;
+    bool markedBefore_ = false;
 };
 
 }  // namespace zx

@@ -34,19 +34,20 @@ void SetInitialPcState(DeviceState& state) {
     state.PcBlockSaved.fill(0);
     state.PcBlockLoaded = false;
     state.PcBlock = DefaultPcBlock();
+    state.PcEdited.reset();
 }
 
 void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read) {
     state.PcBlock = read;
     state.PcBlockSaved = read;
     state.PcBlockLoaded = true;
+    state.PcEdited.reset();
 }
 
-PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcBlockBytes& base, const PcBlockBytes& read) {
+PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcSlotMarks& edited, const PcBlockBytes& read) {
     PcBlockBytes merged = read;
     for (int s = 0; s < kPcSlotCount; ++s) {
-        const bool edited = MainKeyOf(current, s) != MainKeyOf(base, s) || HoldKeyOf(current, s) != HoldKeyOf(base, s);
-        if (!edited) continue;
+        if (!edited.test(static_cast<std::size_t>(s))) continue;
         merged[s] = MainKeyOf(current, s);
         merged[kHoldKeyOffset + s] = HoldKeyOf(current, s);
     }
@@ -54,19 +55,26 @@ PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcBlockByt
 }
 
 void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read) {
-    state.PcBlock = MergeConnectedPcBlock(state.PcBlock, PcEditBase(state), read);
+    state.PcBlock = MergeConnectedPcBlock(state.PcBlock, state.PcEdited, read);
     state.PcBlockSaved = read;
     state.PcBlockLoaded = true;
 }
 
-void ResetPcBlock(DeviceState& state) { state.PcBlock = DefaultPcBlock(); }
+void ResetPcBlock(DeviceState& state) {
+    state.PcBlock = DefaultPcBlock();
+    state.PcEdited.set();
+}
 
-void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes) { state.PcBlock = fileBytes; }
+void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes) {
+    state.PcBlock = fileBytes;
+    state.PcEdited.set();
+}
 
 bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey) {
     if (!PcSlotHasLabel(slot)) return false;
     state.PcBlock[slot] = mainKey;
     state.PcBlock[kHoldKeyOffset + slot] = holdKey;
+    state.PcEdited.set(static_cast<std::size_t>(slot));
     return true;
 }
 
@@ -94,6 +102,7 @@ Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBox
         return kResultMismatch;
     }
     state.PcBlockSaved = state.PcBlock;
+    state.PcEdited.reset();
     boxes.ShowOk(PcSavedText);
     return kResultOk;
 }

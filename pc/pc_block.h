@@ -101,21 +101,24 @@ PcBlockBytes PcEditBase(const DeviceState& state);
 // connected, what it holds is the base) and something an exit without saving would lose.
 bool PcSettingsChanged(const DeviceState& state);
 
-// Page construction: PcBlockSaved all zero (nothing known of a receiver), PcBlock the factory block.
+// Page construction: PcBlockSaved all zero (nothing known of a receiver), PcBlock the factory block,
+// no slot marked.
 void SetInitialPcState(DeviceState& state);
-// A block read from the receiver replaces everything: both copies become it.
+// A block read from the receiver replaces everything: both copies become it, and no slot is marked.
 void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read);
-// The block a connection's read leaves from `current`: each slot (its mainKey and holdKey together)
-// the user changed from `base` keeps the user's keys, every other slot takes the receiver's.
-PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcBlockBytes& base, const PcBlockBytes& read);
-// A connection's read: PcBlock becomes MergeConnectedPcBlock against PcEditBase, and the read is
-// what the receiver holds (PcBlockSaved), so that the kept edits remain unsaved changes.
+// The block a connection's read leaves from `current`: each slot marked in `edited` (its mainKey and
+// holdKey together) keeps the user's keys, every other slot takes the receiver's.
+PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcSlotMarks& edited, const PcBlockBytes& read);
+// A connection's read: PcBlock becomes MergeConnectedPcBlock of the marked slots, and the read is
+// what the receiver holds (PcBlockSaved), so that the kept edits remain unsaved changes. The marks stay.
 void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read);
-// RESET: PcBlock becomes the factory block. What the receiver holds is not touched.
+// RESET: PcBlock becomes the factory block, every slot marked. What the receiver holds is not touched.
 void ResetPcBlock(DeviceState& state);
-// Load Profile: PcBlock becomes the file's bytes. What the receiver holds is not touched.
+// Load Profile: PcBlock becomes the file's bytes, every slot marked (the hidden ones too: the file
+// holds them). What the receiver holds is not touched.
 void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes);
-// Key capture. Only labelled slots can be edited; other slots are refused (false, no change).
+// Key capture: the slot takes the keys and is marked. Only labelled slots can be edited; other slots
+// are refused (false, no change).
 bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey);
 bool ClearPcSlot(DeviceState& state, int slot);
 
@@ -123,7 +126,7 @@ bool ClearPcSlot(DeviceState& state, int slot);
 // while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice;
 // the caller does both. Shows CommErrorText once on a failed write, read or a read-back that
 // differs (then returns kResultMismatch), the saved message on success; PcBlockSaved becomes
-// PcBlock only on success, when the receiver is known to hold it.
+// PcBlock, and the marks are cleared, only on success, when the receiver is known to hold it.
 Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
 
 }  // namespace zx

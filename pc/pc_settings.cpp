@@ -9,8 +9,9 @@ void PcSettings::Reset() {
     ResetPcBlock(state_);
 }
 
-void PcSettings::Restore(const PcBlockBytes& block) {
+void PcSettings::Restore(const PcBlockBytes& block, const PcSlotMarks& edited) {
     state_.PcBlock = block;
+    state_.PcEdited = edited;
     state_.PcLabelsStale = true;
 }
 

@@ -20,6 +20,8 @@ public:
     PcSettings& operator=(const PcSettings&) = delete;
 
     const PcBlockBytes& Block() const { return state_.PcBlock; }
+    // The slots the user chose since the last load or verified save.
+    const PcSlotMarks& Edited() const { return state_.PcEdited; }
     // What the receiver is known to hold: the block last read from it or written and verified.
     const PcBlockBytes& Saved() const { return state_.PcBlockSaved; }
     PcBlockBytes EditBase() const { return PcEditBase(state_); }
@@ -27,12 +29,12 @@ public:
     bool Changed() const { return PcSettingsChanged(state_); }
     std::string LabelText(int slot) const { return PcSlotLabelText(state_, slot); }
 
-    // A connection's read: the receiver holds it, and every slot the user has not edited takes it.
+    // A connection's read: the receiver holds it, and every slot the user has not marked takes it.
     void TakeConnected(const PcBlockBytes& read) { TakeConnectedPcBlock(state_, read); }
     // RESET: the factory block; the labels whose bytes change are refreshed.
     void Reset();
-    // Undo and redo put a whole block back; every label is refreshed.
-    void Restore(const PcBlockBytes& block);
+    // Undo and redo put a whole block back with its marks; every label is refreshed.
+    void Restore(const PcBlockBytes& block, const PcSlotMarks& edited);
     // The verified write, with its messages; true when the receiver now holds the block.
     bool Save(ReportTransport& transport, MessageBoxes& boxes);
 

@@ -32,10 +32,7 @@ std::optional<PageRect> LitFiringRect(int32_t firingIndex) {
 }
 
 void ClearPs3Settings(Ps3Settings& model) {
-    model.Ps3Block.fill(kPs3NoButton);
-    model.IconRects = HomeRects;
-    model.Sensitivity = kFactorySensitivity;
-    model.SetFiringIndex(kFactoryFiringIndex);
+    model.SetValues({EmptyPs3Block, kFactorySensitivity, FiringPeriods[kFactoryFiringIndex]});
 }
 
 void RestoreFactoryPs3Settings(Ps3Settings& model) {

@@ -24,24 +24,25 @@ int PositionAt(int x, int y) {
     return -1;
 }
 
-Ps3Settings::Ps3Settings() { blockSaved_.fill(kPs3NoButton); }
+Ps3Settings::Ps3Settings() : blockSaved_(EmptyPs3Block) {}
 
-Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Values& base, const Ps3DeviceRead& read) {
+Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Marks& edited, const Ps3DeviceRead& read) {
     Ps3Values merged = current;
-    if (read.block && current.block == base.block) merged.block = *read.block;
-    if (read.sensitivity && current.sensitivity == base.sensitivity) merged.sensitivity = *read.sensitivity;
-    if (read.firingPeriod && current.firingPeriod == base.firingPeriod) merged.firingPeriod = *read.firingPeriod;
+    if (read.block && !edited.mapping) merged.block = *read.block;
+    if (read.sensitivity && !edited.sensitivity) merged.sensitivity = *read.sensitivity;
+    if (read.firingPeriod && !edited.firing) merged.firingPeriod = *read.firingPeriod;
     return merged;
 }
 
-Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block) {
+Ps3RectTable PlacedIcons(const Ps3BlockBytes& block) {
+    Ps3RectTable icons = HomeRects;
     for (std::size_t p = 0; p < kPs3PositionCount; ++p)
         if (IsPs3ButtonCode(block[p])) icons[block[p]] = PositionRects[p];
     return icons;
 }
 
 Ps3Values Ps3Settings::EditBase() const {
-    if (!loaded_) return {FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
+    if (!loaded_) return {EmptyPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
     return {blockSaved_, SensitivitySaved, FiringPeriodSaved};
 }
 
@@ -59,30 +60,42 @@ bool Ps3Settings::Ps3MappingComplete() const {
 void Ps3Settings::SetFiringIndex(int32_t index) {
     if (index < 0 || index >= kFiringStepCount) return;
     FiringPeriod = FiringPeriods[index];
+    Edited.firing = true;
 }
 
-void Ps3Settings::PlaceIcons() { IconRects = PlacedIcons(IconRects, Ps3Block); }
+void Ps3Settings::SetSensitivity(uint8_t sensitivity) {
+    if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return;
+    Sensitivity = sensitivity;
+    Edited.sensitivity = true;
+}
+
+void Ps3Settings::PlaceIcons() { IconRects = PlacedIcons(Ps3Block); }
 
 void Ps3Settings::SetValues(const Ps3Values& values) {
     Ps3Block = values.block;
     Sensitivity = values.sensitivity;
     FiringPeriod = values.firingPeriod;
+    Edited = Ps3Marks::All();
     PlaceIcons();
 }
 
 Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (!read.block) return read.result;
-    // A receiver that comes back must not take the user's unsaved work with it.
-    const Ps3Values taken = mode == Ps3LoadMode::KeepEdits ? MergeConnectedPs3(Current(), EditBase(), read)
-                                                           : MergeConnectedPs3(Current(), Current(), read);
-    const bool blockTaken = mode == Ps3LoadMode::Replace || Ps3Block == EditBase().block;
+    // A receiver that comes back must not take the user's unsaved work with it; a Reload replaces
+    // whatever it reached.
+    if (mode == Ps3LoadMode::Replace) {
+        Edited.mapping = false;
+        if (read.sensitivity) Edited.sensitivity = false;
+        if (read.firingPeriod) Edited.firing = false;
+    }
+    const Ps3Values taken = MergeConnectedPs3(Current(), Edited, read);
     blockSaved_ = *read.block;
     if (read.sensitivity) SensitivitySaved = *read.sensitivity;
     if (read.firingPeriod) FiringPeriodSaved = *read.firingPeriod;
     loaded_ = true;
     Sensitivity = taken.sensitivity;
     FiringPeriod = taken.firingPeriod;
-    if (blockTaken) {
+    if (!Edited.mapping) {
         Ps3Block = taken.block;
         PlaceIcons();
     }
@@ -109,6 +122,7 @@ bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
         }
         blockSaved_ = Ps3Block;
     }
+    Edited.mapping = false;
     if (Sensitivity != SensitivitySaved) {
         if (transport.WriteMemory(mem::kSensitivity, 1, &Sensitivity) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
@@ -116,6 +130,7 @@ bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
         }
         SensitivitySaved = Sensitivity;
     }
+    Edited.sensitivity = false;
     if (FiringPeriod != FiringPeriodSaved) {
         if (transport.WriteMemory(mem::kFiringPeriod, 1, &FiringPeriod) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
@@ -123,6 +138,7 @@ bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
         }
         FiringPeriodSaved = FiringPeriod;
     }
+    Edited.firing = false;
     boxes.ShowOk(Ps3SavedText);
     return true;
 }
@@ -140,8 +156,9 @@ int Ps3Settings::PositionOf(int code) const {
 }
 
 void Ps3Settings::PickUpIcon(int code) {
-    if (!IsPs3ButtonCode(code)) return;
+    if (PositionOf(code) < 0) return;
     std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);
+    Edited.mapping = true;
 }
 
 void Ps3Settings::MoveIconTo(int code, int x, int y) {
@@ -169,6 +186,7 @@ int Ps3Settings::DropIcon(int code, int position) {
     }
     Ps3Block[position] = static_cast<uint8_t>(code);
     IconRects[code] = PositionRects[position];
+    Edited.mapping = true;
     return displaced;
 }
 

@@ -26,6 +26,9 @@ constexpr bool IsPs3ButtonCode(int value) { return value >= 0 && value < static_
 
 // Each key position sends its own-numbered button.
 constexpr Ps3BlockBytes FactoryPs3Block{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
+// No button on any key position: every icon in the palette.
+constexpr Ps3BlockBytes EmptyPs3Block{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                      0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
 constexpr uint8_t kSensitivityLow = 2;
 constexpr uint8_t kSensitivityMid = 3;
@@ -71,26 +74,39 @@ struct Ps3Values {
     bool operator!=(const Ps3Values& o) const { return !(*this == o); }
 };
 
-// What a connection's read leaves of `current`: the mapping (whole, so that it stays a
-// permutation), the sensitivity and the firing byte each keep the user's value where it differs
-// from `base`, and take the read's otherwise. A setting the read did not reach stays as it is.
-Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Values& base, const Ps3DeviceRead& read);
+// Which of the three settings the user chose (a drag, a scale step, Reset, Default, a file) since
+// the last load from the receiver or save of that setting.
+struct Ps3Marks {
+    bool mapping = false;
+    bool sensitivity = false;
+    bool firing = false;
+    static constexpr Ps3Marks All() { return {true, true, true}; }
+    bool operator==(const Ps3Marks& o) const {
+        return mapping == o.mapping && sensitivity == o.sensitivity && firing == o.firing;
+    }
+    bool operator!=(const Ps3Marks& o) const { return !(*this == o); }
+};
 
-// `icons` with each icon the block names moved onto its key position, in position order (a
-// button named twice ends on the higher position); icons the block does not name stay.
-Ps3RectTable PlacedIcons(Ps3RectTable icons, const Ps3BlockBytes& block);
+// What a connection's read leaves of `current`: the mapping (whole, so that it stays what the icons
+// show), the sensitivity and the firing byte each keep the user's value where it is marked, and
+// take the read's otherwise. A setting the read did not reach stays as it is.
+Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Marks& edited, const Ps3DeviceRead& read);
+
+// Where the icons stand for a block: each icon the block names on its key position, in position
+// order (a button named twice ends on the higher position), every other one in the palette.
+Ps3RectTable PlacedIcons(const Ps3BlockBytes& block);
 
 // The PS3 page's settings model. Lives on the interface thread; the worker's loads reach it
 // through ApplyPs3Read, called there.
 class Ps3Settings {
 public:
-    // The saved mapping starts as never loaded (fourteen 0xFF), so that a page that never saw a
-    // device counts as changed.
+    // Nothing known of a receiver: no button on any key position, the factory sensitivity and
+    // firing speed, nothing marked.
     Ps3Settings();
     Ps3Settings(const Ps3Settings&) = delete;
     Ps3Settings& operator=(const Ps3Settings&) = delete;
 
-    Ps3BlockBytes Ps3Block = FactoryPs3Block;
+    Ps3BlockBytes Ps3Block = EmptyPs3Block;
     uint8_t Sensitivity = kFactorySensitivity;
     uint8_t SensitivitySaved = kFactorySensitivity;
     uint8_t FiringPeriod = kFactoryFiringPeriod;
@@ -99,15 +115,20 @@ public:
     int32_t FiringIndex() const { return FiringIndexOfPeriod(FiringPeriod); }
     // Where each icon, by code, is drawn and hit.
     Ps3RectTable IconRects = HomeRects;
+    // What the user chose since the last load or save; undo and redo put it back with the values.
+    Ps3Marks Edited;
 
     // What the receiver is known to hold of the mapping: fourteen 0xFF until a load reached it.
     const Ps3BlockBytes& Ps3BlockSaved() const { return blockSaved_; }
 
     Ps3Values Current() const { return {Ps3Block, Sensitivity, FiringPeriod}; }
-    // Takes the three settings as the page's own, every icon the mapping names on its position.
+    // Takes the three settings as the user's choice (Reset, Default, a file), every icon the mapping
+    // names on its position and the others in the palette.
     void SetValues(const Ps3Values& values);
-    // What the receiver is known to hold once a load has reached it, the factory settings the
-    // page starts with before that: what the user's edits are measured against.
+    // A scale step of the sensitivity: taken and marked. Values outside Low to High change nothing.
+    void SetSensitivity(uint8_t sensitivity);
+    // What the receiver is known to hold once a load has reached it, what the page starts with
+    // before that (an empty mapping, the factory scales): what the user's edits are measured against.
     Ps3Values EditBase() const;
     bool Loaded() const { return loaded_; }
 
@@ -116,27 +137,28 @@ public:
     // Every key position has a button and no button stands on two; a save refuses anything
     // else, so a mapping that repeats or misses a code never reaches the receiver.
     bool Ps3MappingComplete() const;
-    // Takes a step (0 to 8) by storing its FiringPeriod; other steps change nothing.
+    // Takes a step (0 to 8) by storing its FiringPeriod, marked; other steps change nothing.
     void SetFiringIndex(int32_t index);
-    // Moves each icon named by the block onto its key position, in position order; bytes that
-    // are no button code move nothing.
+    // The icons to where the mapping puts them (PlacedIcons).
     void PlaceIcons();
 
     // The interface-thread half of a load: takes over what was read, exactly as far as the reads
     // went. Once the mapping block is taken over the icons follow it, even if a one-byte read
     // failed afterwards, so the page never shows other than what a save would write. Returns
     // the read's result. The page repaints itself whole after every load, failed or not.
-    // With KeepEdits each setting (the mapping, the sensitivity, the firing speed) the user changed
-    // from EditBase keeps its value (MergeConnectedPs3); the saved copies always become what was
-    // read.
+    // With KeepEdits each marked setting (the mapping, the sensitivity, the firing speed) keeps its
+    // value (MergeConnectedPs3) and its mark; with Replace what was read replaces the page's and its
+    // mark goes. The saved copies always become what was read.
     Result ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode = Ps3LoadMode::Replace);
     // Reload on the interface thread: ReadPs3Settings, then ApplyPs3Read.
     Result LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
     // Writes what differs from the saved copies and reports with a message (through `boxes`, the
-    // same the transport shows CommErrorText with). Leaves ReportReadingAllowed clear and sends no
-    // EnableDevice; the Save command does both. True only when every write went through, so the
-    // receiver holds what the page shows.
+    // same the transport shows CommErrorText with). The mapping is read back and compared; the
+    // sensitivity and the firing byte are one-byte writes whose count the receiver confirms, as
+    // its save sequence has them. Leaves ReportReadingAllowed clear and sends no EnableDevice; the
+    // Save command does both. Each setting written becomes the saved copy and loses its mark. True
+    // only when every write went through.
     bool SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
     // Drag-and-drop on the model; the page does the repainting around them.
@@ -144,7 +166,7 @@ public:
     int IconAt(int x, int y) const;
     // First key position, in position order, that sends `code`; -1 for none.
     int PositionOf(int code) const;
-    // Takes the button off every key position that holds it.
+    // Takes the button off every key position that holds it (a change of the mapping, marked).
     void PickUpIcon(int code);
     // Puts the icon's top-left corner kCarryOffset pixels up and left of the pointer, keeping
     // its size, so that the pointer stays on the icon it carries.
@@ -152,7 +174,8 @@ public:
     void SendIconHome(int code);
     // Drops the icon on the key position: a button standing there goes back to the palette
     // (returned, else -1), the position sends `code`, and the icon sits on the position. A
-    // byte there that is no button code is simply replaced. No other position keeps `code`.
+    // byte there that is no button code is simply replaced. No other position keeps `code`. The
+    // mapping is marked.
     int DropIcon(int code, int position);
 
 private:

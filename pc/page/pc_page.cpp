@@ -70,7 +70,7 @@ CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* pare
       context_(context),
       model_(context.state),
       capture_(context.state, *this),
-      history_([this] { return Snapshot{model_.Block()}; },
+      history_([this] { return Snapshot{model_.Block(), model_.Edited()}; },
                [this](const Snapshot&, const Snapshot& to) { RestoreBlock(to); }) {
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PC Setup"));
@@ -293,15 +293,19 @@ void CBtnConfigDlg::Checkpoint(const char* what) {
 }
 
 void CBtnConfigDlg::RestoreBlock(const Snapshot& to) {
-    model_.Restore(to.block);
+    model_.Restore(to.block, to.edited);
     emit settingsChanged();
     RefreshLabels();
 }
 
 void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
-    const PcBlockBytes base = model_.EditBase();
     model_.TakeConnected(read);
-    history_.Rebase([&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, base, read)}; });
+    history_.Rebase(
+        [&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, s.edited, read), s.edited}; });
+    // Whatever the rest of the connection does, the labels show the block the model now holds.
+    context_.state.PcLabelsStale = true;
+    if (setUp_ && !isHidden()) RefreshLabels();
+    else update();
     emit settingsChanged();
 }
 

@@ -86,13 +86,15 @@ public:
     int ItemOfSlot(int slot) const;
 
     // A connection read the block: it is what the receiver holds, and every slot the user has not
-    // edited takes it. The history is carried over onto it, the edits that stayed still undoable.
+    // marked takes it. The history is carried over onto it, the edits that stayed still undoable;
+    // the labels follow at once (or on the next paint of a hidden page).
     void DeviceLoaded(const PcBlockBytes& read);
 
-    // A step of the history is a change of the block.
+    // A step of the history is a change of the block or of which slots the user chose.
     struct Snapshot {
         PcBlockBytes block{};
-        bool operator==(const Snapshot& o) const { return block == o.block; }
+        PcSlotMarks edited;
+        bool operator==(const Snapshot& o) const { return block == o.block && edited == o.edited; }
     };
 
 protected:

@@ -76,8 +76,6 @@ CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
 bool CKeydefDlg::OnInitDialog() {
     if (!LoadImages({ps3::Ps3Images.begin(), ps3::Ps3Images.end()}, context_.boxes, context_.skin)) return false;
     ShowSkin();
-    // Without a connection every icon starts in the palette, whatever the block says.
-    if (!context_.state.DeviceConnected) model_.IconRects = HomeRects;
     meter_ = PadQualityMeter{};
     setUp_ = true;
     history_.Reset();
@@ -86,13 +84,12 @@ bool CKeydefDlg::OnInitDialog() {
 
 zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (read.block) CancelCarry();
-    const Ps3Values base = model_.EditBase();
     const zx::Result result = model_.ApplyPs3Read(read, mode);
     if (mode == Ps3LoadMode::KeepEdits) {
         history_.Rebase([&](const Snapshot& s) {
-            const Ps3Values merged = MergeConnectedPs3({s.block, s.sensitivity, s.firingPeriod}, base, read);
+            const Ps3Values merged = MergeConnectedPs3({s.block, s.sensitivity, s.firingPeriod}, s.edited, read);
             Snapshot onto = s;
-            if (merged.block != s.block) onto.icons = PlacedIcons(s.icons, merged.block);
+            if (!s.edited.mapping && read.block) onto.icons = PlacedIcons(merged.block);
             onto.block = merged.block;
             onto.sensitivity = merged.sensitivity;
             onto.firingPeriod = merged.firingPeriod;
@@ -250,7 +247,7 @@ void CKeydefDlg::TakeScaleStep(const QPoint& p) {
     const int sensitivityStep = ps3::SensitivityStepToTake(p.x(), p.y(), model_.Sensitivity);
     if (sensitivityStep >= 0) {
         if (const auto lit = ps3::LitSensitivityRect(model_.Sensitivity)) Invalidate(*lit);
-        model_.Sensitivity = static_cast<uint8_t>(kSensitivityLow + sensitivityStep);
+        model_.SetSensitivity(static_cast<uint8_t>(kSensitivityLow + sensitivityStep));
         Invalidate(ps3::SensitivityRects[sensitivityStep]);
         return;
     }
@@ -558,6 +555,7 @@ void CKeydefDlg::CancelCarry() {
     keyTarget_ = -1;
     model_.Ps3Block = before.block;
     model_.IconRects = before.icons;
+    model_.Edited = before.edited;
     SetHint(ps3::DefaultHint);
     RepaintPage();
     emit settingsChanged();
@@ -565,7 +563,7 @@ void CKeydefDlg::CancelCarry() {
 }
 
 CKeydefDlg::Snapshot CKeydefDlg::Take() const {
-    return Snapshot{model_.Ps3Block, model_.IconRects, model_.Sensitivity, model_.FiringPeriod};
+    return Snapshot{model_.Ps3Block, model_.IconRects, model_.Sensitivity, model_.FiringPeriod, model_.Edited};
 }
 
 void CKeydefDlg::Restore(const Snapshot& snapshot) {
@@ -573,6 +571,7 @@ void CKeydefDlg::Restore(const Snapshot& snapshot) {
     model_.IconRects = snapshot.icons;
     model_.Sensitivity = snapshot.sensitivity;
     model_.FiringPeriod = snapshot.firingPeriod;
+    model_.Edited = snapshot.edited;
     emit settingsChanged();
     RepaintPage();
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);

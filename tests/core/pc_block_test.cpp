@@ -176,14 +176,6 @@ TEST(PcBlockOps, ChangeDetection) {
              LoadPcProfileBlock(s, device);
          },
          false},
-        {"reset after an edit, the device holding other keys",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
-             ResetPcBlock(s);
-             ResetPcBlock(s);
-         },
-         true},
         {"a profile differing only in an unlabelled slot",
          [&](DeviceState& s) {
              LoadPcBlockFromDevice(s, device);
@@ -218,47 +210,55 @@ TEST(PcBlockOps, OnlyALoadOrAVerifiedSaveChangesWhatTheReceiverIsKnownToHold) {
     EXPECT_EQ(state.PcBlockSaved, other);
 }
 
-// A connection keeps each slot the user edited (its two keys together) and takes every other one
-// from the receiver.
-TEST(PcBlockOps, AConnectionKeepsEditedSlotsAndTakesTheRest) {
-    const PcBlockBytes base = DefaultPcBlock();
+// A connection keeps each slot the user chose (its two keys together), whatever its value, and
+// takes every other one from the receiver, hidden slots included.
+TEST(PcBlockOps, AConnectionKeepsMarkedSlotsAndTakesTheRest) {
     const PcBlockBytes read = Distinct(0x60);
+    PcBlockBytes fileEqualToFactoryInPlaces = DefaultPcBlock();
+    fileEqualToFactoryInPlaces[15] = 0x58;
     struct Case {
         const char* what;
-        std::function<void(PcBlockBytes&)> edit;
-        std::vector<int> kept;  // slots that keep the user's keys
+        std::function<void(DeviceState&)> edit;
+        std::vector<int> kept;  // slots that keep the user's keys; -1: all 32
     };
     const Case cases[] = {
-        {"no edit", [](PcBlockBytes&) {}, {}},
-        {"one main key", [](PcBlockBytes& b) { b[15] = 0x58; }, {15}},
-        {"only a hold key", [](PcBlockBytes& b) { b[32 + 3] = 0xA2; }, {3}},
-        {"an edit changed back", [&](PcBlockBytes& b) { b[7] = 0x20; b[7] = base[7]; }, {}},
-        {"two slots", [](PcBlockBytes& b) { b[0] = 0; b[32 + 29] = 0xA0; }, {0, 29}},
+        {"no edit", [](DeviceState&) {}, {}},
+        {"one capture", [](DeviceState& s) { AssignPcSlot(s, 15, 0x58, 0); }, {15}},
+        {"a capture of the key the slot already had", [](DeviceState& s) { AssignPcSlot(s, 7, DefaultPcKeys[7], 0); }, {7}},
+        {"a clear", [](DeviceState& s) { ClearPcSlot(s, 29); }, {29}},
+        {"RESET before any receiver", [](DeviceState& s) { ResetPcBlock(s); }, {-1}},
+        {"a profile equal to the factory block but in one slot",
+         [&](DeviceState& s) { LoadPcProfileBlock(s, fileEqualToFactoryInPlaces); }, {-1}},
     };
     for (const Case& c : cases) {
-        PcBlockBytes current = base;
-        c.edit(current);
-        const PcBlockBytes merged = MergeConnectedPcBlock(current, base, read);
+        DeviceState state;
+        SetInitialPcState(state);
+        c.edit(state);
+        const PcBlockBytes shown = state.PcBlock;
+        TakeConnectedPcBlock(state, read);
         for (int s = 0; s < kPcSlotCount; ++s) {
-            const bool kept = std::find(c.kept.begin(), c.kept.end(), s) != c.kept.end();
-            const PcBlockBytes& from = kept ? current : read;
-            EXPECT_EQ(MainKeyOf(merged, s), MainKeyOf(from, s)) << c.what << ", slot " << s;
-            EXPECT_EQ(HoldKeyOf(merged, s), HoldKeyOf(from, s)) << c.what << ", slot " << s;
+            const bool all = !c.kept.empty() && c.kept.front() == -1;
+            const bool kept = all || std::find(c.kept.begin(), c.kept.end(), s) != c.kept.end();
+            const PcBlockBytes& from = kept ? shown : read;
+            EXPECT_EQ(MainKeyOf(state.PcBlock, s), MainKeyOf(from, s)) << c.what << ", slot " << s;
+            EXPECT_EQ(HoldKeyOf(state.PcBlock, s), HoldKeyOf(from, s)) << c.what << ", slot " << s;
         }
+        EXPECT_EQ(state.PcBlockSaved, read) << c.what;
     }
 
-    // Before any receiver was seen the page's starting block is the base; after, what was read.
+    // The marks outlive a connection, so that a second receiver keeps them too; a verified save or
+    // a load that replaces everything clears them.
     DeviceState state;
     SetInitialPcState(state);
     AssignPcSlot(state, 15, 0x58, 0);
     TakeConnectedPcBlock(state, read);
-    EXPECT_EQ(MainKeyOf(state.PcBlock, 15), 0x58);
-    EXPECT_EQ(MainKeyOf(state.PcBlock, 14), MainKeyOf(read, 14));
     EXPECT_TRUE(PcSettingsChanged(state));
     const PcBlockBytes second = Distinct(0x70);
     TakeConnectedPcBlock(state, second);
     EXPECT_EQ(MainKeyOf(state.PcBlock, 15), 0x58) << "still an unsaved edit";
     EXPECT_EQ(MainKeyOf(state.PcBlock, 14), MainKeyOf(second, 14)) << "a different receiver's keys";
+    LoadPcBlockFromDevice(state, read);
+    EXPECT_TRUE(state.PcEdited.none());
 }
 
 TEST(PcBlockOps, AssignAndClearTouchOnlyLabelledSlots) {

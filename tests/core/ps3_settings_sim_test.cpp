@@ -99,7 +99,7 @@ TEST(Ps3SimLoad, FailedBlockReadShowsBothMessagesAndChangesNothing) {
     EXPECT_EQ(rig.model.LoadPs3Settings(rig.transport, rig.boxes), err::kGenFailure);
     EXPECT_EQ(rig.boxes.Shown(), (Lines{CommErrorText, Ps3FailureText}));
     EXPECT_EQ(rig.Trace().size(), 1u);
-    EXPECT_EQ(rig.model.Ps3Block, FactoryPs3Block);
+    EXPECT_EQ(rig.model.Ps3Block, EmptyPs3Block);
     EXPECT_EQ(rig.model.IconRects, HomeRects);
     EXPECT_EQ(rig.model.Sensitivity, kFactorySensitivity);
     EXPECT_EQ(rig.model.FiringIndex(), kFactoryFiringIndex);
@@ -114,7 +114,7 @@ TEST(Ps3SimLoad, DeviceStepOnAnotherThreadLeavesTheModelToTheApply) {
     std::thread worker([&] { read = ReadPs3Settings(rig.transport, rig.boxes); });
     worker.join();
     EXPECT_EQ(read.result, kResultOk);
-    EXPECT_EQ(rig.model.Ps3Block, FactoryPs3Block);
+    EXPECT_EQ(rig.model.Ps3Block, EmptyPs3Block);
     EXPECT_EQ(rig.model.IconRects, HomeRects);
 
     EXPECT_EQ(rig.model.ApplyPs3Read(read), kResultOk);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,16 +41,17 @@ struct World {
     }
 };
 
-TEST(Ps3Settings, PageThatNeverLoadedCountsEditsAgainstTheFactorySettings) {
-    DeviceState state;
+TEST(Ps3Settings, APageThatNeverLoadedHasNothingOnItsKeyPositions) {
     Ps3Settings model;
     EXPECT_EQ(model.IconRects, HomeRects);
-    EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
-    for (uint8_t saved : model.Ps3BlockSaved()) EXPECT_EQ(saved, kPs3NoButton);
+    EXPECT_EQ(model.Ps3Block, EmptyPs3Block) << "the mapping is what the icons show";
+    EXPECT_EQ(model.Ps3BlockSaved(), EmptyPs3Block);
     EXPECT_FALSE(model.Loaded());
     EXPECT_FALSE(model.Ps3HasChanges()) << "nothing the user did would be lost";
-    model.Sensitivity = kSensitivityLow;
+    EXPECT_EQ(model.Edited, Ps3Marks{});
+    model.SetSensitivity(kSensitivityLow);
     EXPECT_TRUE(model.Ps3HasChanges());
+    EXPECT_TRUE(model.Edited.sensitivity);
 }
 
 TEST(Ps3Settings, FiringByteGivesItsStep) {
@@ -67,7 +69,6 @@ TEST(Ps3Settings, FiringByteGivesItsStep) {
 }
 
 TEST(Ps3Settings, ChangesAreTheThreeBytesAndNotTheStep) {
-    DeviceState state;
     Ps3Settings model;
     ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, 3, 15}), kResultOk);
     EXPECT_FALSE(model.Ps3HasChanges());
@@ -98,10 +99,10 @@ TEST(Ps3Load, FailureTakesOverExactlyWhatWasReadBeforeIt) {
         EXPECT_EQ(w.boxes.Shown(), c.shown);
         EXPECT_EQ(w.port.calls.size(), c.replies.size());  // nothing asked after the failure
         // The device step alone leaves the page's model alone.
-        EXPECT_EQ(w.model.Ps3Block, FactoryPs3Block);
+        EXPECT_EQ(w.model.Ps3Block, EmptyPs3Block);
 
         EXPECT_EQ(w.model.ApplyPs3Read(read), err::kGenFailure);
-        EXPECT_EQ(w.model.Ps3Block, c.blockTaken ? kExampleBlock : FactoryPs3Block);
+        EXPECT_EQ(w.model.Ps3Block, c.blockTaken ? kExampleBlock : EmptyPs3Block);
         EXPECT_EQ(w.model.Ps3BlockSaved()[0], c.blockTaken ? 0x07 : 0xFF);
         if (c.blockTaken) {
             // The icons show what a save would write, even though the load stopped.
@@ -134,7 +135,8 @@ TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
         World w;
         w.LoadedFactory();
         w.model.Ps3Block = kExampleBlock;
-        w.model.Sensitivity = kSensitivityLow;
+        w.model.Edited.mapping = true;
+        w.model.SetSensitivity(kSensitivityLow);
         w.model.SetFiringIndex(8);
         w.port.replies.assign(c.replies.begin(), c.replies.end());
 
@@ -146,12 +148,16 @@ TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
         EXPECT_EQ(w.model.SensitivitySaved, c.sensitivitySaved ? kSensitivityLow : kFactorySensitivity);
         EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
         EXPECT_TRUE(w.model.Ps3HasChanges());
+        // What the receiver took is no longer the user's edit; what it did not take still is.
+        EXPECT_FALSE(w.model.Edited.mapping);
+        EXPECT_EQ(w.model.Edited.sensitivity, !c.sensitivitySaved);
+        EXPECT_TRUE(w.model.Edited.firing);
     }
 }
 
 TEST(Ps3Drag, DropOnOccupiedPositionSendsItsButtonHomeAndLeavesTheOriginEmpty) {
-    DeviceState state;
     Ps3Settings model;
+    model.Ps3Block = FactoryPs3Block;
     model.PlaceIcons();
     model.PickUpIcon(7);
     EXPECT_EQ(model.DropIcon(7, 9), 9);
@@ -176,7 +182,6 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
         {"a byte that names no button", {0, 1, 2, 3, 4, 5, 6, 7, 0x20, 9, 10, 11, 12, 13}, false},
     };
     for (const Case& c : cases) {
-        DeviceState state;
         Ps3Settings model;
         model.Ps3Block = c.block;
         EXPECT_EQ(model.Ps3MappingComplete(), c.complete) << c.what;
@@ -185,44 +190,66 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
 
 TEST(Ps3Drag, ADropLeavesItsCodeOnNoOtherPosition) {
     // A carry begun before the block was replaced under it: the code stands elsewhere again.
-    DeviceState state;
     Ps3Settings model;
+    model.Ps3Block = FactoryPs3Block;
     EXPECT_EQ(model.DropIcon(13, 8), 8);
     const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 7, 13, 9, 10, 11, 12, 0xFF};
     EXPECT_EQ(model.Ps3Block, expected);
 }
 
-TEST(Ps3Settings, AConnectionsLoadKeepsEachEditedSettingAndTakesTheRest) {
-    DeviceState state;
-    Ps3Settings model;
+// A connection keeps each setting the user chose, whatever its value (the factory ones included),
+// and takes the others from the receiver; the icons always show the mapping that results.
+TEST(Ps3Settings, AConnectionsLoadKeepsEachMarkedSettingAndTakesTheRest) {
     const Ps3BlockBytes device{7, 8, 0, 1, 2, 3, 4, 5, 6, 9, 10, 11, 12, 13};
-    // Before the first load the user's edits are measured against the factory settings the page
-    // started with: an edit made before the receiver came stays.
-    model.Sensitivity = kSensitivityHigh;
-    ASSERT_EQ(model.ApplyPs3Read({kResultOk, FactoryPs3Block, kSensitivityLow, 10}, Ps3LoadMode::KeepEdits), kResultOk);
-    EXPECT_EQ(model.Sensitivity, kSensitivityHigh);
-    EXPECT_EQ(model.SensitivitySaved, kSensitivityLow);
-    EXPECT_EQ(model.FiringPeriod, 10) << "not edited: the receiver's";
-    model.Sensitivity = kSensitivityLow;
+    const Ps3DeviceRead read{kResultOk, device, kSensitivityLow, 10};
+    struct Case {
+        const char* what;
+        std::function<void(Ps3Settings&)> edit;
+        Ps3Values expected;
+    };
+    Ps3BlockBytes oneDropped = EmptyPs3Block;
+    oneDropped[3] = 9;
+    const Case cases[] = {
+        {"untouched", [](Ps3Settings&) {}, {device, kSensitivityLow, 10}},
+        {"a file holding the factory settings",
+         [](Ps3Settings& m) { m.SetValues({FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod}); },
+         {FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod}},
+        {"one icon dropped before the receiver came", [](Ps3Settings& m) { m.DropIcon(9, 3); },
+         {oneDropped, kSensitivityLow, 10}},
+        {"the sensitivity set to what it showed", [](Ps3Settings& m) { m.SetSensitivity(kFactorySensitivity); },
+         {device, kFactorySensitivity, 10}},
+        {"the factory firing speed chosen", [](Ps3Settings& m) { m.SetFiringIndex(kFactoryFiringIndex); },
+         {device, kSensitivityLow, kFactoryFiringPeriod}},
+    };
+    for (const Case& c : cases) {
+        Ps3Settings model;
+        c.edit(model);
+        ASSERT_EQ(model.ApplyPs3Read(read, Ps3LoadMode::KeepEdits), kResultOk) << c.what;
+        EXPECT_EQ(model.Current(), c.expected) << c.what;
+        EXPECT_EQ(model.IconRects, PlacedIcons(model.Ps3Block)) << c.what;
+        EXPECT_EQ(model.Ps3BlockSaved(), device) << c.what;
+        EXPECT_EQ(model.SensitivitySaved, kSensitivityLow) << c.what;
+    }
 
-    model.SetFiringIndex(0);  // edited; mapping and sensitivity as loaded
-    ASSERT_EQ(model.ApplyPs3Read({kResultOk, device, kSensitivityMid, 20}, Ps3LoadMode::KeepEdits), kResultOk);
-    EXPECT_EQ(model.Ps3Block, device);
-    EXPECT_EQ(model.IconRects[7], PositionRects[0]);
-    EXPECT_EQ(model.Sensitivity, kSensitivityMid);
-    EXPECT_EQ(model.FiringPeriod, FiringPeriods[0]);
-    EXPECT_EQ(model.FiringIndex(), 0);
-    EXPECT_EQ(model.FiringPeriodSaved, 20);
+    // An icon dropped before the load stays the page's unfinished mapping: no save writes it.
+    Ps3Settings model;
+    model.DropIcon(9, 3);
+    ASSERT_EQ(model.ApplyPs3Read(read, Ps3LoadMode::KeepEdits), kResultOk);
+    EXPECT_FALSE(model.Ps3MappingComplete());
     EXPECT_TRUE(model.Ps3HasChanges());
 
-    // Reload replaces the edit.
-    ASSERT_EQ(model.ApplyPs3Read({kResultOk, device, kSensitivityMid, 20}, Ps3LoadMode::Replace), kResultOk);
-    EXPECT_EQ(model.FiringPeriod, 20);
+    // Reload replaces the edits and their marks; a later connection then takes the receiver's.
+    model.SetFiringIndex(0);
+    ASSERT_EQ(model.ApplyPs3Read(read, Ps3LoadMode::Replace), kResultOk);
+    EXPECT_EQ(model.Current(), (Ps3Values{device, kSensitivityLow, 10}));
+    EXPECT_EQ(model.Edited, Ps3Marks{});
     EXPECT_FALSE(model.Ps3HasChanges());
+    const Ps3DeviceRead other{kResultOk, FactoryPs3Block, kSensitivityHigh, 20};
+    ASSERT_EQ(model.ApplyPs3Read(other, Ps3LoadMode::KeepEdits), kResultOk);
+    EXPECT_EQ(model.Current(), (Ps3Values{FactoryPs3Block, kSensitivityHigh, 20}));
 }
 
 TEST(Ps3Drag, CarriedIconHangsOffThePointerAndTheLowerCodeWinsAnOverlap) {
-    DeviceState state;
     Ps3Settings model;
     const PageRect& r1 = HomeRects[7];
     EXPECT_EQ(model.IconAt(r1.left, r1.top), 7);

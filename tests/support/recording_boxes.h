@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -20,6 +21,9 @@ public:
     }
     BoxAnswer AskYesNoCancel(const std::string& text) override { return Ask(text); }
     BoxAnswer AskYesNo(const std::string& text) override { return Ask(text); }
+
+    // Runs while a question stands open, as events that come meanwhile would (called unlocked).
+    std::function<void(const std::string&)> whileAsking;
 
     // Answers for the next questions, in order; an unscripted question is answered Cancel.
     void QueueAnswer(BoxAnswer answer) {
@@ -42,6 +46,7 @@ public:
 
 private:
     BoxAnswer Ask(const std::string& text) {
+        if (whileAsking) whileAsking(text);
         std::lock_guard<std::mutex> lock(mutex_);
         asked_.push_back(text);
         if (answers_.empty()) return BoxAnswer::Cancel;

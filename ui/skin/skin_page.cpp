@@ -125,6 +125,13 @@ void SkinPage::ShowPadQuality(int value) {
     NotifyItemChanged(MeterItem());
 }
 
+void SkinPage::ClearPadQuality() {
+    if (meter_.MeterValue == 0 && meter_.MeterText.empty()) return;
+    meter_ = PadQualityMeter{};
+    RepaintNow(MeterArea());
+    NotifyItemChanged(MeterItem());
+}
+
 namespace {
 
 // The mark runs round the item just outside it, where no item's own picture reaches.

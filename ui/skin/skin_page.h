@@ -79,6 +79,8 @@ public:
 
     // A new meter value from the worker; repaints only the meter, and only when the value changed.
     void ShowPadQuality(int value);
+    // The receiver went away: the meter as without one (marker at 0, no number).
+    void ClearPadQuality();
     const PadQualityMeter& Meter() const { return meter_; }
 
     // Composes the page within `region` into an image of its own, as a paint composes it (what
