@@ -216,8 +216,9 @@ int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings t
         PrintLines(console, ps3Lines);
         return kExitDone;
     }
-    // The PC and the PS3 settings are each written, read back and the receiver enabled again as
-    // their page's SAVE does; a write that fails ends the command with what its page would have said.
+    // The PC and the PS3 settings are each written and the receiver enabled again as their page's
+    // SAVE does (the PC block and the PS3 mapping read back and compared, the two one-byte settings
+    // confirmed by their count); a write that fails ends the command with what its page would have said.
     if (!pcLines.empty()) {
         if (!connection.SavePc(*target.pc)) return Fail(console, kExitReceiverError, connection.Boxes().TakeLine());
         PrintLines(console, pcLines);

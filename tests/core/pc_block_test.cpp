@@ -364,6 +364,7 @@ TEST_F(PcSave, VerifiedSaveReachesTheReceiver) {
     EXPECT_EQ(state.PcBlock, before);
     EXPECT_EQ(state.PcBlockSaved, before);
     EXPECT_FALSE(PcSettingsChanged(state));
+    EXPECT_TRUE(state.PcEdited.none()) << "the receiver holds it: no longer an edit to keep";
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{PcSavedText});
     // Quiesced and left so: SAVE re-enables and lets the worker read again.
     EXPECT_FALSE(sim.StreamEnabled());
@@ -424,6 +425,7 @@ TEST_F(PcSave, ReadBackThatDiffersIsReportedAndNotTakenAsSaved) {
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{CommErrorText});
     EXPECT_EQ(state.PcBlockSaved, saved);
     EXPECT_TRUE(PcSettingsChanged(state));
+    EXPECT_TRUE(state.PcEdited.test(15)) << "still the user's, for the next receiver too";
     EXPECT_NE(DeviceBlock(), state.PcBlock);
 
     // The save can be repeated and then succeeds.

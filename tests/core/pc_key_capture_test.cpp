@@ -159,13 +159,15 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
         std::vector<uint8_t> keys;  // pressed one after the other, each released before the next
         uint8_t end;
         uint8_t mainKey, holdKey;
+        bool marked;  // the slot counts as the user's choice, kept across a connection
     };
     const Case cases[] = {
-        {"Enter after two keys", {0x41, 0x42}, kVkEnter, 0x42, 0x00},
-        {"Enter without a key", {}, kVkEnter, 0x31, 0x00},
-        {"Esc after two keys", {0x41, 0x42}, kVkEscape, 0x31, 0x00},
-        {"Esc without a key", {}, kVkEscape, 0x31, 0x00},
-        {"Esc after a modifier alone", {kVkLControl}, kVkEscape, 0x31, 0x00},
+        {"Enter after two keys", {0x41, 0x42}, kVkEnter, 0x42, 0x00, true},
+        {"Enter after the key the slot had", {0x31}, kVkEnter, 0x31, 0x00, true},
+        {"Enter without a key", {}, kVkEnter, 0x31, 0x00, false},
+        {"Esc after two keys", {0x41, 0x42}, kVkEscape, 0x31, 0x00, false},
+        {"Esc without a key", {}, kVkEscape, 0x31, 0x00, false},
+        {"Esc after a modifier alone", {kVkLControl}, kVkEscape, 0x31, 0x00, false},
     };
     for (const Case& c : cases) {
         World w;
@@ -180,6 +182,8 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
         EXPECT_FALSE(w.capture.CaptureActive) << c.what;
         EXPECT_EQ(w.Main(kDpadUp), c.mainKey) << c.what;
         EXPECT_EQ(w.Hold(kDpadUp), c.holdKey) << c.what;
+        EXPECT_EQ(w.state.PcEdited.test(kDpadUp), c.marked) << c.what;
+        EXPECT_EQ(w.state.PcEdited.count(), c.marked ? 1u : 0u) << c.what;
         EXPECT_EQ(w.view.texts[kDpadUp], KeyLabelText(c.mainKey, c.holdKey)) << c.what;
         EXPECT_EQ(w.capture.SelectedSlot, kDpadUp) << c.what << ": the pointer is still on the label";
         EXPECT_EQ(w.view.hint, SelectHintText) << c.what;
