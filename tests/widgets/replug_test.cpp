@@ -42,12 +42,7 @@ void Replug(ShellRig& rig) {
     }
 }
 
-Ps3BlockBytes DeviceBlock(const ShellRig& rig) {
-    const SimMemory m = rig.sim.Memory();
-    Ps3BlockBytes b{};
-    std::copy_n(m.begin() + mem::kPs3Block, b.size(), b.begin());
-    return b;
-}
+Ps3BlockBytes DeviceBlock(const ShellRig& rig) { return testing::HeldPs3Block(rig.sim); }
 
 bool IsPermutation(const Ps3BlockBytes& block) {
     Ps3BlockBytes sorted = block;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 #include "pc/page/pc_page.h"
@@ -105,6 +106,17 @@ inline void PointAt(QWidget* page, QPoint p) {
     MoveTo(page, p.x(), p.y());
 }
 inline QPoint Mid(const PageRect& r) { return {(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// What the simulated receiver's memory holds of a block.
+template <typename Block>
+Block HeldBlock(const SimReceiver& sim, uint16_t offset) {
+    const SimMemory m = sim.Memory();
+    Block b{};
+    std::copy_n(m.begin() + offset, b.size(), b.begin());
+    return b;
+}
+inline PcBlockBytes HeldPcBlock(const SimReceiver& sim) { return HeldBlock<PcBlockBytes>(sim, mem::kPcBlock); }
+inline Ps3BlockBytes HeldPs3Block(const SimReceiver& sim) { return HeldBlock<Ps3BlockBytes>(sim, mem::kPs3Block); }
 
 // Pixels of the focus mark's colour just outside an item.
 inline int MarkPixels(const QImage& image, const PageRect& r) {

@@ -50,19 +50,8 @@ void FillReceiver(ShellRig& rig) {
     rig.sim.WriteMemoryDirect(mem::kFiringPeriod, &fast, 1);
 }
 
-PcBlockBytes HeldPcBlock(const ShellRig& rig) {
-    const SimMemory m = rig.sim.Memory();
-    PcBlockBytes b{};
-    std::copy_n(m.begin() + mem::kPcBlock, b.size(), b.begin());
-    return b;
-}
-
-Ps3BlockBytes HeldPs3Block(const ShellRig& rig) {
-    const SimMemory m = rig.sim.Memory();
-    Ps3BlockBytes b{};
-    std::copy_n(m.begin() + mem::kPs3Block, b.size(), b.begin());
-    return b;
-}
+PcBlockBytes HeldPcBlock(const ShellRig& rig) { return testing::HeldPcBlock(rig.sim); }
+Ps3BlockBytes HeldPs3Block(const ShellRig& rig) { return testing::HeldPs3Block(rig.sim); }
 
 void Write(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
