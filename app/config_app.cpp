@@ -113,6 +113,7 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     return RunMainWindow(
         [&windowLock, receiverFree](CMainDlg& main) {
             if (receiverFree) return;
+            std::fputs("Zephyrix_Config: a zephyrix command is using the receiver; waiting for it to finish\n", stderr);
             main.WaitForConsoleRun();
             QObject::connect(&windowLock, &WindowLock::taken, &main, &CMainDlg::ConsoleRunEnded);
         },
