@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,7 @@ ReceiverSettings Target() {
 
 struct ConsoleRig : ShellRig {
     ConsoleRig() {
+        if (const char* before = std::getenv("XDG_RUNTIME_DIR")) runtimeBefore = before;
         const std::string runtime = dir.File("run");
         ::mkdir(runtime.c_str(), 0700);
         // The window's lock is looked for here, by this process and by the console program.
@@ -66,6 +68,8 @@ struct ConsoleRig : ShellRig {
             console.kill();
             console.waitForFinished();
         }
+        if (runtimeBefore) ::setenv("XDG_RUNTIME_DIR", runtimeBefore->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
     }
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = dir.File(name);
@@ -89,6 +93,7 @@ struct ConsoleRig : ShellRig {
     std::string ConsoleErr() { return console.readAllStandardError().toStdString(); }
 
     QProcess console;
+    std::optional<std::string> runtimeBefore;
 };
 
 // The console's trace is a pipe nobody reads yet: its first request waits there, and the run
