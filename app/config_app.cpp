@@ -15,7 +15,6 @@
 
 #include "device/report_transport.h"
 #include "platform/fs/std_file_system.h"
-#include "platform/lock/user_lock.h"
 #include "platform/receiver/make_receiver.h"
 #include "platform/receiver/sim/sim_control.h"
 #include "platform/receiver/sim/sim_receiver.h"
@@ -26,6 +25,7 @@
 #include "app/main_dlg.h"
 #include "app/single_instance.h"
 #include "app/startup_warmup.h"
+#include "app/window_lock.h"
 #include "ui/skin/page_accessible.h"
 
 // Last: its macros would rename names in the headers above.
@@ -104,11 +104,20 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     // open the file) and ends with nothing of its own made.
     InstanceClaim claim = InstanceClaim::Take(InstanceServerName(), 30000, openPath);
     if (!claim.IsInstance()) return 0;
-    // Console runs refuse while this is held; one already talking to the receiver finishes first.
-    const UserLock consoleGuard = UserLock::Take(kWindowLockName, UserLock::Mode::Shared, std::chrono::seconds(10));
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
-    return RunMainWindow({}, &claim, openPath);
+    // Console runs refuse while a window holds this; one already talking to the receiver is
+    // waited for, however long it takes, with the window up and the worker not yet started.
+    WindowLock windowLock;
+    const bool receiverFree = windowLock.TakeOrWait();
+    return RunMainWindow(
+        [&windowLock, receiverFree](CMainDlg& main) {
+            if (receiverFree) return;
+            std::fputs("Zephyrix_Config: a zephyrix command is using the receiver; waiting for it to finish\n", stderr);
+            main.WaitForConsoleRun();
+            QObject::connect(&windowLock, &WindowLock::taken, &main, &CMainDlg::ConsoleRunEnded);
+        },
+        &claim, openPath);
 }
 
 int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim,

@@ -28,6 +28,7 @@ namespace zx {
 const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
 const char* const KeyboardHelpMenuText = "Keyboard and undo...";
 const char* const ExportMenuText = "Export all settings...";
+const char* const ConsoleRunWaitText = "Waiting for the zephyrix command to finish";
 const char* const KeyboardHelpText =
     "Both pages\n"
     "Tab, Shift+Tab: the next or previous label, icon, key position, scale step or button\n"
@@ -127,7 +128,8 @@ void CMainDlg::OnInitDialog() {
     }
     status_->raise();
     ShowWindowState();
-    worker_->Start();
+    initialised_ = true;
+    if (!waitingForConsole_) worker_->Start();
     front_ = 0;
     for (std::size_t i = 1; i < pages_.size(); ++i) pages_[i].page->hide();
     pages_.front().page->setFocus();
@@ -161,6 +163,7 @@ bool CMainDlg::HasUnsavedChanges() {
 }
 
 QString CMainDlg::ReceiverStatusText() const {
+    if (waitingForConsole_) return QString::fromLatin1(ConsoleRunWaitText);
     QString text = connected_ ? QStringLiteral("Receiver connected") : QStringLiteral("No receiver connected");
     if (connected_ && !firmwareTag_.empty()) text += QStringLiteral(", firmware ") + QString::fromStdString(firmwareTag_);
     if (context_.port.Simulated()) text += QStringLiteral(" (simulated receiver)");
@@ -260,6 +263,18 @@ void CMainDlg::ShowKeyboardHelp() {
                     QString::fromLatin1(KeyboardHelpText), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("keyboardHelp"));
     box.exec();
+}
+
+void CMainDlg::WaitForConsoleRun() {
+    waitingForConsole_ = true;
+    ShowWindowState();
+}
+
+void CMainDlg::ConsoleRunEnded() {
+    if (!waitingForConsole_) return;
+    waitingForConsole_ = false;
+    ShowWindowState();
+    if (initialised_ && !ended_) worker_->Start();
 }
 
 void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }

@@ -28,6 +28,7 @@ extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
 extern const char* const KeyboardHelpMenuText;  // "Keyboard and undo..."
 extern const char* const ExportMenuText;        // "Export all settings..."
 extern const char* const KeyboardHelpText;
+extern const char* const ConsoleRunWaitText;    // "Waiting for the zephyrix command to finish"
 
 // Where a window of `frame` size opens on a screen's `available` area: centred, and where it is
 // larger than the area, with its top-left corner on the area so that its title bar and tabs can
@@ -62,6 +63,11 @@ public:
     // Initialisation in its order: icon, device notifications, the PS3 page then the PC page,
     // placing them, the worker, the PC page shown, the instance marker.
     void OnInitDialog();
+    // A console run holds the receiver: the strip says so, and the worker waits for
+    // ConsoleRunEnded. Before OnInitDialog.
+    void WaitForConsoleRun();
+    // The console run has let go of the receiver: the worker starts and reads it.
+    void ConsoleRunEnded();
     // Once the window exists: later starts that find this instance bring it forward.
     void AnswerLaterStarts(InstanceClaim claim);
 
@@ -159,6 +165,8 @@ private:
     StatusLabel* status_ = nullptr;
     bool connected_ = false;
     std::string firmwareTag_;
+    bool waitingForConsole_ = false;
+    bool initialised_ = false;
 };
 
 }  // namespace zx

@@ -17,6 +17,30 @@ void KeyStateTable::Release(uint8_t code) {
     if (IsSidedModifier(code) && !down_[OtherSideOf(code)]) down_[GenericKeyOf(code)] = false;
 }
 
+void KeyStateTable::CopyFrom(const AsyncKeyState& real) {
+    for (int code = 0; code < 256; ++code) down_[code] = real.IsKeyDown(static_cast<uint8_t>(code));
+}
+
+void KeyStateTable::KeepOnly(const HeldNow& held) {
+    struct Kept {
+        bool held;
+        uint8_t codes[2];
+    };
+    const Kept kept[] = {
+        {held.shift, {kVkLShift, kVkRShift}},       {held.control, {kVkLControl, kVkRControl}},
+        {held.alt, {kVkLAlt, kVkRAlt}},             {held.windowsKey, {kVkLWin, kVkRWin}},
+        {held.leftButton, {kVkLeftButton, 0}},      {held.rightButton, {kVkRightButton, 0}},
+        {held.middleButton, {kVkMiddleButton, 0}},
+    };
+    std::array<bool, 256> before = down_;
+    Clear();
+    for (const Kept& k : kept) {
+        if (!k.held) continue;
+        for (const uint8_t code : k.codes)
+            if (code != 0 && before[code]) Press(code);
+    }
+}
+
 bool KeyEventTracker::SameKeyAsLastRelease(const PlatformKeyEvent& event) const {
     if (!haveRelease_ || lastRelease_.timestamp != event.timestamp) return false;
     if (event.nativeKey != 0 || lastRelease_.nativeKey != 0) return event.nativeKey == lastRelease_.nativeKey;

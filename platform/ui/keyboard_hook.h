@@ -29,6 +29,18 @@ public:
     virtual bool IsKeyDown(uint8_t code) const = 0;
 };
 
+// What a platform without a query of every key can still say is held now: the modifiers and the
+// mouse buttons, each without its side.
+struct HeldNow {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool windowsKey = false;
+    bool leftButton = false;
+    bool rightButton = false;
+    bool middleButton = false;
+};
+
 // 256 entries, one per code, kept from the presses and releases themselves. A sided modifier
 // going down takes its generic code down with it; the generic code comes up only when neither
 // side is down any more.
@@ -40,6 +52,11 @@ public:
     // Sets one entry as it is, without its modifier partner.
     void Set(uint8_t code, bool down) { down_[code] = down; }
     void Clear() { down_.fill(false); }
+    // For when releases may have gone elsewhere: each entry as `real` answers it.
+    void CopyFrom(const AsyncKeyState& real);
+    // The same where only `held` is known: every other key is let go, and a held modifier keeps
+    // the sides the table has down (none is made up: the side is not known).
+    void KeepOnly(const HeldNow& held);
 
 private:
     std::array<bool, 256> down_{};

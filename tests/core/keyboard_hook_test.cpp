@@ -69,6 +69,55 @@ PlatformKeyEvent Key(bool press, uint8_t key, uint64_t time, uint32_t native = 0
     return e;
 }
 
+// After releases that may have gone elsewhere: only what the platform still reports held stays.
+TEST(KeyStateTable, KeepOnlyLetsGoOfEverythingButTheHeldModifiersAndButtons) {
+    struct Case {
+        std::set<int> before;
+        HeldNow held;
+        std::set<int> after;
+        const char* what;
+    };
+    HeldNow shift;
+    shift.shift = true;
+    HeldNow ctrlAndLeftButton;
+    ctrlAndLeftButton.control = true;
+    ctrlAndLeftButton.leftButton = true;
+    HeldNow all;
+    all.shift = all.control = all.alt = all.windowsKey = true;
+    all.leftButton = all.rightButton = all.middleButton = true;
+    const Case cases[] = {
+        {{kVkF1}, {}, {}, "a key nobody reports"},
+        {{kVkF1, kVkLShift}, shift, {kVkShift, kVkLShift}, "F1 goes, Shift stays"},
+        {{kVkRShift, kVkLControl, 0x41}, shift, {kVkShift, kVkRShift}, "the side the table had"},
+        {{kVkLShift, kVkRShift}, shift, {kVkShift, kVkLShift, kVkRShift}, "both sides"},
+        {{0x41}, shift, {}, "a held modifier the table never saw is not made up"},
+        {{kVkRControl, kVkLeftButton, kVkRightButton}, ctrlAndLeftButton,
+         {kVkControl, kVkRControl, kVkLeftButton}, "buttons as reported"},
+        {{kVkLShift, kVkRControl, kVkRAlt, kVkLWin, kVkRWin, kVkLeftButton, kVkRightButton, kVkMiddleButton, 0x5A},
+         all,
+         {kVkShift, kVkControl, kVkAlt, kVkLShift, kVkRControl, kVkRAlt, kVkLWin, kVkRWin, kVkLeftButton,
+          kVkRightButton, kVkMiddleButton},
+         "everything held but Z"},
+    };
+    for (const Case& c : cases) {
+        KeyStateTable t;
+        for (const int code : c.before) t.Press(static_cast<uint8_t>(code));
+        t.KeepOnly(c.held);
+        EXPECT_EQ(DownKeys(t), c.after) << c.what;
+    }
+}
+
+TEST(KeyStateTable, CopyFromTakesEachCodeAsTheSystemAnswers) {
+    struct Real : AsyncKeyState {
+        bool IsKeyDown(uint8_t code) const override { return code == kVkShift || code == kVkRShift || code == 0xFF; }
+    };
+    KeyStateTable t;
+    t.Press(kVkF1);
+    t.Press(kVkLShift);
+    t.CopyFrom(Real());
+    EXPECT_EQ(DownKeys(t), (std::set<int>{kVkShift, kVkRShift, 0xFF}));
+}
+
 TEST(KeyEventTracker, ModifiersReachTheFilterInTheirGenericFormAndReleasesAsKeysThatWereDown) {
     KeyEventTracker tracker(false);
     FilterKeyEvent f = tracker.Track(Key(true, kVkLControl, 1));

@@ -274,6 +274,30 @@ TEST(SimReceiver, MemoryPersistsAcrossInstances) {
     EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"receiver.bin"});
 }
 
+// Two programs on one image, one after the other (the window waits for a console run): an
+// opening reads what the other wrote since; an image gone meanwhile changes nothing.
+TEST(SimReceiver, AnOpeningReadsWhatAnotherProgramWroteToTheImage) {
+    TempDir dir;
+    SimOptions options;
+    options.statePath = dir.File("receiver.bin");
+    SimReceiver window(options);
+    {
+        SimReceiver console(options);
+        const uint8_t high = 4;
+        console.WriteMemoryDirect(0x7F, &high, 1);
+    }
+    EXPECT_EQ(window.Memory()[0x7F], kFactoryImage[0x7F]) << "read at the opening, not before";
+    const DeviceHandleValue first = window.Open(SimReceiver::kInterfacePath);
+    ASSERT_NE(first, kInvalidHandle);
+    EXPECT_EQ(window.Memory()[0x7F], 4);
+    window.Close(first);
+
+    std::filesystem::remove(options.statePath);
+    const DeviceHandleValue second = window.Open(SimReceiver::kInterfacePath);
+    ASSERT_NE(second, kInvalidHandle);
+    EXPECT_EQ(window.Memory()[0x7F], 4);
+}
+
 // What the file under the image's name holds, links not followed.
 std::string Snapshot(const std::filesystem::path& path) {
     namespace fs = std::filesystem;

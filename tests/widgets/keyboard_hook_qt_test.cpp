@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -408,6 +410,60 @@ void CaptureRealKeys() {
 
 TEST(QtKeyboardHookOnX11, RealKeysCaptureAsOnWindows) {
     if (testing::RunsOnPrivateDisplay({"640x480x24", {"xdotool"}})) CaptureRealKeys();
+}
+
+// On the X display: F1 opens a modal box from inside the filter, as the PC page's F1 does. Its
+// release, which the server sends to the window F1 went down in, comes while the box blocks that
+// window and never reaches the filter. Once the box is closed, a capture takes K alone.
+void KeyAfterABoxAKeyOpened() {
+    QWidget window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    DeviceState state;
+    NoView view;
+    KeyCapture capture(state, view);
+    QtKeyboardHook hook;
+    int boxes = 0;
+    int events = 0;
+    hook.Install([&](int action, uint8_t key, uint32_t flags) {
+        ++events;
+        if (key == kVkF1 && (flags & kKeyReleased) == 0 && !capture.CaptureActive) {
+            ++boxes;
+            QMessageBox box(QMessageBox::Information, QStringLiteral("help"), QStringLiteral("keys"), QMessageBox::Ok,
+                            &window);
+            // Closed once it shows, the events before it handled: F1's release among them.
+            QTimer poll;
+            QObject::connect(&poll, &QTimer::timeout, &box, [&box] {
+                if (box.windowHandle() && box.windowHandle()->isExposed()) box.accept();
+            });
+            poll.start(50);
+            box.exec();
+            return HookVerdict::Consume;
+        }
+        return capture.KeyCaptureFilter(action, key, flags, hook.KeyState(), hook.ModalDialogActive());
+    });
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("F1")}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return boxes == 1 && !QApplication::activeModalWidget(); }));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    int slot = 0;
+    while (!PcSlotHasLabel(slot)) ++slot;
+    capture.SelectedSlot = slot;
+    capture.CaptureActive = true;
+    events = 0;
+    ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("k")}), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return events >= 2; }));
+    EXPECT_EQ(MainKeyOf(state.PcBlock, slot), 0x4B);
+    EXPECT_EQ(HoldKeyOf(state.PcBlock, slot), 0x00) << "no F1 held with it";
+}
+
+TEST(QtKeyboardHookOnX11, AKeyWhoseReleaseABoxTookIsNotHeld) {
+    if (testing::RunsOnPrivateDisplay({"640x480x24", {"xdotool"}})) KeyAfterABoxAKeyOpened();
 }
 
 }  // namespace

@@ -225,6 +225,14 @@ DeviceHandleValue SimReceiver::Open(const std::string& path) {
         tLastError = err::kFileNotFound;
         return kInvalidHandle;
     }
+    // The memory lives in its image, which another program (a console run) may have written
+    // since this one last looked: each opening reads it afresh, as the receiver's own memory
+    // would be read.
+    if (persist_) {
+        SimMemory stored{};
+        std::string refusal;
+        if (LoadImage(options_.statePath, stored, refusal) == ImageLoad::Loaded) memory_ = stored;
+    }
     const DeviceHandleValue h = nextHandle_++;
     handles_[h] = OpenHandle{plugGeneration_, interruptSerial_};
     return h;

@@ -27,7 +27,8 @@ using SimMemory = MemoryImage;
 
 struct SimOptions {
     // Memory image; empty keeps the memory in this object only. A symbolic link is followed.
-    // Anything there that is not a 256-byte image is left alone and the factory image used.
+    // Anything there that is not a 256-byte image is left alone and the factory image used. An
+    // image in use is read again at each opening, so what another program wrote is seen.
     std::string statePath;
     std::string tracePath;  // one line per control call appended; empty for none
     bool plugged = true;

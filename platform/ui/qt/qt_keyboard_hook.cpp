@@ -160,13 +160,39 @@ bool QtKeyboardHook::eventFilter(QObject* watched, QEvent* event) {
                 }
             }
             return false;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::WindowBlocked:
+        case QEvent::WindowUnblocked:
+            if (IsTopLevelWindow(watched)) ForgetUnseenReleases();
+            return false;
+        case QEvent::ApplicationActivate:
         case QEvent::ApplicationDeactivate:
-            // Releases made while another program has the keyboard never reach us.
-            tracker_.Keys().Clear();
+            ForgetUnseenReleases();
             return false;
         default:
             return false;
     }
+}
+
+void QtKeyboardHook::ForgetUnseenReleases() {
+#if defined(Q_OS_WIN)
+    tracker_.Keys().CopyFrom(systemKeys_);
+#else
+    // Qt asks the window system for the modifiers (on X11 the server itself); no other key can be
+    // asked after, so those are let go: a key still held comes back with its next press.
+    const Qt::KeyboardModifiers modifiers = QGuiApplication::queryKeyboardModifiers();
+    const Qt::MouseButtons buttons = QGuiApplication::mouseButtons();
+    HeldNow held;
+    held.shift = modifiers.testFlag(Qt::ShiftModifier);
+    held.control = modifiers.testFlag(Qt::ControlModifier);
+    held.alt = modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::GroupSwitchModifier);
+    held.windowsKey = modifiers.testFlag(Qt::MetaModifier);
+    held.leftButton = buttons.testFlag(Qt::LeftButton);
+    held.rightButton = buttons.testFlag(Qt::RightButton);
+    held.middleButton = buttons.testFlag(Qt::MiddleButton);
+    tracker_.Keys().KeepOnly(held);
+#endif
 }
 
 bool QtKeyboardHook::OnKey(const QKeyEvent& event) {

@@ -1,6 +1,7 @@
 // The keyboard filter on Qt: an application-wide event filter that sees each key event once,
 // where it reaches a top-level window, before any widget does. It keeps the key-state table
-// from the presses and releases it sees (mouse buttons from mouse presses and releases).
+// from the presses and releases it sees (mouse buttons from mouse presses and releases), and
+// sets it anew from what the platform says is held whenever a release may have gone elsewhere.
 #pragma once
 
 #include <QObject>
@@ -55,6 +56,9 @@ protected:
 
 private:
     bool OnKey(const QKeyEvent& event);
+    // A window of ours lost or gained the keyboard, or a modal box or dialog opened or closed:
+    // a release may have gone to another program, or to a window Qt no longer lets keys reach.
+    void ForgetUnseenReleases();
 
     KeyboardFilter filter_;
     KeyEventTracker tracker_;
