@@ -184,7 +184,8 @@ int Show(ReceiverPort& port, const Console& console, bool json) {
 
 int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, const std::string& path) {
     StdFileSystem files;
-    if (origin.simulated) files.Reserve(origin.memoryImage, "Is the memory image the simulated receiver runs on");
+    if (origin.simulated && !origin.memoryImage.empty())
+        files.Reserve(origin.memoryImage, "Is the memory image the simulated receiver runs on");
     if (const std::optional<std::string> why = files.WhyNotWritable(path))
         return Fail(console, kExitBadInput, Printable(path, 200) + ": " + *why);
     Connection connection(port);
