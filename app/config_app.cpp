@@ -86,16 +86,29 @@ private:
 }  // namespace
 
 QString ProfileArgument(const QStringList& arguments) {
-    // Qt's own options and their values never end in ".map" or ".json"; the last such argument
-    // is the file.
-    for (int i = static_cast<int>(arguments.size()) - 1; i >= 1; --i) {
+    // Qt's own options that take the next argument as their value (QGuiApplication's, the X11
+    // platform's, QApplication's); Qt reads each with one dash or two.
+    static const QStringList kQtOptionsWithValue = {
+        QStringLiteral("platform"),  QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"),    QStringLiteral("qwindowgeometry"),    QStringLiteral("geometry"),
+        QStringLiteral("qwindowtitle"), QStringLiteral("title"),           QStringLiteral("qwindowicon"),
+        QStringLiteral("icon"),      QStringLiteral("session"),            QStringLiteral("display"),
+        QStringLiteral("name"),      QStringLiteral("visual"),             QStringLiteral("style"),
+        QStringLiteral("stylesheet")};
+    // Whatever is no option is the file, the last one if there are several, whatever its name:
+    // the window says so when it is none it can read.
+    QString file;
+    for (int i = 1; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a.startsWith(QLatin1Char('-'))) continue;
-        if (a.endsWith(QStringLiteral(".map"), Qt::CaseInsensitive) ||
-            a.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive))
-            return QFileInfo(a).absoluteFilePath();
+        if (!a.startsWith(QLatin1Char('-'))) {
+            file = a;
+            continue;
+        }
+        const QString option = a.mid(a.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (kQtOptionsWithValue.contains(option)) ++i;
     }
-    return {};
+    if (file.isEmpty()) return {};
+    return QFileInfo(file).absoluteFilePath();
 }
 
 int CBtnConfigApp::InitInstance(int& argc, char** argv) {
@@ -142,6 +155,8 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, Ins
     std::unique_ptr<ReceiverPort> driver;
     if (ChooseReceiverBackend() == ReceiverBackend::Driver) driver = MakeDriverReceiver();
     std::unique_ptr<SimReceiver> sim = driver ? nullptr : MakeSimulatedReceiver(env);
+    // Save As Profile and Export never write over the memory the simulated receiver runs on.
+    if (sim) files.Reserve(env.options.statePath, "Is the memory image the simulated receiver runs on");
     ReceiverPort& port = driver ? *driver : *sim;
     ReportTransport transport(port, state, boxes);
     PageContext context{state, port, transport, boxes, dialogs, files, ui, skin};

@@ -24,9 +24,11 @@ public:
                              const QString& openPath = {});
 };
 
-// The file a start was given to open (a .map profile, as double-clicking one passes it, or a
-// settings file), made absolute, so that an instance in another folder finds it; empty for none.
-// `arguments` are the program's, its own name first.
+// The file a start was given to open (a .map profile, as double-clicking one passes it, a
+// settings file, or anything else named that the window then reports as unreadable): the last
+// argument that is neither one of Qt's options nor an option's value, made absolute, so that an
+// instance in another folder finds it; empty for none. `arguments` are the program's, its own
+// name first.
 QString ProfileArgument(const QStringList& arguments);
 
 }  // namespace zx

@@ -182,7 +182,12 @@ int Show(ReceiverPort& port, const Console& console, bool json) {
     return kExitDone;
 }
 
-int Export(ReceiverPort& port, const Console& console, const std::string& path) {
+int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, const std::string& path) {
+    StdFileSystem files;
+    if (origin.simulated && !origin.memoryImage.empty())
+        files.Reserve(origin.memoryImage, "Is the memory image the simulated receiver runs on");
+    if (const std::optional<std::string> why = files.WhyNotWritable(path))
+        return Fail(console, kExitBadInput, Printable(path, 200) + ": " + *why);
     Connection connection(port);
     if (const int result = connection.Open(console); result != kExitDone) return result;
     const ReceiverSettings settings = connection.Settings();

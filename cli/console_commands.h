@@ -41,7 +41,8 @@ int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held);
 
 int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, bool json);
 int Show(ReceiverPort& port, const Console& console, bool json);
-int Export(ReceiverPort& port, const Console& console, const std::string& path);
+// Writes only onto a regular file or a new name, never onto the simulator's own memory image.
+int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, const std::string& path);
 
 // Where the PS3 settings of what is to be applied are dropped: never (the receiver must keep PS3
 // settings), or on a receiver whose firmware keeps none.

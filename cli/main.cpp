@@ -29,7 +29,8 @@ constexpr const char* kExitStatusText =
     "Exit status:\n"
     "  0  done\n"
     "  1  receiver error: a request failed, a read-back differed, or the receiver cannot take the settings\n"
-    "  2  bad input: the command line, a file that is no profile or settings file, a path that cannot be written\n"
+    "  2  bad input: the command line, a file that is no profile or settings file, a path that cannot be written or\n"
+    "     is no regular file (export writes onto a regular file or a new name only)\n"
     "  3  no receiver found\n"
     "  4  the Zephyrix window is open; the window and this program never talk to the receiver at once\n"
     "\n"
@@ -123,7 +124,7 @@ int main(int argc, char** argv) {
     ReceiverPort& port = *receiver.port;
     if (status->parsed()) return Status(port, console, receiver.origin, json);
     if (show->parsed()) return Show(port, console, json);
-    if (exporter->parsed()) return Export(port, console, file);
+    if (exporter->parsed()) return Export(port, console, receiver.origin, file);
     if (apply->parsed()) return ApplySettings(port, console, target, dryRun);
     const bool both = !resetPc && !resetPs3;
     return ApplySettings(port, console, FactorySettings(resetPc || both, resetPs3 || both), false,

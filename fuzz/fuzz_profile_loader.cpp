@@ -1,6 +1,7 @@
 // Feeds arbitrary file contents to Load Profile through the real file system and checks that an
 // exactly-64-byte file is taken as a profile, byte for byte, a good settings file as one, and that
-// anything else changes nothing but one message.
+// anything else changes nothing but one message: the settings file's refusal for JSON naming a
+// format, "Corrupted File!" for everything else.
 // Each input is also loaded cut or padded to 64 bytes, so the accepting path sees fuzzed bytes
 // from the first run on.
 #include <algorithm>
@@ -15,6 +16,8 @@
 #include <vector>
 
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "device/device_state.h"
 #include "pc/pc_block.h"
@@ -54,6 +57,14 @@ const std::string& ProfilePath() {
 
 void Check(bool condition) {
     if (!condition) std::abort();
+}
+
+// Told apart from the reader's own test: the whole text parsed into a document.
+bool NamesAFormat(std::string_view text) {
+    const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (!document.is_object()) return false;
+    const auto format = document.find("format");
+    return format != document.end() && format->is_string();
 }
 
 void LoadAndCheck(const uint8_t* data, std::size_t size) {
@@ -97,6 +108,10 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
         // Anything else: one message, nothing taken.
         Check(outcome == zx::ProfileOutcome::Failed && refreshes == 0);
         Check(boxes.shown.size() == 1);
+        const std::string_view text(reinterpret_cast<const char*>(data), size);
+        const bool refusedAsSettings = boxes.shown.front().rfind("This settings file cannot be used:", 0) == 0;
+        Check(refusedAsSettings == (size <= zx::kMaxSettingsFileSize && NamesAFormat(text)));
+        Check(refusedAsSettings || boxes.shown.front() == zx::ProfileCorruptText);
         Check(state.PcBlock == before && state.PcBlockSaved == savedBefore);
     }
 }

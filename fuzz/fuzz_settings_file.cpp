@@ -1,6 +1,7 @@
 // Feeds arbitrary text to the settings file reader and checks that it either refuses it in one
 // line or takes settings it can write back and read again unchanged, which also means a PS3
-// mapping that is a permutation and values inside their ranges. Each input is also written over a
+// mapping that is a permutation and values inside their ranges, and a text that reads as a
+// settings file at all. Each input is also written over a
 // good file at a place the input's first bytes choose, so the checks past the JSON syntax see
 // fuzzed members from the first run on.
 #include <algorithm>
@@ -25,6 +26,7 @@ void ParseAndCheck(std::string_view text) {
         Check(parse.error.find('\n') == std::string::npos);
         return;
     }
+    Check(zx::ReadsAsSettingsFile(text));
     Check(!zx::SettingsFileCannotHold(*parse.settings));
     const zx::SettingsParse again = zx::ParseSettingsFile(zx::WriteSettingsFile(*parse.settings));
     Check(again.settings && *again.settings == *parse.settings);

@@ -36,9 +36,14 @@ std::string ProfileReplaceQuestion(const std::string& path) {
     return path + " already exists.\r\nDo you want to replace it?";
 }
 
-std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes) {
-    const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
-    if (!file) return ProfileOpenErrorText;
+std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes,
+                                           std::error_code* openFailure) {
+    std::error_code why;
+    const std::unique_ptr<ReadableFile> file = files.OpenForReading(path, why);
+    if (!file) {
+        if (openFailure) *openFailure = why;
+        return ProfileOpenErrorText;
+    }
     // The length decides before anything is read, so a huge file costs nothing.
     if (file->Size() != kPcBlockSize) return ProfileCorruptText;
     PcBlockBytes read{};
@@ -74,6 +79,11 @@ ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes&
         options.initialPath = *chosen;
     }
 
+    // A file is what the user chose to replace; whatever else is there stays.
+    if (files.WhyNotWritable(target)) {
+        boxes.ShowOk(ProfileCreateErrorText);
+        return ProfileOutcome::Failed;
+    }
     // A link stays: the file it finally names is the one replaced.
     const std::optional<std::string> destination = files.FinalTarget(target);
     std::string temporaryPath;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "device/blocks.h"
 #include "device/device_state.h"
@@ -40,19 +41,23 @@ enum class ProfileOutcome {
 
 // A profile's 64 bytes read from the path into `bytes`, the length checked before anything is
 // read and the file closed on return. When it cannot be read: the message that says why (open,
-// size or read), `bytes` untouched; nothing once the bytes are in.
-std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes);
+// size or read), `bytes` untouched, and in `openFailure` the system's reason when it could not
+// be opened; nothing once the bytes are in.
+std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes,
+                                           std::error_code* openFailure = nullptr);
 
 // Asks for a name (the extension added as SavePathWithExtension does) and writes the bytes whole
-// under it, as Save As Profile does below.
+// under it, as Save As Profile does below. Only a regular file or a new name is written: a
+// folder, a device, a pipe or a file the program keeps for itself is a create error.
 ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
                           std::string_view extension, const uint8_t* data, std::size_t size);
 
 // Save As Profile: asks for a name and writes PcBlock under it. Declining to replace a file
 // opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.
 // The bytes go to a temporary file beside the target that replaces it only once all 64 are
-// written and flushed, so a failure never leaves a half-written profile. A symbolic link is kept and the file it names
-// replaced. Where the folder takes no new file, an existing profile is rewritten in place.
+// written and flushed, so a failure never leaves a half-written profile. A symbolic link is kept
+// and the file it names replaced, its permissions kept. Where the folder takes no new file, an
+// existing profile is rewritten in place.
 // PcBlock and PcBlockSaved are not touched.
 ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
                            MessageBoxes& boxes);

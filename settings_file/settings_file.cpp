@@ -198,6 +198,58 @@ private:
     std::vector<std::set<std::string>> keys_;
 };
 
+// Follows a text through the JSON parser without building it, to see whether its outermost
+// object names a format; nothing is kept, so no text is too deep for it.
+class FormatFinder : public nlohmann::json_sax<Json> {
+public:
+    bool outerObject = false;
+    bool namesFormat = false;  // as the last "format" of the outer object says, as a reader takes it
+    std::string error;
+
+    bool null() override { return Value(false); }
+    bool boolean(bool) override { return Value(false); }
+    bool number_integer(number_integer_t) override { return Value(false); }
+    bool number_unsigned(number_unsigned_t) override { return Value(false); }
+    bool number_float(number_float_t, const string_t&) override { return Value(false); }
+    bool string(string_t&) override { return Value(true); }
+    bool binary(binary_t&) override { return Value(false); }
+    bool start_object(std::size_t) override {
+        if (depth_ == 0) outerObject = true;
+        Value(false);
+        ++depth_;
+        return true;
+    }
+    bool end_object() override { return End(); }
+    bool start_array(std::size_t) override {
+        Value(false);
+        ++depth_;
+        return true;
+    }
+    bool end_array() override { return End(); }
+    bool key(string_t& name) override {
+        formatNext_ = depth_ == 1 && name == "format";
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        error = e.what();
+        return false;
+    }
+
+private:
+    bool Value(bool text) {
+        if (formatNext_) namesFormat = text;
+        formatNext_ = false;
+        return true;
+    }
+    bool End() {
+        --depth_;
+        return true;
+    }
+
+    int depth_ = 0;
+    bool formatNext_ = false;
+};
+
 // --- Writing ---
 
 std::string HexOf(const PcBlockBytes& block) {
@@ -348,25 +400,44 @@ SettingsParse ParseSettingsFile(std::string_view text) {
     return result;
 }
 
+bool ReadsAsSettingsFile(std::string_view text, std::string* whyNot) {
+    FormatFinder finder;
+    std::string why;
+    if (!Json::sax_parse(text.begin(), text.end(), &finder)) {
+        why = finder.error;
+        if (const auto tagEnd = why.find("] "); tagEnd != std::string::npos) why.erase(0, tagEnd + 2);
+        why = "no JSON: " + Printable(why, 200);
+    } else if (!finder.outerObject) {
+        why = "JSON, but no object";
+    } else if (!finder.namesFormat) {
+        why = "a JSON object that names no \"format\"";
+    }
+    if (whyNot) *whyNot = why;
+    return why.empty();
+}
+
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     SettingsInput input;
     // A profile first, as the window has always read one: no settings file fits in its 64 bytes,
     // and the length decides before anything is read.
     PcBlockBytes block{};
-    const std::optional<const char*> problem = ReadProfileFile(files, path, block);
+    std::error_code openFailure;
+    const std::optional<const char*> problem = ReadProfileFile(files, path, block, &openFailure);
     if (!problem) {
         input.settings = ReceiverSettings{block, std::nullopt};
         return input;
     }
     input.error = *problem;
+    if (openFailure) input.detail = openFailure.message();
     if (*problem != ProfileCorruptText) return input;
 
     // Not 64 bytes: a settings file, or a profile of the wrong length.
     std::string text;
     {
-        const std::unique_ptr<ReadableFile> file = files.OpenForReading(path);
+        const std::unique_ptr<ReadableFile> file = files.OpenForReading(path, openFailure);
         if (!file) {
             input.error = ProfileOpenErrorText;
+            input.detail = openFailure.message();
             return input;
         }
         const uint64_t size = file->Size();
@@ -386,10 +457,14 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
             return input;
         }
     }
-    // A settings file is a JSON object.
-    const std::size_t start = text.find_first_not_of(" \t\r\n");
-    if (start == std::string::npos || text[start] != '{') {
-        input.detail = "a profile is exactly 64 bytes; a settings file is a JSON object";
+    // A settings file is a JSON object naming its format; a profile that lost or gained a byte
+    // may well begin with '{' (F12's code) and is still a damaged profile.
+    std::string whyNot;
+    if (!ReadsAsSettingsFile(text, &whyNot)) {
+        const std::size_t start = text.find_first_not_of(" \t\r\n");
+        input.detail = start != std::string::npos && text[start] == '{'
+                           ? "a profile is exactly 64 bytes, and this is no settings file: " + whyNot
+                           : "a profile is exactly 64 bytes; a settings file is a JSON object naming its format";
         return input;
     }
     SettingsParse parse = ParseSettingsFile(text);

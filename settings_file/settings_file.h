@@ -61,13 +61,19 @@ struct SettingsParse {
 };
 SettingsParse ParseSettingsFile(std::string_view text);
 
-// What a file holds for `apply`: a settings file, told apart by its content, or else a profile
-// read as the window reads one (ReadProfileFile, with its messages). At most
+// Whether a text is a settings file at all, good or not: JSON whose outermost object names a
+// format (a "format" member holding a text). Only such a file is told what is wrong with it as a
+// settings file; anything else, a damaged profile among it, is no settings file, and `whyNot`
+// says why.
+bool ReadsAsSettingsFile(std::string_view text, std::string* whyNot = nullptr);
+
+// What a file holds for `apply`: a settings file, told apart by its content (ReadsAsSettingsFile),
+// or else a profile read as the window reads one (ReadProfileFile, with its messages). At most
 // kMaxSettingsFileSize bytes are read.
 struct SettingsInput {
     std::optional<ReceiverSettings> settings;
     std::string error;          // a profile's problem is the window's own message for it
-    std::string detail;         // why a file of the wrong length is no profile, for the console
+    std::string detail;         // for the console: why it could not be opened, why it is no profile
     bool settingsFile = false;  // read as a settings file, whether or not it was taken
 };
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 
 namespace zx {
 
@@ -33,11 +34,17 @@ public:
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
-    // Opens a regular file for reading, letting others read and write it meanwhile. Null when
-    // it cannot be opened or is not a regular file (directory, pipe, device).
-    virtual std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) = 0;
+    // Opens a regular file for reading, letting others read and write it meanwhile. Null, with
+    // the reason in `why`, when it cannot be opened or is not a regular file (directory, pipe,
+    // device).
+    virtual std::unique_ptr<ReadableFile> OpenForReading(const std::string& path, std::error_code& why) = 0;
+    // Why no file may be written under `path`, its links followed: it names something other than
+    // a regular file (a folder, a device, a pipe) or a file the program keeps for itself. Nothing
+    // when it names a regular file or nothing yet.
+    virtual std::optional<std::string> WhyNotWritable(const std::string& path) = 0;
     // Creates a new file under a short name of the system's choosing in the folder of `file`
-    // and puts that name in `path`. Null when the folder takes no new file.
+    // and puts that name in `path`; it takes the permissions of `file` where that exists, so
+    // that replacing `file` with it keeps them. Null when the folder takes no new file.
     virtual std::unique_ptr<WritableFile> CreateTemporaryBeside(const std::string& file, std::string& path) = 0;
     // Opens an existing regular file for writing and empties it. Null when there is none or it
     // cannot be written; never waits on a pipe.

@@ -27,6 +27,41 @@ fs::path ToPath(const std::string& path) { return fs::u8path(path); }
 
 std::error_code LastIoError() { return {errno, std::generic_category()}; }
 
+// What stands under a name where a regular file was wanted; a folder has the system's own error.
+enum class NotRegular { Device = 1, Pipe, Socket, Other };
+
+class NotRegularCategory : public std::error_category {
+public:
+    const char* name() const noexcept override { return "zx-file-kind"; }
+    std::string message(int kind) const override {
+        switch (static_cast<NotRegular>(kind)) {
+            case NotRegular::Device: return "Is a device, not a regular file";
+            case NotRegular::Pipe: return "Is a named pipe, not a regular file";
+            case NotRegular::Socket: return "Is a socket, not a regular file";
+            case NotRegular::Other: break;
+        }
+        return "Is not a regular file";
+    }
+};
+
+std::error_code ErrorOf(NotRegular kind) {
+    static const NotRegularCategory category;
+    return {static_cast<int>(kind), category};
+}
+
+// Why something of this kind is no regular file; nothing for a regular file.
+std::error_code NotRegularError(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::regular: return {};
+        case fs::file_type::directory: return std::make_error_code(std::errc::is_a_directory);
+        case fs::file_type::character:
+        case fs::file_type::block: return ErrorOf(NotRegular::Device);
+        case fs::file_type::fifo: return ErrorOf(NotRegular::Pipe);
+        case fs::file_type::socket: return ErrorOf(NotRegular::Socket);
+        default: return ErrorOf(NotRegular::Other);
+    }
+}
+
 // Temporaries are named short and apart from the file they stand in for, so that a name near
 // the length limit still has room for one.
 constexpr const char* kTemporaryPrefix = ".zx-";
@@ -44,7 +79,9 @@ int OpenForRewritingFd(const fs::path& path) {
     if (_wsopen_s(&fd, path.c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYWR, 0) != 0) return -1;
     return fd;
 }
-int CreateTemporaryFd(const fs::path& folder, std::string& path) {
+// Permissions here are access lists: the temporary takes the folder's inherited one, not the target's.
+int CreateTemporaryFd(const fs::path& target, std::string& path) {
+    const fs::path folder = target.parent_path();
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::random_device random;
     // Leftovers are never taken over: each try is exclusive, and a taken name only costs a try.
@@ -64,15 +101,18 @@ int CreateTemporaryFd(const fs::path& folder, std::string& path) {
     }
     return -1;
 }
-bool RegularFileSize(int fd, uint64_t& size) {
+std::error_code RegularFileSize(int fd, uint64_t& size) {
     struct _stat64 st {};
-    if (_fstat64(fd, &st) != 0) return false;
-    if ((st.st_mode & _S_IFMT) != _S_IFREG) {
-        errno = (st.st_mode & _S_IFMT) == _S_IFDIR ? EISDIR : EINVAL;
-        return false;
+    if (_fstat64(fd, &st) != 0) return LastIoError();
+    switch (st.st_mode & _S_IFMT) {
+        case _S_IFREG: break;
+        case _S_IFDIR: return NotRegularError(fs::file_type::directory);
+        case _S_IFCHR: return NotRegularError(fs::file_type::character);
+        case _S_IFIFO: return NotRegularError(fs::file_type::fifo);
+        default: return NotRegularError(fs::file_type::unknown);
     }
     size = static_cast<uint64_t>(st.st_size);
-    return true;
+    return {};
 }
 bool TruncateFd(int fd) {
     const errno_t e = _chsize_s(fd, 0);
@@ -102,23 +142,35 @@ int OpenForReadingFd(const fs::path& path) {
 int OpenForRewritingFd(const fs::path& path) {
     return ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
 }
-int CreateTemporaryFd(const fs::path& folder, std::string& path) {
-    std::string pattern = (folder / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
+// The permissions a file in place of `target` gets: the target's own where it is a file (its
+// special bits aside), else a new file's.
+mode_t ModeInPlaceOf(const fs::path& target) {
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) return st.st_mode & 0777;
+    return kNewFileMode;
+}
+int CreateTemporaryFd(const fs::path& target, std::string& path) {
+    const mode_t mode = ModeInPlaceOf(target);
+    std::string pattern = (target.parent_path() / (std::string(kTemporaryPrefix) + "XXXXXX")).string();
     const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) return -1;
-    (void)::fchmod(fd, kNewFileMode);
+    (void)::fchmod(fd, mode);
     path = pattern;
     return fd;
 }
-bool RegularFileSize(int fd, uint64_t& size) {
+std::error_code RegularFileSize(int fd, uint64_t& size) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0) return false;
-    if (!S_ISREG(st.st_mode)) {
-        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        return false;
+    if (::fstat(fd, &st) != 0) return LastIoError();
+    if (S_ISREG(st.st_mode)) {
+        size = static_cast<uint64_t>(st.st_size);
+        return {};
     }
-    size = static_cast<uint64_t>(st.st_size);
-    return true;
+    if (S_ISDIR(st.st_mode)) return NotRegularError(fs::file_type::directory);
+    if (S_ISCHR(st.st_mode)) return NotRegularError(fs::file_type::character);
+    if (S_ISBLK(st.st_mode)) return NotRegularError(fs::file_type::block);
+    if (S_ISFIFO(st.st_mode)) return NotRegularError(fs::file_type::fifo);
+    if (S_ISSOCK(st.st_mode)) return NotRegularError(fs::file_type::socket);
+    return NotRegularError(fs::file_type::unknown);
 }
 bool TruncateFd(int fd) { return ::ftruncate(fd, 0) == 0; }
 long long ReadFd(int fd, uint8_t* buffer, std::size_t size) { return ::read(fd, buffer, size); }
@@ -206,15 +258,16 @@ std::unique_ptr<StdWritableFile> OpenForRewritingFile(const fs::path& path) {
     const int fd = OpenForRewritingFd(path);
     if (fd < 0) return nullptr;
     uint64_t size = 0;
-    if (!RegularFileSize(fd, size) || !TruncateFd(fd)) {
+    if (RegularFileSize(fd, size) || !TruncateFd(fd)) {
         Discard(fd);
         return nullptr;
     }
     return std::make_unique<StdWritableFile>(fd);
 }
 
-std::unique_ptr<StdWritableFile> CreateTemporaryFile(const fs::path& folder, std::string& path) {
-    const int fd = CreateTemporaryFd(folder, path);
+// Beside `target`, to take its place.
+std::unique_ptr<StdWritableFile> CreateTemporaryFile(const fs::path& target, std::string& path) {
+    const int fd = CreateTemporaryFd(target, path);
     if (fd < 0) return nullptr;
     return std::make_unique<StdWritableFile>(fd);
 }
@@ -236,14 +289,38 @@ std::optional<fs::path> FinalTargetOf(fs::path path, std::error_code& ec) {
     return std::nullopt;
 }
 
+// Why nothing may be written in place of `target` (no link): anything there but a regular file.
+// Replacing a device or a pipe by a file would take it away from everyone else who uses it.
+std::error_code InTheWayOf(const fs::path& target) {
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(target, ec).type();
+    if (type == fs::file_type::not_found) return {};
+    if (ec) return ec;
+    return NotRegularError(type);
+}
+
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    if (fs::equivalent(a, b, ec)) return true;
+    // Neither there yet: the same name once links and dots are resolved.
+    const fs::path first = fs::weakly_canonical(a, ec);
+    if (ec) return false;
+    const fs::path second = fs::weakly_canonical(b, ec);
+    return !ec && first == second;
+}
+
 }  // namespace
 
 std::unique_ptr<ReadableFile> OpenForReading(const std::string& path, std::error_code& ec) {
     const int fd = OpenForReadingFd(ToPath(path));
-    uint64_t size = 0;
-    if (fd < 0 || !RegularFileSize(fd, size)) {
+    if (fd < 0) {
         ec = LastIoError();
-        if (fd >= 0) CloseFd(fd);
+        return nullptr;
+    }
+    uint64_t size = 0;
+    ec = RegularFileSize(fd, size);
+    if (ec) {
+        CloseFd(fd);
         return nullptr;
     }
     ec.clear();
@@ -254,9 +331,10 @@ std::error_code WriteWholeFile(const std::string& path, const uint8_t* data, std
     std::error_code ec;
     const std::optional<fs::path> target = FinalTargetOf(ToPath(path), ec);
     if (!target) return ec;
+    if (const std::error_code inTheWay = InTheWayOf(*target)) return inTheWay;
     std::string temporary;
     std::error_code ignored;
-    if (auto file = CreateTemporaryFile(target->parent_path(), temporary)) {
+    if (auto file = CreateTemporaryFile(*target, temporary)) {
         if (!file->Write(data, size) || !file->Commit()) {
             ec = file->Error();
             file.reset();
@@ -274,13 +352,26 @@ std::error_code WriteWholeFile(const std::string& path, const uint8_t* data, std
     return {};
 }
 
-std::unique_ptr<ReadableFile> StdFileSystem::OpenForReading(const std::string& path) {
+void StdFileSystem::Reserve(const std::string& path, std::string what) {
+    reserved_.emplace_back(path, std::move(what));
+}
+
+std::unique_ptr<ReadableFile> StdFileSystem::OpenForReading(const std::string& path, std::error_code& why) {
+    return zx::OpenForReading(path, why);
+}
+
+std::optional<std::string> StdFileSystem::WhyNotWritable(const std::string& path) {
     std::error_code ec;
-    return zx::OpenForReading(path, ec);
+    const std::optional<fs::path> target = FinalTargetOf(ToPath(path), ec);
+    if (!target) return ec.message();
+    for (const auto& [reserved, what] : reserved_)
+        if (SameFile(*target, ToPath(reserved))) return what;
+    if (const std::error_code inTheWay = InTheWayOf(*target)) return inTheWay.message();
+    return std::nullopt;
 }
 
 std::unique_ptr<WritableFile> StdFileSystem::CreateTemporaryBeside(const std::string& file, std::string& path) {
-    return CreateTemporaryFile(ToPath(file).parent_path(), path);
+    return CreateTemporaryFile(ToPath(file), path);
 }
 
 std::unique_ptr<WritableFile> StdFileSystem::OpenForRewriting(const std::string& path) {

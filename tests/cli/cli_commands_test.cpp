@@ -2,10 +2,17 @@
 // simulated receiver, with what the receiver holds afterwards.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <functional>
 
 #include "cli/console_boxes.h"
+#include "device/report_transport.h"
 #include "pc/pc_commands.h"
 #include "ps3/ps3_commands.h"
 #include "cli/cli_rig.h"
@@ -171,7 +178,14 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          Receiver::Factory,
          2,
          {},
-         "Error occurred in OpenFile().",
+         "missing.map: Error occurred in OpenFile(). (No such file or directory)\n",
+         {}},
+        {"apply a device that never ends",
+         {"apply", "/dev/zero"},
+         Receiver::Factory,
+         2,
+         {},
+         "/dev/zero: Error occurred in OpenFile(). (Is a device, not a regular file)\n",
          {}},
         {"apply without a file", {"apply"}, Receiver::Factory, 2, {}, "FILE is required", {}},
         {"reset",
@@ -242,6 +256,134 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
         EXPECT_EQ(rig.Image(), expected);
         EXPECT_FALSE(std::filesystem::exists(rig.File("out.json")));
     }
+}
+
+// Makes something other than a regular file under `path`; false when this user cannot.
+using Maker = bool (*)(const std::string& path);
+bool MakeFolder(const std::string& path) { return std::filesystem::create_directory(path); }
+bool MakePipe(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+bool MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+// A device of our own (the null device's numbers), so that nothing the system uses is at stake.
+bool MakeDevice(const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }
+bool MakeNothing(const std::string&) { return true; }
+
+TEST(CliCommands, ExportWritesOnlyOntoARegularFileOrANewName) {
+    namespace fs = std::filesystem;
+    const std::string imageReason = "Is the memory image the simulated receiver runs on";
+    const struct {
+        const char* what;
+        Maker make;         // under "thing"
+        std::string to;     // what export is given: "thing", a link to it, or the memory image
+        std::string reason;
+    } cases[] = {
+        {"a folder", MakeFolder, "thing", "Is a directory"},
+        {"a named pipe", MakePipe, "thing", "Is a named pipe, not a regular file"},
+        {"a socket", MakeSocket, "thing", "Is a socket, not a regular file"},
+        {"a device", MakeDevice, "thing", "Is a device, not a regular file"},
+        {"a link to a named pipe", MakePipe, "link", "Is a named pipe, not a regular file"},
+        {"the memory image in use", MakeNothing, "receiver.bin", imageReason},
+        {"a link to the memory image", MakeNothing, "image-link", imageReason},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CliRig rig;
+        rig.SetImage(testing::CustomImage());
+        if (!c.make(rig.File("thing"))) {
+            ASSERT_EQ(c.make, MakeDevice) << "only a device needs root";
+            continue;
+        }
+        fs::create_symlink("thing", rig.File("link"));
+        fs::create_symlink("receiver.bin", rig.File("image-link"));
+        const fs::file_type type = fs::symlink_status(rig.File("thing")).type();
+        const std::string target = rig.File(c.to);
+
+        const CliRun run = rig.Run({"export", target});
+
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.err, "zephyrix: " + target + ": " + c.reason + "\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(fs::symlink_status(rig.File("thing")).type(), type);
+        EXPECT_TRUE(fs::is_symlink(rig.File("link")));
+        EXPECT_EQ(rig.Image(), testing::CustomImage());
+        EXPECT_TRUE(rig.Requests().empty()) << "the receiver was asked " << rig.Requests().front();
+    }
+}
+
+TEST(CliCommands, ExportKeepsThePermissionsOfTheFileItReplaces) {
+    namespace fs = std::filesystem;
+    for (const bool throughLink : {false, true}) {
+        SCOPED_TRACE(throughLink ? "through a link" : "the file itself");
+        CliRig rig;
+        rig.SetImage(testing::CustomImage());
+        testing::WriteWholeFileForTest(rig.File("mine.json"), "old");
+        fs::permissions(rig.File("mine.json"), fs::perms(0600));
+        fs::create_symlink("mine.json", rig.File("link.json"));
+
+        const CliRun run = rig.Run({"export", rig.File(throughLink ? "link.json" : "mine.json")});
+
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(fs::status(rig.File("mine.json")).permissions(), fs::perms(0600));
+        EXPECT_TRUE(fs::is_symlink(rig.File("link.json")));
+        EXPECT_NE(testing::ReadWholeFile(rig.File("mine.json")).find("\"format\": \"zephyrix-settings\""),
+                  std::string::npos);
+    }
+}
+
+TEST(CliCommands, ASaveTheMemoryImageCannotKeepIsAReceiverErrorAndNoSuccess) {
+    namespace fs = std::filesystem;
+    const std::string commError = "zephyrix: " + cli::OneLine(CommErrorText);
+    const struct {
+        const char* what;
+        std::string image;  // in the rig's folder
+        Maker make;
+    } places[] = {
+        {"in a folder that is not there", "missing/receiver.bin", MakeNothing},
+        {"a folder", "receiver-folder", MakeFolder},
+    };
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string change;  // a line printed only for a change that went in
+    } commands[] = {
+        {"PC settings", {"apply", "@keys.map"}, "PC Dpad Up: "},
+        {"PS3 settings", {"apply", "@ps3.json"}, "PS3 Joystick press: "},
+    };
+    for (const auto& place : places) {
+        for (const auto& command : commands) {
+            SCOPED_TRACE(std::string(place.what) + ", " + command.what);
+            CliRig rig;
+            testing::WriteWholeFileForTest(rig.File("keys.map"), testing::BytesOf(testing::CustomPcBlock()));
+            testing::WriteWholeFileForTest(rig.File("ps3.json"), kPs3File);
+            const std::string image = rig.File(place.image);
+            ASSERT_TRUE(place.make(image));
+            std::vector<std::string> args = command.args;
+            args.back() = rig.File(args.back().substr(1));
+
+            const CliRun run = rig.Run(args, {{"ZEPHYRIX_SIM_STATE", image}});
+
+            EXPECT_EQ(run.exitCode, 1) << run.err;
+            EXPECT_EQ(run.err.find("sucessfully"), std::string::npos) << run.err;
+            ASSERT_FALSE(run.ErrLines().empty());
+            EXPECT_EQ(run.ErrLines().back().rfind("zephyrix: ", 0), 0u) << run.err;
+            EXPECT_EQ(run.out.find(command.change), std::string::npos) << run.out;
+            EXPECT_FALSE(fs::is_regular_file(image));
+        }
+    }
+    // The PC page's failure is the communication error.
+    CliRig rig;
+    testing::WriteWholeFileForTest(rig.File("keys.map"), testing::BytesOf(testing::CustomPcBlock()));
+    const CliRun run = rig.Run({"apply", rig.File("keys.map")}, {{"ZEPHYRIX_SIM_STATE", rig.File("gone/receiver.bin")}});
+    ASSERT_FALSE(run.ErrLines().empty());
+    EXPECT_EQ(run.ErrLines().back(), commError);
 }
 
 TEST(CliCommands, TheSimulatorKeepsItsImageWhereTheWindowKeepsIt) {

@@ -73,12 +73,19 @@ TEST(CliSettingsFile, ABadFileIsRefusedWithItsReasonBeforeTheReceiverIsAsked) {
         {"empty", Text(""), "Corrupted File!"},
         {"65 bytes", Text(std::string(65, '\x41')), "Corrupted File!"},
         {"a JSON array", Text("[1, 2, 3]"), "Corrupted File!"},
-        {"not JSON", Text("{ this is not JSON }"), "not a settings file: "},
-        {"cut short", [](const std::string& good) { return good.substr(0, good.size() / 2); }, "not a settings file: "},
+        // Only JSON naming its format is a settings file; anything else is a profile of the wrong
+        // length, damaged or not, and the console says what kept it from being a settings file.
+        {"not JSON", Text("{ this is not JSON }"),
+         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: parse error at line "
+         "1, column 4: syntax error"},
+        {"cut short", [](const std::string& good) { return good.substr(0, good.size() / 2); },
+         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: "},
         {"a number beyond any", Text("{\"format\": \"zephyrix-settings\", \"version\": 1e999}"),
-         "not a settings file: number overflow"},
-        {"ill-formed UTF-8", Text("{\"format\": \"\xFF\xFE\"}"), "not a settings file: "},
-        {"nested deep", Text("{\"format\": " + std::string(100000, '[') + std::string(100000, ']') + "}"),
+         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: number overflow"},
+        {"ill-formed UTF-8", Text("{\"format\": \"\xFF\xFE\"}"), "Corrupted File! (a profile is exactly 64 bytes, "},
+        {"nested deep",
+         Text("{\"format\": \"zephyrix-settings\", \"version\": " + std::string(100000, '[') +
+              std::string(100000, ']') + "}"),
          "nested deeper than a settings file goes"},
         {"larger than 1 MiB", [](const std::string& good) { return good + std::string(1024 * 1024, ' '); },
          "larger than a settings file can be"},
@@ -91,7 +98,10 @@ TEST(CliSettingsFile, ABadFileIsRefusedWithItsReasonBeforeTheReceiverIsAsked) {
          "the member \"version\" appears twice"},
         {"another format", Edited([](Json& j) { j["format"] = "other-settings"; }),
          "\"format\" is not \"zephyrix-settings\""},
-        {"no format", Edited([](Json& j) { j.erase("format"); }), "\"format\" is not \"zephyrix-settings\""},
+        {"no format", Edited([](Json& j) { j.erase("format"); }),
+         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: a JSON object that names no "
+         "\"format\")"},
+        {"a format that is no text", Edited([](Json& j) { j["format"] = 1; }), "names no \"format\""},
         {"version 2", Edited([](Json& j) { j["version"] = 2; }), "version 2 is not one this program reads (1)"},
         {"version as text", Edited([](Json& j) { j["version"] = "1"; }), "version \"1\" is not one this program reads"},
         {"an unknown member", Edited([](Json& j) { j["colour"] = "red"; }),

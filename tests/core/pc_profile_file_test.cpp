@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -10,7 +11,10 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -40,11 +44,13 @@ public:
     std::size_t bytesRead = 0;
     int openReaders = 0;
 
-    std::unique_ptr<ReadableFile> OpenForReading(const std::string& path) override {
-        auto file = real_.OpenForReading(path);
+    std::unique_ptr<ReadableFile> OpenForReading(const std::string& path, std::error_code& why) override {
+        auto file = real_.OpenForReading(path, why);
         if (!file) return nullptr;
         return std::make_unique<CountingFile>(std::move(file), *this);
     }
+    std::optional<std::string> WhyNotWritable(const std::string& path) override { return real_.WhyNotWritable(path); }
+    void Reserve(const std::string& path, std::string what) { real_.Reserve(path, std::move(what)); }
     std::unique_ptr<WritableFile> CreateTemporaryBeside(const std::string& file, std::string& path) override {
         return failTemporary ? nullptr : Failing(real_.CreateTemporaryBeside(file, path));
     }
@@ -258,18 +264,55 @@ TEST_F(ProfileFile, WhatCannotBeOpenedAsAFileIsAnOpenError) {
     fs::create_directory(dir / "folder.map");
     std::vector<std::string> names = {"missing.map", "folder.map"};
 #ifndef _WIN32
-    // A pipe would block a plain open until someone writes to it.
+    // A pipe would block a plain open until someone writes to it, and a device may never end.
     ASSERT_EQ(mkfifo(PathOf("pipe.map").c_str(), 0600), 0);
     names.push_back("pipe.map");
+    names.push_back("/dev/zero");
+    names.push_back("/dev/null");
 #endif
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         boxes.Clear();
         const PcBlockBytes before = state.PcBlock, savedBefore = state.PcBlockSaved;
-        EXPECT_EQ(Load(name), ProfileOutcome::Failed);
+        dialogs.nextOpen = name.front() == '/' ? name : PathOf(name);
+        EXPECT_EQ(LoadProfile(files, dialogs, boxes, TakePcPart()), ProfileOutcome::Failed);
         EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in OpenFile()."});
         EXPECT_EQ(state.PcBlock, before);
         EXPECT_EQ(state.PcBlockSaved, savedBefore);
+        EXPECT_EQ(refreshes, 0);
+    }
+}
+
+TEST_F(ProfileFile, OnlyJsonNamingAFormatIsToldWhatIsWrongWithItAsASettingsFile) {
+    const std::string refused = "This settings file cannot be used:\r\n";
+    // A profile with F12 (0x7B, '{') on its first control and a byte too many.
+    std::string damaged(65, '\x31');
+    damaged[0] = '{';
+    damaged[20] = '\x00';
+    const struct {
+        const char* what;
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {"a damaged profile beginning with F12", damaged, "Corrupted File!"},
+        {"a brace and no JSON", "{ 1 2 3", "Corrupted File!"},
+        {"a settings file cut short", "{\"format\": \"zephyrix-settings\", \"version\": 1, \"pc\": {", "Corrupted File!"},
+        {"JSON naming no format", "{\"pc\": {}}", "Corrupted File!"},
+        {"a format that is no text", "{\"format\": 1}", "Corrupted File!"},
+        {"a format only deeper down", "{\"pc\": {\"format\": \"zephyrix-settings\"}}", "Corrupted File!"},
+        {"another version", "{\"format\": \"zephyrix-settings\", \"version\": 2}",
+         refused + "version 2 is not one this program reads (1)"},
+        {"another format", " {\"version\": 1, \"format\": \"other-settings\"}\n",
+         refused + "not a settings file: \"format\" is not \"zephyrix-settings\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Clear();
+        WriteFile("file.json", Bytes(c.text.begin(), c.text.end()));
+        const PcBlockBytes before = state.PcBlock;
+        EXPECT_EQ(Load("file.json"), ProfileOutcome::Failed);
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
+        EXPECT_EQ(state.PcBlock, before);
         EXPECT_EQ(refreshes, 0);
     }
 }
@@ -617,6 +660,117 @@ TEST_F(ProfileFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
         }
         EXPECT_EQ(AllNames(), expected);
     }
+}
+
+// Makes something other than a regular file under `path`; false when this user cannot.
+using Maker = bool (*)(const std::string& path);
+bool MakeFolder(const std::string& path) { return fs::create_directory(path); }
+bool MakePipe(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
+bool MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
+    path.copy(address.sun_path, path.size());
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+// A device of our own (the null device's numbers), so that nothing the system uses is at stake.
+bool MakeDevice(const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }
+
+TEST_F(ProfileFile, OnlyARegularFileOrANewNameIsWrittenAndEverythingElseStays) {
+    const struct {
+        const char* what;
+        Maker make;
+        bool throughLink;
+    } cases[] = {
+        {"a folder", MakeFolder, false}, {"a named pipe", MakePipe, false},     {"a socket", MakeSocket, false},
+        {"a device", MakeDevice, false}, {"a link to a pipe", MakePipe, true}, {"a link to a folder", MakeFolder, true},
+    };
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<ProfileOutcome()> save;
+    } commands[] = {
+        {"Save As Profile", "keys.map", [this] { return SaveProfile(state, files, dialogs, boxes); }},
+        {"Export all settings", "all.json",
+         [this] {
+             return ExportSettings(ReceiverSettings{PcBlockBytes(state.PcBlock), std::nullopt}, files, dialogs, boxes);
+         }},
+    };
+    for (const auto& command : commands) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(command.what) + " onto " + c.what);
+            fs::remove_all(dir);
+            fs::create_directory(dir);
+            boxes.Clear();
+            const std::string thing = c.throughLink ? PathOf("thing") : PathOf(command.name);
+            if (!c.make(thing)) {
+                ASSERT_NE(c.make, MakeFolder);
+                ASSERT_NE(c.make, MakePipe);
+                continue;  // a device needs root, a socket a short enough path
+            }
+            if (c.throughLink) fs::create_symlink("thing", PathOf(command.name));
+            const fs::file_type type = fs::symlink_status(thing).type();
+            const std::set<std::string> names = Names();
+            dialogs.nextSave = PathOf(command.name);
+
+            EXPECT_EQ(command.save(), ProfileOutcome::Failed);
+
+            EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
+            EXPECT_EQ(fs::symlink_status(thing).type(), type);
+            EXPECT_EQ(Names(), names) << "nothing made, nothing left";
+        }
+    }
+}
+
+TEST_F(ProfileFile, TheFileTheProgramKeepsForItselfIsNeverWrittenOver) {
+    WriteFile("image.json", Pattern(256));
+    fs::create_symlink("image.json", dir / "link.json");
+    files.Reserve(PathOf("image.json"), "Is the memory image the simulated receiver runs on");
+    for (const std::string name : {"image.json", "link.json"}) {
+        SCOPED_TRACE(name);
+        boxes.Clear();
+        dialogs.nextSave = PathOf(name);
+        EXPECT_EQ(ExportSettings(ReceiverSettings{PcBlockBytes(state.PcBlock), std::nullopt}, files, dialogs, boxes),
+                  ProfileOutcome::Failed);
+        EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
+        EXPECT_EQ(ReadFile("image.json"), Pattern(256));
+        EXPECT_EQ(Names(), (std::set<std::string>{"image.json", "link.json"}));
+    }
+    EXPECT_EQ(files.WhyNotWritable(PathOf("link.json")), "Is the memory image the simulated receiver runs on");
+    EXPECT_EQ(files.WhyNotWritable(PathOf("other.json")), std::nullopt);
+}
+
+TEST_F(ProfileFile, AReplacedProfileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    const struct {
+        const char* what;
+        fs::perms before;
+        bool throughLink;
+    } cases[] = {
+        {"kept to its owner", fs::perms(0600), false},
+        {"kept to its owner, through a link", fs::perms(0600), true},
+        {"readable by the group", fs::perms(0640), false},
+        {"read-only", fs::perms(0444), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        WriteFile("keys.map", Pattern(64));
+        fs::permissions(dir / "keys.map", c.before);
+        if (c.throughLink) fs::create_symlink("keys.map", dir / "link.map");
+
+        ASSERT_EQ(Save(c.throughLink ? "link.map" : "keys.map"), ProfileOutcome::Done);
+
+        EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+        EXPECT_EQ(fs::status(dir / "keys.map").permissions(), c.before);
+    }
+    ASSERT_EQ(Save("new.map"), ProfileOutcome::Done);
+    EXPECT_EQ(fs::status(dir / "new.map").permissions(), fs::perms(0666 & ~mask));
 }
 
 // Root writes into read-only folders; FolderThatTakesNoNewFileRewritesAnExistingProfileInPlace

@@ -311,7 +311,7 @@ std::string Snapshot(const std::filesystem::path& path) {
     return s;
 }
 
-TEST(SimReceiver, WhatIsNoImageIsLeftAloneForTheWholeRun) {
+TEST(SimReceiver, WhatIsNoImageIsLeftAloneForTheWholeRunAndEveryWriteRefused) {
     namespace fs = std::filesystem;
     struct Case {
         const char* what;
@@ -346,13 +346,15 @@ TEST(SimReceiver, WhatIsNoImageIsLeftAloneForTheWholeRun) {
             Rig rig(options);
             EXPECT_EQ(rig.sim.Memory(), kFactoryImage);
             rig.Open();
+            // Taken, the write would be gone at the next start.
             const uint8_t high = 4;
-            ASSERT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
-            EXPECT_EQ(rig.sim.Memory()[0x7F], 4);
+            EXPECT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), err::kGenFailure);
+            EXPECT_EQ(rig.sim.Memory(), kFactoryImage);
         }
         const std::string said = ::testing::internal::GetCapturedStderr();
 
         EXPECT_NE(said.find(options.statePath + " " + c.reason), std::string::npos) << said;
+        EXPECT_NE(said.find("the write is refused"), std::string::npos) << said;
         EXPECT_EQ(Snapshot(options.statePath), before);
         EXPECT_EQ(Names(dir.Path()), std::set<std::string>{"receiver.bin"});
     }
@@ -418,6 +420,34 @@ TEST(SimReceiver, WriteBackTakesAFreshTemporaryAndTellsWhyItFails) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     const std::string reason = std::make_error_code(std::errc::no_such_file_or_directory).message();
     EXPECT_NE(said.find("cannot write " + options.statePath + ": " + reason), std::string::npos) << said;
+}
+
+TEST(SimReceiver, AWriteItsImageCannotKeepFailsAndChangesNothing) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    SimOptions options;
+    options.statePath = dir.File("missing/receiver.bin");
+    ::testing::internal::CaptureStderr();
+    Rig rig(options);
+    rig.Open();
+    PcBlockBytes block{};
+    block.fill(0x41);
+    rig.state.PcBlock = block;
+    // The PC block's write is repeated as with any receiver that fails it; each time it fails.
+    EXPECT_EQ(rig.transport.WritePcBlock(), err::kGenFailure);
+    const uint8_t high = 4;
+    EXPECT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), err::kGenFailure);
+    EXPECT_EQ(rig.sim.Memory(), kFactoryImage);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    const std::string reason = "cannot write " + options.statePath + ": ";
+    ASSERT_NE(said.find(reason), std::string::npos) << said;
+    EXPECT_EQ(said.find(reason), said.rfind(reason)) << "told once:\n" << said;
+
+    // Once the folder is there, the image keeps what is written.
+    fs::create_directory(dir.Path() / "missing");
+    EXPECT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), kResultOk);
+    EXPECT_EQ(rig.sim.Memory()[0x7F], 4);
+    EXPECT_EQ(SimReceiver(options).Memory()[0x7F], 4);
 }
 
 TEST(SimReceiver, TracesEveryControlCall) {

@@ -6,7 +6,10 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <sys/stat.h>
+
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -31,7 +34,7 @@ void WriteProfile(const std::string& path, const PcBlockBytes& block) {
     out.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
 }
 
-TEST(OpenProfile, TheLastMapArgumentIsTheFileMadeAbsolute) {
+TEST(OpenProfile, TheLastArgumentThatIsNoQtOptionIsTheFileMadeAbsolute) {
     const QString here = QDir::currentPath();
     const struct {
         QStringList arguments;
@@ -40,10 +43,20 @@ TEST(OpenProfile, TheLastMapArgumentIsTheFileMadeAbsolute) {
         {{"Zephyrix_Config"}, {}},
         {{"Zephyrix_Config", "keys.map"}, here + "/keys.map"},
         {{"Zephyrix_Config", "-platform", "offscreen", "sets/KEYS.MAP"}, here + "/sets/KEYS.MAP"},
-        {{"Zephyrix_Config", "/tmp/a.map", "notes.txt"}, "/tmp/a.map"},
         {{"Zephyrix_Config", "all.map", "backup.JSON"}, here + "/backup.JSON"},
         {{"Zephyrix_Config", "-style=x.map"}, {}},
         {{"keys.map"}, {}},  // the program's own name is never the file
+        // Whatever its name: the window says what it cannot read.
+        {{"Zephyrix_Config", "/dev/zero"}, "/dev/zero"},
+        {{"Zephyrix_Config", "/tmp/a.map", "notes.txt"}, here + "/notes.txt"},
+        {{"Zephyrix_Config", "keys"}, here + "/keys"},
+        // Qt's options and their values are not.
+        {{"Zephyrix_Config", "-platform", "offscreen"}, {}},
+        {{"Zephyrix_Config", "/dev/null", "-style", "fusion"}, "/dev/null"},
+        {{"Zephyrix_Config", "--platform", "xcb", "-display", ":1", "-qwindowgeometry", "800x600", "a.map"},
+         here + "/a.map"},
+        {{"Zephyrix_Config", "-reverse", "b.map"}, here + "/b.map"},
+        {{"Zephyrix_Config", "-qwindowtitle", "Keys", "-stylesheet", "look.qss"}, {}},
     };
     for (const auto& c : cases) EXPECT_EQ(ProfileArgument(c.arguments), c.file) << c.arguments.join(' ').toStdString();
 }
@@ -105,6 +118,33 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     rig.main->OpenProfile(QString::fromStdString(rig.dir.File("missing.map")));
     EXPECT_EQ(rig.boxes.Shown(), (Lines{ProfileCorruptText, ProfileOpenErrorText}));
     EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+}
+
+TEST(OpenProfile, EveryFileTheWindowCannotReadGetsItsMessageAndNothingHangs) {
+    ShellRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    const std::string folder = rig.dir.File("folder.map");
+    std::filesystem::create_directory(folder);
+    const std::string pipe = rig.dir.File("pipe.map");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    // F12 on the first control and a byte too many: a damaged profile, not a settings file.
+    const std::string damaged = rig.dir.File("damaged.map");
+    std::ofstream(damaged, std::ios::binary) << '{' << std::string(64, '1');
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {"/dev/zero", ProfileOpenErrorText}, {"/dev/null", ProfileOpenErrorText}, {folder, ProfileOpenErrorText},
+        {pipe, ProfileOpenErrorText},        {damaged, ProfileCorruptText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        rig.boxes.Clear();
+        rig.main->OpenProfile(QString::fromStdString(c.path));
+        EXPECT_EQ(rig.boxes.Shown(), Lines{c.message});
+        EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    }
 }
 
 }  // namespace

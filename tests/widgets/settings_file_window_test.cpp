@@ -145,7 +145,8 @@ TEST(SettingsFileInWindow, AFileThatIsRefusedChangesNoPage) {
     } cases[] = {
         {"a mapping that repeats a button", WriteSettingsFile(repeated), SettingsFileRefusedText("")},
         {"another version", wrongVersion, SettingsFileRefusedText("")},
-        {"JSON cut short", WriteSettingsFile(Edited()).substr(0, 100), SettingsFileRefusedText("")},
+        // Only JSON naming its format is a settings file; what is not JSON is a damaged file.
+        {"JSON cut short", WriteSettingsFile(Edited()).substr(0, 100), ProfileCorruptText},
         {"a profile of the wrong size", "too short", ProfileCorruptText},
     };
     FileRig rig;
@@ -158,7 +159,7 @@ TEST(SettingsFileInWindow, AFileThatIsRefusedChangesNoPage) {
         ASSERT_EQ(rig.boxes.Shown().size(), 1u);
         const std::string shown = rig.boxes.Shown()[0];
         if (c.shown == ProfileCorruptText) {
-            EXPECT_EQ(shown, c.shown) << "a profile keeps its own message";
+            EXPECT_EQ(shown, c.shown) << "a damaged file keeps the profile's message";
         } else {
             EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
             EXPECT_GT(shown.size(), c.shown.size()) << "the reason follows";

@@ -109,12 +109,13 @@ SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
             return;
         case ImageLoad::Missing:
             persist_ = true;
-            Persist();
+            Persist(memory_);
             return;
         case ImageLoad::Refused:
             memory_ = kFactoryImage;
+            refusal_ = refusal;
             std::cerr << "Simulated receiver: " << options_.statePath << " " << refusal
-                      << "; running on the factory image and leaving the file alone.\n";
+                      << "; running on the factory image, leaving the file alone and refusing every write.\n";
             return;
     }
 }
@@ -327,13 +328,18 @@ bool SimReceiver::HandleSet(const ReportRequest& record, uint32_t& count, uint32
         return true;
     }
     if (record.value == kMemoryReport && InMemoryWindow(record)) {
-        std::memcpy(memory_.data() + index, data.data(), length);
-        if (corruptNextWrite_ && length > 0) {
-            corruptNextWrite_ = false;
-            memory_[index + length - 1] ^= 0x5A;
+        SimMemory written = memory_;
+        std::memcpy(written.data() + index, data.data(), length);
+        const bool corrupt = corruptNextWrite_ && length > 0;
+        if (corrupt) written[index + length - 1] ^= 0x5A;
+        // The receiver's memory outlives it; a write its image cannot keep was never taken.
+        if (!Persist(written)) {
+            error = err::kGenFailure;
+            return false;
         }
+        if (corrupt) corruptNextWrite_ = false;
+        memory_ = written;
         count = length;
-        Persist();
         return true;
     }
     error = err::kGenFailure;
@@ -514,7 +520,7 @@ void SimReceiver::WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::
     if (offset >= mem::kSize) return;
     length = std::min<std::size_t>(length, mem::kSize - offset);
     std::memcpy(memory_.data() + offset, bytes, length);
-    Persist();
+    Persist(memory_);
 }
 
 bool SimReceiver::StreamEnabled() const {
@@ -549,12 +555,20 @@ bool SimReceiver::WaitForServed(const std::function<bool(const SimServed&)>& rea
 
 // --- Persistence and trace ---
 
-void SimReceiver::Persist() {
-    if (!persist_) return;
-    // Replaced as a whole, so a crash never leaves half an image.
-    if (const std::error_code ec = WriteWholeFile(options_.statePath, memory_.data(), memory_.size())) {
-        std::cerr << "Simulated receiver: cannot write " << options_.statePath << ": " << ec.message() << "\n";
+bool SimReceiver::Persist(const SimMemory& memory) {
+    if (options_.statePath.empty()) return true;
+    std::string problem;
+    if (!persist_) {
+        problem = options_.statePath + " " + refusal_ + "; the write is refused";
+    } else if (const std::error_code ec = WriteWholeFile(options_.statePath, memory.data(), memory.size())) {
+        // Replaced as a whole, so a crash never leaves half an image.
+        problem = "cannot write " + options_.statePath + ": " + ec.message();
     }
+    // The transport repeats a failed write many times; the reason is told once.
+    if (!problem.empty() && problem != lastPersistProblem_)
+        std::cerr << "Simulated receiver: " << problem << "\n";
+    lastPersistProblem_ = problem;
+    return problem.empty();
 }
 
 void SimReceiver::Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,

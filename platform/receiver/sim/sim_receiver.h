@@ -28,7 +28,9 @@ using SimMemory = MemoryImage;
 struct SimOptions {
     // Memory image; empty keeps the memory in this object only. A symbolic link is followed.
     // Anything there that is not a 256-byte image is left alone and the factory image used. An
-    // image in use is read again at each opening, so what another program wrote is seen.
+    // image in use is read again at each opening, so what another program wrote is seen. A
+    // memory write that the image cannot keep (refused, or not writable) fails as the receiver's
+    // own failed write does, and the memory stays as it was.
     std::string statePath;
     std::string tracePath;  // one line per control call appended; empty for none
     bool plugged = true;
@@ -121,7 +123,9 @@ private:
     bool HandleValid(DeviceHandleValue handle, uint32_t& error) const;
     bool HandleGet(const ReportRequest& record, uint8_t* out, uint32_t& count, uint32_t& error);
     bool HandleSet(const ReportRequest& record, uint32_t& count, uint32_t& error);
-    void Persist();
+    // Puts `memory` in the image; false, with the reason on standard error, when the image
+    // cannot keep it. True without an image.
+    bool Persist(const SimMemory& memory);
     void Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
                std::size_t dataLength, uint32_t result, uint32_t count);
     uint8_t NextPadSample();
@@ -130,6 +134,8 @@ private:
 
     SimOptions options_;
     bool persist_ = false;  // whether memory writes go back to options_.statePath
+    std::string refusal_;   // why the image there was not taken
+    std::string lastPersistProblem_;
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     mutable std::condition_variable servedGrew_;  // told whenever a count in Served() grows
