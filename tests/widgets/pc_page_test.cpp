@@ -37,7 +37,8 @@ constexpr QPoint kReset{643, 561};
 constexpr QPoint kExit{737, 561};
 constexpr QPoint kLoadProfile{72, 516};
 constexpr QPoint kBareSkin{250, 300};
-const QRgb kHighlightGrey = qRgb(200, 200, 200);
+const QRgb kHighlight =
+    qRgb(pc::kSelectionHighlightColour.red, pc::kSelectionHighlightColour.green, pc::kSelectionHighlightColour.blue);
 
 CBtnConfigDlg& Pc(ShellRig& rig) { return rig.main->PcPage(); }
 
@@ -358,8 +359,8 @@ TEST(PcPage, TheSelectedLabelIsHighlightedAsFarAsTheBitmapReaches) {
     const QImage before = pc.ComposedPicture().copy();
     PointAt(&pc, kDpadUpPoint);
     const QImage& after = pc.ComposedPicture();
-    EXPECT_EQ(after.pixel(r.left, r.top), kHighlightGrey);
-    EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlightGrey);
+    EXPECT_EQ(after.pixel(r.left, r.top), kHighlight);
+    EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlight);
     EXPECT_EQ(after.pixel(r.left + 100, r.top + 5), before.pixel(r.left + 100, r.top + 5));
     EXPECT_EQ(after.pixel(r.left + 5, r.top + 27), before.pixel(r.left + 5, r.top + 27));
     PointAt(&pc, kBareSkin);
