@@ -43,10 +43,16 @@ struct ImageSize {
 constexpr std::array<ImageSize, kCommandCount> CommandImageSizes{{
     {82, 28}, {82, 28}, {82, 28}, {123, 35}, {123, 35}}};
 
-// The label highlight: bitmap 143, one flat light grey, copied from its top-left corner into
-// the selected label's rectangle.
+// The label highlight: bitmap 143, one flat colour, copied from its top-left corner into the
+// selected label's rectangle. A dark slate blue, darker than the label boxes' grey, under which
+// white text keeps a contrast of 12:1 and the capture's red of 3:1.
 constexpr int kSelectionHighlightBitmap = 143;
 constexpr ImageSize SelectionHighlightSize{100, 27};
-constexpr uint8_t kSelectionHighlightGrey = 200;  // red, green and blue alike
+struct Rgb {
+    uint8_t red;
+    uint8_t green;
+    uint8_t blue;
+};
+constexpr Rgb kSelectionHighlightColour{40, 52, 78};
 
 }  // namespace zx::pc

@@ -105,13 +105,13 @@ bool CBtnConfigDlg::OnInitDialog() {
 void CBtnConfigDlg::LoadSelectionHighlight() {
     selectionHighlight_ = SkinPicture(SelectionHighlightFile()).Pixels();
     if (selectionHighlight_.isNull()) {
-        // The bitmap is one flat grey; the page draws the same without it.
+        // The bitmap is one flat colour; the page draws the same without it.
         const int scale = SkinScale();
         selectionHighlight_ = QImage(pc::SelectionHighlightSize.width * scale,
                                     pc::SelectionHighlightSize.height * scale, QImage::Format_RGB32);
         selectionHighlight_.setDevicePixelRatio(scale);
-        selectionHighlight_.fill(QColor(pc::kSelectionHighlightGrey, pc::kSelectionHighlightGrey,
-                                       pc::kSelectionHighlightGrey));
+        const pc::Rgb c = pc::kSelectionHighlightColour;
+        selectionHighlight_.fill(QColor(c.red, c.green, c.blue));
     }
 }
 

@@ -2,8 +2,9 @@
 // kind, full-page layers are stored as what they show with their place on the page, each layer
 // keeps to the area repainted for it (one that spilled over would leave stale pixels after a
 // partial repaint), the 2x set is the 1x one drawn with twice the pixels, the label highlight is
-// the flat grey the PC page copies, and the window icon comes drawn in each of its sizes. Which
-// pictures there are is the picture list's to say (resources/skin/pictures.txt).
+// the flat colour the PC page copies, under which its label texts read, and the window icon comes
+// drawn in each of its sizes. Which pictures there are is the picture list's to say
+// (resources/skin/pictures.txt).
 
 #include <gtest/gtest.h>
 
@@ -269,16 +270,56 @@ TEST_F(SkinResources, TheTwoTimesSetIsTheOneTimesSetWithTwiceThePixels) {
     }
 }
 
-TEST_F(SkinResources, LabelHighlightIsFlatLightGreyInBothSets) {
+QImage LabelHighlight(int scale) {
+    return QImage(scale == 1 ? QStringLiteral(":/skin/bitmap%1.png").arg(pc::kSelectionHighlightBitmap)
+                             : QStringLiteral(":/skin/bitmap%1@2x.png").arg(pc::kSelectionHighlightBitmap));
+}
+
+// The page draws the same colour when the bitmap is missing.
+TEST_F(SkinResources, LabelHighlightIsOneFlatColourInBothSets) {
     for (int scale : kScales) {
-        const QImage bitmap(scale == 1 ? QStringLiteral(":/skin/bitmap%1.png").arg(pc::kSelectionHighlightBitmap)
-                                       : QStringLiteral(":/skin/bitmap%1@2x.png").arg(pc::kSelectionHighlightBitmap));
+        const QImage bitmap = LabelHighlight(scale);
         ASSERT_FALSE(bitmap.isNull());
         ASSERT_EQ(bitmap.width(), pc::SelectionHighlightSize.width * scale);
         ASSERT_EQ(bitmap.height(), pc::SelectionHighlightSize.height * scale);
-        const QRgb grey = qRgb(200, 200, 200);
+        const pc::Rgb c = pc::kSelectionHighlightColour;
+        const QRgb flat = qRgb(c.red, c.green, c.blue);
         for (int y = 0; y < bitmap.height(); ++y)
-            for (int x = 0; x < bitmap.width(); ++x) ASSERT_EQ(bitmap.pixel(x, y), grey) << x << "," << y;
+            for (int x = 0; x < bitmap.width(); ++x) ASSERT_EQ(bitmap.pixel(x, y), flat) << x << "," << y;
+    }
+}
+
+// Relative luminance of an sRGB colour, as the contrast ratio of readable text is reckoned.
+double Luminance(QRgb colour) {
+    const auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) + 0.0722 * linear(qBlue(colour));
+}
+
+double Contrast(QRgb a, QRgb b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A hovered or just-set label is drawn white on the highlight: 4.5:1 at least, what text of the
+// labels' size needs to be read. The capture's red can have that on nothing but near black; it
+// keeps at least 3:1 (what large text needs), while the hint and the "???" tell the capture too.
+TEST_F(SkinResources, LabelTextsReadOnTheHighlight) {
+    const QRgb white = qRgb(255, 255, 255), captureRed = qRgb(255, 0, 0);
+    for (int scale : kScales) {
+        SCOPED_TRACE(scale);
+        const QImage bitmap = LabelHighlight(scale);
+        ASSERT_FALSE(bitmap.isNull());
+        double leastWhite = 21, leastRed = 21;
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x) {
+                leastWhite = std::min(leastWhite, Contrast(white, bitmap.pixel(x, y)));
+                leastRed = std::min(leastRed, Contrast(captureRed, bitmap.pixel(x, y)));
+            }
+        EXPECT_GE(leastWhite, 4.5);
+        EXPECT_GE(leastRed, 3.0);
     }
 }
 

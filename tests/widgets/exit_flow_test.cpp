@@ -6,6 +6,7 @@
 
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,13 @@ struct ExitRig : ShellRig {
         std::remove(dir.File("trace.txt").c_str());
     }
     Lines Trace() const { return testing::TraceLines(dir.File("trace.txt")); }
+    // Requests that wrote into the receiver's memory since Open.
+    int Writes() const {
+        const Lines trace = Trace();
+        return static_cast<int>(std::count_if(trace.begin(), trace.end(), [](const std::string& line) {
+            return line.rfind("SET value=03EE ", 0) == 0;
+        }));
+    }
     void EditPc() {
         AssignPcSlot(state, kDpadUp, 0x5A, 0);
         main->PcPage().RefreshLabel(kDpadUp);
@@ -107,9 +115,10 @@ TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
         EXPECT_EQ(result.value_or(-1), c.result);
         EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
         EXPECT_EQ(saved, c.saved);
-        // A window that stays after a save reads the receiver's reports again.
-        if (c.result < 0) {
-            EXPECT_TRUE(rig.state.ReportReadingAllowed);
+        // After a save (which hushed the receiver) a window that stays reads its reports again; a
+        // program that ends leaves it hushed.
+        if (!c.saved.empty()) {
+            EXPECT_EQ(rig.state.ReportReadingAllowed.load(), c.result < 0);
         }
     }
 }
@@ -191,7 +200,11 @@ TEST(ExitFlow, ClosingTheWindowIsExit) {
         EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
         EXPECT_EQ(rig.main->isVisible(), !c.ends);
         if (c.plugged) {
-            EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.answer == BoxAnswer::Yes && c.edit ? 0x5A : 0x31);
+            const bool saves = c.answer == BoxAnswer::Yes && c.edit;
+            EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], saves ? 0x5A : 0x31);
+            // Without an edit the memory reads the same either way: only the requests tell
+            // whether anything was written.
+            EXPECT_EQ(rig.Writes(), saves ? 1 : 0);
         }
     }
 }

@@ -129,10 +129,11 @@ int SlotNamed(std::string_view control) {
     return 0;
 }
 
-// The label highlight's grey inside a label's top-left corner, clear of its text.
+// The label highlight's colour inside a label's top-left corner, clear of its text.
 bool Highlighted(const QImage& image, int slot) {
     const PageRect& r = PcSlots[slot].labelRect;
-    return image.pixel(r.left + 2, r.top + 2) == qRgb(200, 200, 200);
+    const pc::Rgb c = pc::kSelectionHighlightColour;
+    return image.pixel(r.left + 2, r.top + 2) == qRgb(c.red, c.green, c.blue);
 }
 
 // Tab, a click on Start (its capture starts), Backspace (the key cleared, the capture over): the

@@ -42,6 +42,8 @@ using testing::ShellRig;
 
 constexpr char kOut[] = "ZX_HIDPI_OUT";  // where a child leaves its pictures for the parent
 const QSize kPage(kPageWidth, kPageHeight);
+const QRgb kHighlight =
+    qRgb(pc::kSelectionHighlightColour.red, pc::kSelectionHighlightColour.green, pc::kSelectionHighlightColour.blue);
 
 // The mean difference per colour channel of two pictures of one size (0 to 255).
 double MeanDifference(const QImage& a, const QImage& b) {
@@ -237,7 +239,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     PointAt(&pc, Mid(label));
     EXPECT_EQ(pc.SelectedSlot(), slot);
     // The highlight covers the label in device pixels.
-    EXPECT_EQ(At(pc.ComposedPicture(), QPointF(label.left + 1, label.top + 1)), qRgb(200, 200, 200));
+    EXPECT_EQ(At(pc.ComposedPicture(), QPointF(label.left + 1, label.top + 1)), kHighlight);
     Click(&pc, Mid(label));
     ASSERT_TRUE(pc.CaptureActive());
     QTest::keyPress(rig.main->windowHandle(), Qt::Key_A);
@@ -415,13 +417,13 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     // The label highlight follows the set too.
     const PageRect& label = LabelOf("Select");
     PointAt(&pc, Mid(label));
-    EXPECT_EQ(pc.ComposedPicture().pixel(2 * label.left + 1, 2 * label.top + 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().pixel(2 * label.left + 1, 2 * label.top + 1), kHighlight);
     // Its last device pixel lies where the bitmap's last page pixel ends, the label being larger.
     const QPoint reach(label.left + std::min(label.Width(), pc::SelectionHighlightSize.width),
                        label.top + std::min(label.Height(), pc::SelectionHighlightSize.height));
     ASSERT_LT(reach.x(), label.right);
-    EXPECT_EQ(pc.ComposedPicture().pixel(2 * reach.x() - 1, 2 * reach.y() - 1), qRgb(200, 200, 200));
-    EXPECT_NE(pc.ComposedPicture().pixel(2 * reach.x(), 2 * reach.y() - 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().pixel(2 * reach.x() - 1, 2 * reach.y() - 1), kHighlight);
+    EXPECT_NE(pc.ComposedPicture().pixel(2 * reach.x(), 2 * reach.y() - 1), kHighlight);
 
     // The page that was hidden during the move takes the set once shown.
     rig.main->ShowPage(CMainDlg::kPs3Page);
@@ -438,7 +440,7 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     ExpectSet(rig, &pc, 1);
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
     EXPECT_EQ(pc.ComposedPicture().size(), kPage);
-    EXPECT_EQ(pc.ComposedPicture().pixel(label.left + 1, label.top + 1), qRgb(200, 200, 200));
+    EXPECT_EQ(pc.ComposedPicture().pixel(label.left + 1, label.top + 1), kHighlight);
 }
 
 // ---- The window icon

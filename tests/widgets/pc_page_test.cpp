@@ -37,7 +37,8 @@ constexpr QPoint kReset{643, 561};
 constexpr QPoint kExit{737, 561};
 constexpr QPoint kLoadProfile{72, 516};
 constexpr QPoint kBareSkin{250, 300};
-const QRgb kHighlightGrey = qRgb(200, 200, 200);
+const QRgb kHighlight =
+    qRgb(pc::kSelectionHighlightColour.red, pc::kSelectionHighlightColour.green, pc::kSelectionHighlightColour.blue);
 
 CBtnConfigDlg& Pc(ShellRig& rig) { return rig.main->PcPage(); }
 
@@ -358,8 +359,8 @@ TEST(PcPage, TheSelectedLabelIsHighlightedAsFarAsTheBitmapReaches) {
     const QImage before = pc.ComposedPicture().copy();
     PointAt(&pc, kDpadUpPoint);
     const QImage& after = pc.ComposedPicture();
-    EXPECT_EQ(after.pixel(r.left, r.top), kHighlightGrey);
-    EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlightGrey);
+    EXPECT_EQ(after.pixel(r.left, r.top), kHighlight);
+    EXPECT_EQ(after.pixel(r.left + 99, r.top + 26), kHighlight);
     EXPECT_EQ(after.pixel(r.left + 100, r.top + 5), before.pixel(r.left + 100, r.top + 5));
     EXPECT_EQ(after.pixel(r.left + 5, r.top + 27), before.pixel(r.left + 5, r.top + 27));
     PointAt(&pc, kBareSkin);
@@ -526,6 +527,51 @@ TEST(PcPage, TheLockAndTheFilterGoWithThePage) {
     }
     KeyboardHookLock after;
     EXPECT_TRUE(after.Acquire(name));
+}
+
+// Two-key labels wider than their boxes, resting and highlighted: drawn inside the box (a text cut
+// at the box reaches its edge pixels on both sides), while a screen reader hears every word.
+TEST(PcPage, ATwoKeyLabelIsFittedIntoItsBoxAndNamedInFull) {
+    constexpr int kL1 = 3, kPs = 5;
+    const struct {
+        int slot;
+        uint8_t main, hold;
+        const char* name;
+    } cases[] = {
+        {kPs, 0x27, 0xA1, "PS: Shift(right) + Rt Arrow"},
+        {kL1, 0x22, 0xA3, "L1: Ctrl(right) + PgDn"},
+        {kL1, 0xF9, 0x08, "L1: Backspace + Erase EOF"},  // shortened even at the least size
+    };
+    ShellRig rig(false);
+    rig.Start();
+    auto& pc = Pc(rig);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(AssignPcSlot(rig.state, c.slot, c.main, c.hold));
+        pc.RefreshLabel(c.slot);
+        const PageRect& r = PcSlots[c.slot].labelRect;
+        for (bool highlighted : {false, true}) {
+            SCOPED_TRACE(highlighted ? "highlighted" : "resting");
+            PointAt(&pc, highlighted ? testing::Mid(r) : kBareSkin);
+            ASSERT_EQ(pc.SelectedSlot(), highlighted ? c.slot : -1);
+            const QImage& page = pc.ComposedPicture();
+            // White ink inside the box's light edge.
+            QRect ink;
+            for (int y = r.top + 1; y < r.bottom - 1; ++y)
+                for (int x = r.left + 1; x < r.right - 1; ++x) {
+                    const QRgb p = page.pixel(x, y);
+                    if (qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200) ink |= QRect(x, y, 1, 1);
+                }
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_GT(ink.left(), r.left + 1);
+            EXPECT_LT(ink.right(), r.right - 2);
+            EXPECT_GT(ink.width(), r.Width() / 2);
+        }
+        QString name;
+        for (int i = 0; i < pc.ItemCount(); ++i)
+            if (pc.Item(i).rect == r) name = pc.Item(i).name;
+        EXPECT_EQ(name.toStdString(), c.name);
+    }
 }
 
 }  // namespace

@@ -468,7 +468,7 @@ TEST(Skin, TextsAreWrittenInsideTheirBoxes) {
     constexpr int kWrapped = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const PageRect label = PcSlots[7].labelRect;
     const PageRect narrow{ps3::HintRect.left, ps3::HintRect.top, ps3::HintRect.left + 130, ps3::HintRect.bottom};
-    enum class Where { Centred, CutOffBothSides, TopLeft };
+    enum class Where { Centred, FittedInside, TopLeft };
     const struct {
         PageRect box;
         int flags;
@@ -478,7 +478,8 @@ TEST(Skin, TextsAreWrittenInsideTheirBoxes) {
     } cases[] = {
         {label, Qt::AlignCenter, "E", Where::Centred, 1},
         {pc::MeterNumberRect, Qt::AlignCenter, "057", Where::Centred, 1},
-        {label, Qt::AlignCenter, "Win(right) + Scroll Lock", Where::CutOffBothSides, 1},  // wider than the box
+        {label, Qt::AlignCenter, "Win(right) + Ctrl(right)", Where::FittedInside, 1},  // wider than the box
+        {label, Qt::AlignCenter, "Backspace + Erase EOF", Where::FittedInside, 1},  // even at the least size
         {ps3::HintRect, kWrapped, ps3::DefaultHint, Where::TopLeft, 1},
         {narrow, kWrapped, ps3::DefaultHint, Where::TopLeft, 4},  // the last one cut off at the box
     };
@@ -496,14 +497,70 @@ TEST(Skin, TextsAreWrittenInsideTheirBoxes) {
                 EXPECT_LE(std::abs(ink.center().x() - box.center().x()), 1);
                 EXPECT_LE(std::abs(ink.center().y() - box.center().y()), 2);
                 break;
-            case Where::CutOffBothSides:
-                EXPECT_EQ(ink.left(), box.left());
-                EXPECT_EQ(ink.right(), box.right());
+            case Where::FittedInside:
+                // Clear of the box's edge pixel on both sides, where a cut text reaches it.
+                EXPECT_GT(ink.left(), box.left() + 1);
+                EXPECT_LT(ink.right(), box.right() - 1);
+                EXPECT_LE(std::abs(ink.center().x() - box.center().x()), 1);
                 break;
             case Where::TopLeft:
                 EXPECT_LE(ink.left() - box.left(), 2);
                 EXPECT_LE(ink.top() - box.top(), 4);
                 break;
+        }
+    }
+}
+
+// A one-line text too wide for its box is drawn in a smaller size, the largest that holds it, down
+// to the least one; beyond that it loses its middle, never an end.
+TEST(Skin, ATextWiderThanItsBoxIsDrawnSmallerOrLosesItsMiddle) {
+    enum class Fit { AsItIs, Smaller, Shortened };
+    const int width = PcSlots[7].labelRect.Width() - 4;
+    const struct {
+        const char* text;
+        Fit fit;
+    } cases[] = {
+        {"E", Fit::AsItIs},
+        {"Shift(left) + A", Fit::AsItIs},
+        {"Ctrl(right) + PgDn", Fit::Smaller},
+        {"Shift(right) + Rt Arrow", Fit::Smaller},
+        {"Shift(right) + Scroll Lock", Fit::Smaller},
+        {"Backspace + Erase EOF", Fit::Shortened},  // one of the few two-key texts too wide at the least size
+    };
+    const QFont font = PageFont();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        const FittedLine fitted = FitLine(text, font, width);
+        const int pixels = fitted.font.pixelSize();
+        EXPECT_LE(QFontMetrics(fitted.font).horizontalAdvance(fitted.shown), width);
+        EXPECT_GE(pixels, kSmallestTextPixels);
+        EXPECT_EQ(fitted.font.family(), font.family());
+        switch (c.fit) {
+            case Fit::AsItIs:
+                EXPECT_EQ(pixels, font.pixelSize());
+                EXPECT_EQ(fitted.shown, text);
+                break;
+            case Fit::Smaller: {
+                EXPECT_LT(pixels, font.pixelSize());
+                EXPECT_EQ(fitted.shown, text);
+                QFont larger = fitted.font;
+                larger.setPixelSize(pixels + 1);
+                EXPECT_GT(QFontMetrics(larger).horizontalAdvance(text), width) << "the largest size that holds it";
+                break;
+            }
+            case Fit::Shortened: {
+                EXPECT_EQ(pixels, kSmallestTextPixels);
+                const QString ellipsis(QChar(0x2026));
+                ASSERT_EQ(fitted.shown.count(ellipsis), 1) << fitted.shown.toStdString();
+                const QString head = fitted.shown.section(ellipsis, 0, 0);
+                const QString tail = fitted.shown.section(ellipsis, 1);
+                EXPECT_GE(head.size(), 4);
+                EXPECT_GE(tail.size(), 4);
+                EXPECT_TRUE(text.startsWith(head));
+                EXPECT_TRUE(text.endsWith(tail));
+                break;
+            }
         }
     }
 }

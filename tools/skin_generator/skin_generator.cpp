@@ -849,8 +849,8 @@ QImage WindowIcon(int size, Pass& pass) {
 QImage SelectionHighlight(int scale) {
     const zx::pc::ImageSize size = zx::pc::SelectionHighlightSize;
     QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
-    const int grey = zx::pc::kSelectionHighlightGrey;
-    image.fill(QColor(grey, grey, grey));
+    const zx::pc::Rgb c = zx::pc::kSelectionHighlightColour;
+    image.fill(QColor(c.red, c.green, c.blue));
     image.setDevicePixelRatio(scale);
     return image;
 }

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImageReader>
 #include <QGuiApplication>
 #include <QPainter>
@@ -458,6 +459,17 @@ QFont PageFont() {
     font.setPixelSize(14);
     font.setWeight(QFont::Normal);
     return font;
+}
+
+FittedLine FitLine(const QString& text, const QFont& font, int width) {
+    // A text that fits keeps the very font it came with, which a painter takes at no cost.
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) return {font, text};
+    QFont fitted = font;
+    for (int pixels = font.pixelSize() - 1; pixels >= kSmallestTextPixels; --pixels) {
+        fitted.setPixelSize(pixels);
+        if (QFontMetrics(fitted).horizontalAdvance(text) <= width) return {fitted, text};
+    }
+    return {fitted, QFontMetrics(fitted).elidedText(text, Qt::ElideMiddle, width)};
 }
 
 }  // namespace zx

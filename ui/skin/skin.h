@@ -155,6 +155,21 @@ void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, cons
 // lines are 16 pixels apart.
 QFont PageFont();
 
+// The smallest em a text is brought down to so as to fit its box, in page pixels: about 7 points
+// at 96 dots per inch, the least at which the sans face's lower case keeps its shapes at one
+// device pixel to the page pixel. At that size all but the longest two-key labels (15 of the
+// 18,769 pairs of key names, such as "Backspace + Erase EOF") fit whole into a label box.
+constexpr int kSmallestTextPixels = 9;
+
+// A one-line text as it fits a box `width` page pixels wide: in `font` when it fits, else in the
+// largest smaller pixel size down to kSmallestTextPixels that holds it, else at that size with its
+// middle left out, so that both of its ends show.
+struct FittedLine {
+    QFont font;
+    QString shown;
+};
+FittedLine FitLine(const QString& text, const QFont& font, int width);
+
 inline QPoint ToQPoint(const PagePoint& p) { return QPoint(p.x, p.y); }
 QRect ToQRect(const PageRect& r);
 // The device pixels of an area of page pixels at a device pixel ratio (a composed page's size).

@@ -134,6 +134,10 @@ void SkinPage::ClearPadQuality() {
 
 namespace {
 
+// A one-line text keeps clear of its box's edge, and a pixel more, on either side.
+constexpr int kTextInset = 2;
+constexpr qsizetype kFittedLinesKept = 256;
+
 // The mark runs round the item just outside it, where no item's own picture reaches.
 constexpr int kFocusMarkGap = 3;
 const QColor kFocusMarkColour(255, 214, 64);  // the skin's glow
@@ -426,9 +430,21 @@ void SkinPage::FirstPainted() {
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                         const QColor& color) {
     if (text.isEmpty() || OutsideClip(painter, ToQRect(area))) return;
-    painter.setFont(pageFont_);
     painter.setPen(color);
-    painter.drawText(ToQRect(area), flags, text);
+    if (flags & Qt::TextWordWrap) {
+        painter.setFont(pageFont_);
+        painter.drawText(ToQRect(area), flags, text);
+        return;
+    }
+    const int width = area.Width() - 2 * kTextInset;
+    auto fitted = fittedLines_.constFind({text, width});
+    if (fitted == fittedLines_.constEnd()) {
+        // The labels' texts come and go with the keys set: the few in use stay.
+        if (fittedLines_.size() >= kFittedLinesKept) fittedLines_.clear();
+        fitted = fittedLines_.insert({text, width}, FitLine(text, pageFont_, width));
+    }
+    painter.setFont(fitted->font);
+    painter.drawText(ToQRect(area), flags, fitted->shown);
 }
 
 }  // namespace zx

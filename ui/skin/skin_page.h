@@ -4,11 +4,13 @@
 // 7.7 MB for each page).
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QKeyEvent>
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "device/pad_quality.h"
@@ -217,7 +219,9 @@ protected:
     void PressCommand(int command, const PageRect& repaint);
     // The gauge as assistive technology sees it.
     PageItem GaugeItem(const PageRect& bar) const;
-    // Text drawn straight onto the skin, as the transparent controls of the page would.
+    // Text drawn straight onto the skin, as the transparent controls of the page would. A one-line
+    // text wider than its box is fitted to it (FitLine), never cut at both ends; a wrapped one is
+    // fitted by its wrapping.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
 
@@ -267,6 +271,9 @@ private:
     QString notice_;
     bool takingFocus_ = false;  // within FocusTaken
     QRegion pending_;
+    // One-line texts as fitted to boxes of a width: the labels are drawn at every compose, and
+    // measuring them there would cost more than the rest of their drawing.
+    QHash<std::pair<QString, int>, FittedLine> fittedLines_;
 };
 
 }  // namespace zx
