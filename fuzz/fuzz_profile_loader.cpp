@@ -1,7 +1,7 @@
 // Feeds arbitrary file contents to Load Profile through the real file system and checks that an
 // exactly-64-byte file is taken as a profile, byte for byte, a good settings file as one, and that
 // anything else changes nothing but one message: the settings file's refusal for JSON naming a
-// format, "Corrupted File!" for everything else.
+// format or text naming ours, "Corrupted File!" for everything else.
 // Each input is also loaded cut or padded to 64 bytes, so the accepting path sees fuzzed bytes
 // from the first run on.
 #include <algorithm>
@@ -59,8 +59,10 @@ void Check(bool condition) {
     if (!condition) std::abort();
 }
 
-// Told apart from the reader's own test: the whole text parsed into a document.
+// Told apart from the reader's own test: the whole text parsed into a document naming a format, or
+// any text naming ours (a settings file someone mistyped).
 bool NamesAFormat(std::string_view text) {
+    if (text.find("\"zephyrix-settings\"") != std::string_view::npos) return true;
     const nlohmann::json document = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (!document.is_object()) return false;
     const auto format = document.find("format");

@@ -458,9 +458,11 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
         }
     }
     // A settings file is a JSON object naming its format; a profile that lost or gained a byte
-    // may well begin with '{' (F12's code) and is still a damaged profile.
+    // may well begin with '{' (F12's code) and is still a damaged profile. A text that names our
+    // format but does not parse is a settings file someone mistyped: it is told where.
     std::string whyNot;
-    if (!ReadsAsSettingsFile(text, &whyNot)) {
+    const bool namesOurFormat = text.find(std::string("\"") + kSettingsFormatName + "\"") != std::string::npos;
+    if (!namesOurFormat && !ReadsAsSettingsFile(text, &whyNot)) {
         const std::size_t start = text.find_first_not_of(" \t\r\n");
         input.detail = start != std::string::npos && text[start] == '{'
                            ? "a profile is exactly 64 bytes, and this is no settings file: " + whyNot

@@ -145,8 +145,9 @@ TEST(SettingsFileInWindow, AFileThatIsRefusedChangesNoPage) {
     } cases[] = {
         {"a mapping that repeats a button", WriteSettingsFile(repeated), SettingsFileRefusedText("")},
         {"another version", wrongVersion, SettingsFileRefusedText("")},
-        // Only JSON naming its format is a settings file; what is not JSON is a damaged file.
-        {"JSON cut short", WriteSettingsFile(Edited()).substr(0, 100), ProfileCorruptText},
+        // Only a text naming its format is a settings file; other text is a damaged file.
+        {"a settings file cut short", WriteSettingsFile(Edited()).substr(0, 100), SettingsFileRefusedText("")},
+        {"JSON naming no format", "{\"pc\": {}}", ProfileCorruptText},
         {"a profile of the wrong size", "too short", ProfileCorruptText},
     };
     FileRig rig;
