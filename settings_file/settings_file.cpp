@@ -378,7 +378,7 @@ SettingsParse ParseSettingsFile(std::string_view text) {
             // The library's text after its own tag: where the text stopped making sense, and why.
             std::string why = e.what();
             if (const auto tagEnd = why.find("] "); tagEnd != std::string::npos) why.erase(0, tagEnd + 2);
-            Refuse("not a settings file: " + Printable(why, 200));
+            Refuse("the text is no valid JSON: " + Printable(why, 200));
         }
         if (!root.is_object()) Refuse("not a settings file: no JSON object");
         const auto format = root.find("format");

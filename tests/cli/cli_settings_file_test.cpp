@@ -79,9 +79,9 @@ TEST(CliSettingsFile, ABadFileIsRefusedWithItsReasonBeforeTheReceiverIsAsked) {
          "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: parse error at line "
          "1, column 4: syntax error"},
         {"cut short", [](const std::string& good) { return good.substr(0, good.size() / 2); },
-         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: "},
+         "the text is no valid JSON: parse error at line "},
         {"a number beyond any", Text("{\"format\": \"zephyrix-settings\", \"version\": 1e999}"),
-         "Corrupted File! (a profile is exactly 64 bytes, and this is no settings file: no JSON: number overflow"},
+         "the text is no valid JSON: number overflow"},
         {"ill-formed UTF-8", Text("{\"format\": \"\xFF\xFE\"}"), "Corrupted File! (a profile is exactly 64 bytes, "},
         {"nested deep",
          Text("{\"format\": \"zephyrix-settings\", \"version\": " + std::string(100000, '[') +
