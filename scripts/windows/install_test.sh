@@ -108,9 +108,9 @@ query 'HKCU\Software\Classes\.map' >/dev/null && fail "the .map association is s
 step "uninstall entry and .map association removed"
 
 # Who opens .map, set up before installing: the user's classes, the machine's, a choice made in
-# Explorer's Open with ("-": none). The installer runs silently with the switch given (and again,
-# over itself, with the second), then another program may take .map; the user's .map after the
-# install and after the uninstall.
+# Explorer's Open with ("-": none). The installer runs silently with the switch given (and, with
+# /S under "again", once more over itself), then another program may take .map; the user's .map
+# is checked before and after the uninstall.
 user_choice='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.map\UserChoice'
 set_default() {
   if [ "$2" = - ]; then
@@ -119,7 +119,7 @@ set_default() {
     wine reg add "$1\Software\Classes\.map" /ve /d "$2" /f >/dev/null 2>&1 || fail "cannot set $1's .map"
   fi
 }
-#  user's      machine's  Open with  switch        again with  taken by    user's after install  after uninstall
+#  user's      machine's  Open with  switch        again       taken by    before uninstall      after uninstall
 cases=(
   "Other.map   -          -          -             -           -           Other.map             Other.map"
   "-           Other.map  -          -             -           -           -                     -"
@@ -133,17 +133,17 @@ cases=(
 )
 for row in "${cases[@]}"; do
   read -r user machine choice switch again taker installed uninstalled <<<"$row"
-  what="user's .map $user, machine's $machine, Open with $choice; /S $switch"
-  [ "$again" = - ] || what="$what, then /S"
-  [ "$taker" = - ] || what="$what, then $taker took it"
+  args=(/S)
+  [ "$switch" = - ] || args+=("$switch")
+  what="user's .map $user, machine's $machine, Open with $choice; installed with ${args[*]}"
+  [ "$again" = - ] || what="$what, then with /S"
+  [ "$taker" = - ] || what="$what, then $taker took .map"
   set_default HKCU "$user"
   set_default HKLM "$machine"
   wine reg delete "$user_choice" /f >/dev/null 2>&1 || true
   if [ "$choice" != - ]; then
     wine reg add "$user_choice" /v ProgId /d "$choice" /f >/dev/null 2>&1 || fail "cannot set the Open with choice"
   fi
-  args=(/S)
-  [ "$switch" = - ] || args+=("$switch")
   wine "$setup" "${args[@]}" || fail "$what: the installer exited with $?"
   wineserver -w
   if [ "$again" != - ]; then
@@ -151,7 +151,7 @@ for row in "${cases[@]}"; do
     wineserver -w
   fi
   [ "$taker" = - ] || set_default HKCU "$taker"
-  [ "$(map_default HKCU)" = "$installed" ] || fail "$what: after the install .map is $(map_default HKCU), not $installed"
+  [ "$(map_default HKCU)" = "$installed" ] || fail "$what: before the uninstall .map is $(map_default HKCU), not $installed"
   if [ "$installed" = ZephyrixConfig.map ]; then
     query "$progid\shell\open\command" /ve | grep -qF 'Zephyrix_Config.exe" "%1"' || fail "$what: no open command"
   elif [ "$taker" = - ]; then
@@ -162,7 +162,7 @@ for row in "${cases[@]}"; do
   [ "$(map_default HKCU)" = "$uninstalled" ] || fail "$what: after the uninstall .map is $(map_default HKCU), not $uninstalled"
   [ "$(map_default HKLM)" = "$machine" ] || fail "$what: the machine's .map changed to $(map_default HKLM)"
   query "$progid" >/dev/null && fail "$what: $progid is still there after the uninstall"
-  step "$what: .map $installed after the install, $uninstalled after the uninstall"
+  step "$what: .map $installed, then $uninstalled after the uninstall"
 done
 set_default HKCU -
 set_default HKLM -
