@@ -119,11 +119,24 @@ save_and_expect() {
   [ "$main" = "$1" ] && [ "$hold" = "$2" ] || fail "the receiver holds $main/$hold for Dpad UP, not $1/$2"
   step "the receiver holds $1/$2 for Dpad UP"
 }
-# Left Ctrl held with the key $1 captured on Dpad UP.
+# While a capture runs, its hint fills three lines, the only hint that long: white text in the
+# hint's third line (page 172,575 to 500,589), plain grey there otherwise.
+capture_shown() {
+  [ "$(import -window "$window" -crop 328x14+172+575 ppm:- 2>/dev/null |
+       convert - -colorspace gray -format '%[fx:maxima > 0.7]' info: 2>/dev/null)" = 1 ]
+}
+capture_gone() { ! capture_shown; }
+# Left Ctrl held with the key $1 captured on Dpad UP: the keys go once the page shows the capture
+# started. The page asks whether Ctrl is down as it takes the key, which may be well after the key
+# was sent, so Ctrl stays down, as a hand would hold it, until the page shows that the second
+# click ended the capture.
 capture_ctrl_key() {
   click 69 146
-  xdotool keydown Control_L key "$1" keyup Control_L
+  wait_for 30 capture_shown || fail "a click on the Dpad UP label did not start a capture within 30 s"
+  xdotool keydown Control_L key "$1"
   click 69 146
+  wait_for 30 capture_gone || fail "a second click on the Dpad UP label did not end the capture within 30 s"
+  xdotool keyup Control_L
 }
 
 step "assigning left Ctrl + A to Dpad UP and saving"
