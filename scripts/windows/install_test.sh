@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the setup program silently into a fresh Wine prefix, checks what it put there, then
 # runs the installed program as a person would, uninstalls it silently and checks that all of it is
-# gone except a user's file.
+# gone except a user's file. Then, for each way .map can be set up before, installs and uninstalls
+# again and checks who opens .map after each.
 #   scripts/windows/install_test.sh <setup.exe> <packed folder> <wine prefix>
 set -euo pipefail
 setup=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
@@ -32,6 +33,16 @@ shortcut="$(unix_path APPDATA)/Microsoft/Windows/Start Menu/Programs/Zephyrix Co
 [ "$instdir" != "/Programs/Zephyrix Config" ] || fail "no %LOCALAPPDATA% in the prefix"
 wineserver -w
 
+query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
+# The default value of <hive>\Software\Classes\.map, or "-" where there is none.
+map_default() {
+  local value
+  value=$(query "$1\Software\Classes\.map" /ve | sed -n 's/^ *(Default) *REG_SZ *//p')
+  [ -n "$value" ] && [ "$value" != "(value not set)" ] || value=-
+  printf '%s\n' "$value"
+}
+[ "$(map_default HKCU)/$(map_default HKLM)" = -/- ] || fail "the fresh prefix has a .map association already"
+
 wine "$setup" /S || fail "the installer exited with $?"
 wineserver -w
 step "silent install done"
@@ -48,7 +59,6 @@ step "${#files[@]} files and uninstall.exe in ${instdir#"$WINEPREFIX"/}"
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 step "Start-menu shortcut: ${shortcut#"$WINEPREFIX"/}"
 
-query() { wine reg query "$@" 2>/dev/null | tr -d '\r'; }
 entry=$(query "$key") || fail "no uninstall entry $key"
 for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize UninstallString \
              QuietUninstallString NoModify NoRepair; do
@@ -56,7 +66,7 @@ for value in DisplayName DisplayVersion Publisher DisplayIcon EstimatedSize Unin
 done
 step "uninstall entry: $(grep -o 'DisplayName.*' <<<"$entry" | sed 's/  */ /g'), $(grep -o 'DisplayVersion.*' <<<"$entry" | sed 's/  */ /g')"
 
-query 'HKCU\Software\Classes\.map' /ve | grep -q 'ZephyrixConfig.map' || fail ".map is not associated"
+[ "$(map_default HKCU)" = ZephyrixConfig.map ] || fail ".map, which no program had, is not associated"
 query "$progid\\shell\\open\\command" /ve | grep -qF 'Zephyrix_Config.exe" "%1"' ||
   fail "the .map open command does not start the program with the file"
 step ".map opens with the program"
@@ -96,4 +106,72 @@ query "$key" >/dev/null && fail "the uninstall entry is still there"
 query "$progid" >/dev/null && fail "$progid is still there"
 query 'HKCU\Software\Classes\.map' >/dev/null && fail "the .map association is still there"
 step "uninstall entry and .map association removed"
+
+# Who opens .map, set up before installing: the user's classes, the machine's, a choice made in
+# Explorer's Open with ("-": none). The installer runs silently with the switch given (and, with
+# /S under "again", once more over itself), then another program may take .map; the user's .map
+# is checked before and after the uninstall.
+user_choice='HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\FileExts\.map\UserChoice'
+set_default() {
+  if [ "$2" = - ]; then
+    wine reg delete "$1\Software\Classes\.map" /f >/dev/null 2>&1 || true
+  else
+    wine reg add "$1\Software\Classes\.map" /ve /d "$2" /f >/dev/null 2>&1 || fail "cannot set $1's .map"
+  fi
+}
+#  user's      machine's  Open with  switch        again       taken by    before uninstall      after uninstall
+cases=(
+  "Other.map   -          -          -             -           -           Other.map             Other.map"
+  "-           Other.map  -          -             -           -           -                     -"
+  "-           -          Other.map  -             -           -           -                     -"
+  "-           -          -          /ASSOCIATE=0  -           -           -                     -"
+  "Other.map   -          -          /ASSOCIATE=1  -           -           ZephyrixConfig.map    Other.map"
+  "-           Other.map  -          /ASSOCIATE=1  -           -           ZephyrixConfig.map    -"
+  "Other.map   -          -          /ASSOCIATE=1  /S          -           ZephyrixConfig.map    Other.map"
+  "Other.map   -          -          /ASSOCIATE=0  /S          -           Other.map             Other.map"
+  "Other.map   -          -          /ASSOCIATE=1  -           Third.map   Third.map             Third.map"
+)
+for row in "${cases[@]}"; do
+  read -r user machine choice switch again taker installed uninstalled <<<"$row"
+  args=(/S)
+  [ "$switch" = - ] || args+=("$switch")
+  what="user's .map $user, machine's $machine, Open with $choice; installed with ${args[*]}"
+  [ "$again" = - ] || what="$what, then with /S"
+  [ "$taker" = - ] || what="$what, then $taker took .map"
+  set_default HKCU "$user"
+  set_default HKLM "$machine"
+  wine reg delete "$user_choice" /f >/dev/null 2>&1 || true
+  if [ "$choice" != - ]; then
+    wine reg add "$user_choice" /v ProgId /d "$choice" /f >/dev/null 2>&1 || fail "cannot set the Open with choice"
+  fi
+  wine "$setup" "${args[@]}" || fail "$what: the installer exited with $?"
+  wineserver -w
+  if [ "$again" != - ]; then
+    wine "$setup" /S || fail "$what: the installer over itself exited with $?"
+    wineserver -w
+  fi
+  [ "$taker" = - ] || set_default HKCU "$taker"
+  [ "$(map_default HKCU)" = "$installed" ] || fail "$what: before the uninstall .map is $(map_default HKCU), not $installed"
+  if [ "$installed" = ZephyrixConfig.map ]; then
+    query "$progid\shell\open\command" /ve | grep -qF 'Zephyrix_Config.exe" "%1"' || fail "$what: no open command"
+  elif [ "$taker" = - ]; then
+    query "$progid" >/dev/null && fail "$what: $progid was written though .map was left alone"
+  fi
+  wine "$instdir/uninstall.exe" /S || fail "$what: the uninstaller exited with $?"
+  wineserver -w
+  [ "$(map_default HKCU)" = "$uninstalled" ] || fail "$what: after the uninstall .map is $(map_default HKCU), not $uninstalled"
+  [ "$(map_default HKLM)" = "$machine" ] || fail "$what: the machine's .map changed to $(map_default HKLM)"
+  query "$progid" >/dev/null && fail "$what: $progid is still there after the uninstall"
+  step "$what: .map $installed, then $uninstalled after the uninstall"
+done
+set_default HKCU -
+set_default HKLM -
+wine reg delete "$user_choice" /f >/dev/null 2>&1 || true
+
+status=0
+wine "$setup" /S /ASSOCIATE=yes || status=$?
+wineserver -w
+[ "$status" -eq 2 ] || fail "the installer with /ASSOCIATE=yes exited with $status, not 2"
+query "$key" >/dev/null && fail "the installer with /ASSOCIATE=yes installed"
+step "/ASSOCIATE=yes is refused with status 2, nothing installed"
 step "OK"

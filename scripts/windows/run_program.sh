@@ -16,6 +16,16 @@ work=$(cd "$work" && pwd)
 fail() { echo "windows program: $*" >&2; exit 1; }
 trap 'echo "windows program: a step failed at line $LINENO" >&2' ERR
 step() { echo "windows program: $*" >&2; }
+# Polls until "$@" succeeds, for at most $1 seconds; non-zero when it never did. The pause between
+# two tries only keeps the poll from taking a processor.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
 
 source "$(dirname "$0")/../lib.sh"
 program=""
@@ -47,6 +57,12 @@ ZEPHYRIX_SIM_STATE=$(winepath -w "$state")
 
 caption="Zephyrix Pro Setup Utility"
 find_window() { xdotool search --name "^$caption\$" 2>/dev/null | head -n 1 || true; }
+# The program's message boxes carry its name as their title.
+box_shown() { xdotool search --onlyvisible --name '^Zephyrix_Config$' >/dev/null 2>&1; }
+box_gone() { ! box_shown; }
+# Without a window manager the X input focus follows the pointer, and Wine hands each key to the
+# window Windows has given the focus: a box or dialog takes it before it is shown, so the keys sent
+# once it shows are its.
 
 # The first instance alone serves the control pipe and traces the receiver's requests.
 control='\\.\pipe\zephyrix-test-'$$
@@ -58,17 +74,26 @@ ZEPHYRIX_SIM_CONTROL=$control ZEPHYRIX_SIM_TRACE=$(winepath -w "$trace") \
   wine "$folder/Zephyrix_Config.exe" >"$work/first.log" 2>&1 &
 program=$!
 window=""
-for _ in $(seq 600); do
-  window=$(find_window)
-  [ -n "$window" ] && break
+window_up() {
   kill -0 "$program" 2>/dev/null || fail "the program ended before its window appeared: $(tail -n 5 "$work/first.log")"
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window captioned \"$caption\""
-# The receiver's first load has run once its memory image exists.
-for _ in $(seq 300); do [ -s "$state" ] && break; sleep 0.1; done
-sleep 1
-import -window "$window" "$shot"
+  window=$(find_window)
+  [ -n "$window" ]
+}
+wait_for 60 window_up || fail "no window captioned \"$caption\" within 60 s"
+# A connection's reads end with the PS3 firing byte (memory offset 0x8E).
+connections() { grep -c 'GET value=03EE index=008E ' "$trace" 2>/dev/null || true; }
+connected() { [ "$(connections)" -gt "$1" ]; }
+wait_for 60 connected 0 || fail "the first connection did not read the receiver within 60 s (trace: $trace)"
+# The window shows a connected receiver once the gauge's number box (page 316,162 to 362,178,
+# read inside its outline), empty until then, holds digits: light on dark (an unpainted window
+# is one colour throughout).
+number_shown() {
+  import -window "$window" "$work/grab.ppm" 2>/dev/null || return 1
+  [ "$(convert "$work/grab.ppm" -crop 42x12+318+164 -colorspace gray -format '%[fx:maxima > 0.7 && minima < 0.3]' info:)" = 1 ]
+}
+wait_for 60 number_shown || fail "the gauge showed no number within 60 s"
+convert "$work/grab.ppm" "$shot"
+rm -f "$work/grab.ppm"
 step "window $window is up; screenshot in $shot"
 
 # Page coordinates to the screen: the page fills the client area, whose origin is found from
@@ -78,40 +103,43 @@ frame_x=$X frame_y=$Y
 border=$(( (WIDTH - 800) / 2 ))
 client_x=$((frame_x + border))
 client_y=$((frame_y + HEIGHT - 600 - border))
-click() {
-  xdotool mousemove "$((client_x + $1))" "$((client_y + $2))"
-  sleep 0.2
-  xdotool click 1
-  sleep 0.3
-}
-# SAVE, the success box answered with Enter, then Dpad UP's two bytes in the receiver's memory
-# must be $1/$2.
+# The X server hands the program its input in the order sent, so one step follows the last
+# without a pause: the press carries its own position, and the page acts on the press.
+click() { xdotool mousemove "$((client_x + $1))" "$((client_y + $2))" click 1; }
+# SAVE, the box it ends with answered with Enter, then Dpad UP's two bytes in the receiver's
+# memory must be $1/$2.
 save_and_expect() {
   click 551 561
-  sleep 1
+  wait_for 60 box_shown || fail "no message box after SAVE within 60 s"
   xdotool key Return
-  sleep 1
+  wait_for 30 box_gone || fail "Enter did not close the message box after SAVE within 30 s"
   local main hold
   main=$(od -An -tx1 -j $((0x3E + 15)) -N1 "$state" | tr -d ' ')
   hold=$(od -An -tx1 -j $((0x3E + 47)) -N1 "$state" | tr -d ' ')
   [ "$main" = "$1" ] && [ "$hold" = "$2" ] || fail "the receiver holds $main/$hold for Dpad UP, not $1/$2"
   step "the receiver holds $1/$2 for Dpad UP"
 }
-# Left Ctrl held with the key $1 captured on Dpad UP.
+# While a capture runs, its hint fills three lines, the only hint that long: white text in the
+# hint's third line (page 172,575 to 500,589), plain grey there otherwise.
+capture_shown() {
+  [ "$(import -window "$window" -crop 328x14+172+575 ppm:- 2>/dev/null |
+       convert - -colorspace gray -format '%[fx:maxima > 0.7]' info: 2>/dev/null)" = 1 ]
+}
+capture_gone() { ! capture_shown; }
+# Left Ctrl held with the key $1 captured on Dpad UP: the keys go once the page shows the capture
+# started. The page asks whether Ctrl is down as it takes the key, which may be well after the key
+# was sent, so Ctrl stays down, as a hand would hold it, until the page shows that the second
+# click ended the capture.
 capture_ctrl_key() {
   click 69 146
-  xdotool keydown Control_L
-  sleep 0.2
-  xdotool key "$1"
-  sleep 0.2
-  xdotool keyup Control_L
-  sleep 0.2
+  wait_for 30 capture_shown || fail "a click on the Dpad UP label did not start a capture within 30 s"
+  xdotool keydown Control_L key "$1"
   click 69 146
+  wait_for 30 capture_gone || fail "a second click on the Dpad UP label did not end the capture within 30 s"
+  xdotool keyup Control_L
 }
 
 step "assigning left Ctrl + A to Dpad UP and saving"
-xdotool mousemove "$((client_x + 1))" "$((client_y + 599))"
-sleep 0.2
 capture_ctrl_key a
 save_and_expect 41 a2
 
@@ -143,29 +171,29 @@ save_and_expect 44 00
 step "Export all settings... from the window menu, into a name typed in Windows' save dialog"
 exported=$work/exported.json
 rm -f "$exported"
-xdotool mousemove "$((client_x + 700))" "$((client_y + 300))"
-sleep 0.2
-xdotool click 3
-sleep 1
+# The menu is a window of its own, without a name: one more window shown than before.
+shown_count() { xdotool search --onlyvisible --maxdepth 1 --name '' 2>/dev/null | wc -l; }
+shown_before=$(shown_count)
+menu_shown() { [ "$(shown_count)" -gt "$shown_before" ]; }
+xdotool mousemove "$((client_x + 700))" "$((client_y + 300))" click 3
+wait_for 30 menu_shown || fail "no menu after a right click on the window within 30 s"
 [ -n "${ZX_DEBUG_SHOT:-}" ] && import -window root "$ZX_DEBUG_SHOT-menu.png"
 # About, then this entry.
 xdotool key Down Down Return
 dialog=""
-for _ in $(seq 300); do
+dialog_shown() {
   dialog=$(xdotool search --onlyvisible --name '^Export all settings$' 2>/dev/null | head -n 1 || true)
-  [ -n "$dialog" ] && break
-  sleep 0.1
-done
-if [ -z "$dialog" ]; then
+  [ -n "$dialog" ]
+}
+if ! wait_for 30 dialog_shown; then
   [ -n "${ZX_DEBUG_SHOT:-}" ] && import -window root "$ZX_DEBUG_SHOT-nodialog.png"
   names=$(for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do xdotool getwindowname "$w"; done | sort -u | paste -sd'|')
-  fail "no save dialog after the menu's Export all settings... (windows shown: $names)"
+  fail "no save dialog within 30 s of the menu's Export all settings... (windows shown: $names)"
 fi
-sleep 1
 xdotool type --delay 20 "$(winepath -w "$work/exported")"
 xdotool key Return
-for _ in $(seq 300); do [ -s "$exported" ] && break; sleep 0.1; done
-[ -s "$exported" ] || fail "nothing was exported to $exported (\".json\" added to the typed name)"
+exported_written() { [ -s "$exported" ]; }
+wait_for 30 exported_written || fail "nothing was exported to $exported within 30 s (\".json\" added to the typed name)"
 grep -qF "\"block\": \"${hex}\"" "$exported" || fail "the export is not what the PC page shows: $(head -c 400 "$exported")"
 step "exported what the page shows into $exported"
 
@@ -175,24 +203,22 @@ grep -q 'control pipe' "$work/first.log" && fail "$(grep 'control pipe' "$work/f
 # one before, the pipe is busy and the write is tried again. Wine's cmd ends with 0 either way and,
 # having written the line, says "Invalid function." as it fails to cut a pipe to length; a pipe it
 # could not open gets another message.
-send() {
-  local out=""
-  for _ in $(seq 100); do
-    out=$(wine cmd /c "echo $1> $control" 2>&1 | tr -d '\r' | grep -v '^Invalid function\.$' | grep -v '^$') || true
-    [ -z "$out" ] && return 0
-    sleep 0.1
-  done
-  fail "\"$1\" could not be written to $control: $out"
+out=""
+written() {
+  out=$(wine cmd /c "echo $1> $control" 2>&1 | tr -d '\r' | grep -v '^Invalid function\.$' | grep -v '^$') || true
+  [ -z "$out" ]
 }
+send() { wait_for 30 written "$1" || fail "\"$1\" could not be written to $control within 30 s: $out"; }
 probes() { grep -c 'GET value=03BA' "$trace" || true; }
 [ "$(probes)" -gt 0 ] || fail "the trace in $trace has no status probe from the first connect"
-before=$(probes)
+before=$(probes) reads=$(connections)
 send unplug
 send plug
 # Commands act in order; plug on a receiver still plugged would do nothing, so a new connect
-# sequence, with its status probe, shows both took effect.
-for _ in $(seq 300); do [ "$(probes)" -gt "$before" ] && break; sleep 0.1; done
-[ "$(probes)" -gt "$before" ] || fail "no new status probe in $trace after unplug and plug"
+# sequence, with its status probe, shows both took effect; the page is edited once it has read.
+probed_again() { [ "$(probes)" -gt "$before" ]; }
+wait_for 30 probed_again || fail "no new status probe in $trace within 30 s of unplug and plug"
+wait_for 30 connected "$reads" || fail "the new connection did not read the receiver within 30 s (trace: $trace)"
 step "the window connected again ($(probes) status probes in the trace)"
 
 step "assigning left Ctrl + C to Dpad UP after the replug and saving"
@@ -201,7 +227,7 @@ save_and_expect 43 a2
 
 step "EXIT"
 click 737 561
-for _ in $(seq 300); do kill -0 "$program" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program" 2>/dev/null && fail "EXIT did not end the program"
+ended() { ! kill -0 "$program" 2>/dev/null; }
+wait_for 30 ended || fail "EXIT did not end the program within 30 s"
 program=""
 step "all done"
