@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/special_files.h"
+
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -666,22 +668,11 @@ TEST_F(ProfileFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
     }
 }
 
-// Makes something other than a regular file under `path`; false when this user cannot.
-using Maker = bool (*)(const std::string& path);
-bool MakeFolder(const std::string& path) { return fs::create_directory(path); }
-bool MakePipe(const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }
-bool MakeSocket(const std::string& path) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    if (fd < 0 || path.size() >= sizeof address.sun_path) return false;
-    path.copy(address.sun_path, path.size());
-    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return bound;
-}
-// A device of our own (the null device's numbers), so that nothing the system uses is at stake.
-bool MakeDevice(const std::string& path) { return ::mknod(path.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }
+using testing::MakeDevice;
+using testing::MakeFolder;
+using testing::Maker;
+using testing::MakePipe;
+using testing::MakeSocket;
 
 TEST_F(ProfileFile, OnlyARegularFileOrANewNameIsWrittenAndEverythingElseStays) {
     const struct {
