@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "support/special_files.h"
-
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -13,11 +11,10 @@
 #include <vector>
 
 #ifndef _WIN32
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <sys/un.h>
 #include <unistd.h>
+
+#include "support/special_files.h"
 #endif
 
 #include "pc/key_names.h"
