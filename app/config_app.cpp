@@ -22,7 +22,7 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
-#include "app/main_dlg.h"
+#include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/startup_warmup.h"
 #include "app/window_lock.h"
@@ -111,7 +111,7 @@ QString ProfileArgument(const QStringList& arguments) {
     return QFileInfo(file).absoluteFilePath();
 }
 
-int CBtnConfigApp::InitInstance(int& argc, char** argv) {
+int ConfigApp::InitInstance(int& argc, char** argv) {
     const QString openPath = ProfileArgument(ProgramArguments(argc, argv));
     // The first start to claim the name is the instance; any other asks it to come forward (and
     // open the file) and ends with nothing of its own made.
@@ -124,16 +124,16 @@ int CBtnConfigApp::InitInstance(int& argc, char** argv) {
     WindowLock windowLock;
     const bool receiverFree = windowLock.TakeOrWait();
     return RunMainWindow(
-        [&windowLock, receiverFree](CMainDlg& main) {
+        [&windowLock, receiverFree](MainWindow& main) {
             if (receiverFree) return;
             std::fputs("Zephyrix_Config: a zephyrix command is using the receiver; waiting for it to finish\n", stderr);
             main.WaitForConsoleRun();
-            QObject::connect(&windowLock, &WindowLock::taken, &main, &CMainDlg::ConsoleRunEnded);
+            QObject::connect(&windowLock, &WindowLock::taken, &main, &MainWindow::ConsoleRunEnded);
         },
         &claim, openPath);
 }
 
-int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, InstanceClaim* claim,
+int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, InstanceClaim* claim,
                                  const QString& openPath) {
     InstallPageAccessibility();
     // The pictures are decoded beside the rest of start-up, the first page's first; the main
@@ -178,7 +178,7 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, Ins
     }
 
     {
-        CMainDlg main(context);
+        MainWindow main(context);
         // The driver's arrivals and removals come to the main window as the system's own messages.
         std::unique_ptr<QtDeviceWatch> deviceWatch;
         if (driver) {
@@ -187,9 +187,9 @@ int CBtnConfigApp::RunMainWindow(const std::function<void(CMainDlg&)>& made, Ins
             });
         }
         // The dialog's result is not used: the program ends the same whichever way it ended.
-        QObject::connect(&main, &CMainDlg::ended, qApp, [] { QApplication::quit(); });
+        QObject::connect(&main, &MainWindow::ended, qApp, [] { QApplication::quit(); });
         if (made) made(main);
-        main.OnInitDialog();
+        main.SetUp();
         LoadPageFont();
         main.show();
         main.raise();

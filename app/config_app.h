@@ -8,10 +8,10 @@
 
 namespace zx {
 
-class CMainDlg;
+class MainWindow;
 class InstanceClaim;
 
-class CBtnConfigApp {
+class ConfigApp {
 public:
     // Start-up: a running instance is brought forward and this start ends; otherwise the
     // receiver backend is chosen, the main window runs, and everything stops before return.
@@ -20,7 +20,7 @@ public:
     // receiver backend, the main window's run and the stop. `made` sees the window before its
     // initialisation. The window answers later starts through `claim` when given.
     // `openPath`: a profile to load once the window is up.
-    static int RunMainWindow(const std::function<void(CMainDlg&)>& made = {}, InstanceClaim* claim = nullptr,
+    static int RunMainWindow(const std::function<void(MainWindow&)>& made = {}, InstanceClaim* claim = nullptr,
                              const QString& openPath = {});
 };
 

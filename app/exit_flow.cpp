@@ -6,17 +6,14 @@ const char* const ExitQuestionText = "Save the new settings into Zephyrix?";
 const char* const ExitUnpluggedText =
     "Your changes have not been saved into the receiver, which is not connected. Exit anyway?";
 
-std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                               const std::vector<ExitArea>& inSaveOrder) {
-    constexpr int kNothingUnsaved = 0;
-    constexpr int kSaved = static_cast<int>(BoxAnswer::Yes);
-    constexpr int kLeftUnsaved = static_cast<int>(BoxAnswer::No);
+std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+                                      const std::vector<ExitArea>& inSaveOrder) {
     bool unsaved = false;
     for (const ExitArea& area : inSaveOrder) unsaved = unsaved || area.unsaved();
-    if (!unsaved) return kNothingUnsaved;
+    if (!unsaved) return ExitResult::NothingUnsaved;
 
     if (!state.DeviceConnected) {
-        if (boxes.AskYesNo(ExitUnpluggedText) == BoxAnswer::Yes) return kLeftUnsaved;
+        if (boxes.AskYesNo(ExitUnpluggedText) == BoxAnswer::Yes) return ExitResult::LeftUnsaved;
         return std::nullopt;
     }
     switch (boxes.AskYesNoCancel(ExitQuestionText)) {
@@ -31,10 +28,10 @@ std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, M
                 if (area.unsaved() && !area.save()) saved = false;
             if (!saved) return std::nullopt;
             pause.KeepPaused();
-            return kSaved;
+            return ExitResult::Saved;
         }
         case BoxAnswer::No:
-            return kLeftUnsaved;
+            return ExitResult::LeftUnsaved;
         default:
             return std::nullopt;
     }

@@ -24,11 +24,17 @@ struct ExitArea {
     std::function<bool()> save;
 };
 
-// The result to end the main window with: 0 when nothing was unsaved, Yes (6) after every save went
-// through, No (7) when the user chose to leave unsaved changes behind. Nothing: the program goes
-// on (Cancel, No to leaving without a receiver, or a save that failed and has said why); the
-// receiver then reads reports again as after SAVE.
-std::optional<int> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+// How the program ends.
+enum class ExitResult {
+    NothingUnsaved,
+    Saved,        // every save went through
+    LeftUnsaved,  // the user chose to leave unsaved changes behind
+};
+
+// How the exit ends the program; nothing when the program goes on (Cancel, No to leaving without a
+// receiver, or a save that failed and has said why), and the receiver then reads reports again as
+// after SAVE.
+std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
                                const std::vector<ExitArea>& inSaveOrder);
 
 }  // namespace zx

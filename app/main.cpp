@@ -1,6 +1,6 @@
 #include "app/config_app.h"
 
 int main(int argc, char** argv) {
-    zx::CBtnConfigApp app;
+    zx::ConfigApp app;
     return app.InitInstance(argc, argv);
 }

@@ -16,12 +16,12 @@ ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state, Message
 
 bool ReportTransport::ShouldRepeat(Retry retry, uint32_t error) const {
     switch (retry) {
-        case Retry::None:
+        case Retry::Never:
             return false;
-        case Retry::RuleA:
-            // The errors of a handle or a device that is gone: kInvalidFunction to kInvalidHandle.
+        case Retry::UnlessDeviceGone:
+            // kInvalidFunction to kInvalidHandle, and kDevNotExist, are what a gone handle answers.
             return !((error >= err::kInvalidFunction && error <= err::kInvalidHandle) || error == err::kDevNotExist);
-        case Retry::RuleB:
+        case Retry::UnlessNoSuchRequest:
             return !(error == err::kInvalidFunction || error == err::kFileNotFound);
     }
     return false;
@@ -59,7 +59,7 @@ Result ReportTransport::Run(const Exchange& exchange) {
 
 Result ReportTransport::ProbeStatus(bool& ready) {
     std::lock_guard<std::recursive_mutex> lock(busy_);
-    const Result r = Run({kStatusReport, 0, kStatusReplyLength, Direction::Read, Retry::RuleA, false});
+    const Result r = Run({kStatusReport, 0, kStatusReplyLength, Direction::Read, Retry::UnlessDeviceGone, false});
     if (r != kResultOk) return r;
     if (out_[0] == kStatusReady) {
         ready = true;
@@ -72,7 +72,7 @@ Result ReportTransport::ProbeStatus(bool& ready) {
 }
 
 Result ReportTransport::SendOutputReport() {
-    return Run({kOutputReport, 0, kOutputReportLength, Direction::Write, Retry::None, false},
+    return Run({kOutputReport, 0, kOutputReportLength, Direction::Write, Retry::Never, false},
                [this] { std::fill_n(request_.data.begin(), kOutputReportLength, 0); });
 }
 
@@ -81,9 +81,9 @@ Result ReportTransport::SwitchStream(const StreamPayload& payload, Retry retry) 
                [&] { std::copy(payload.begin(), payload.end(), request_.data.begin()); });
 }
 
-Result ReportTransport::EnableDevice() { return SwitchStream(kEnableData, Retry::None); }
+Result ReportTransport::EnableDevice() { return SwitchStream(kEnableData, Retry::Never); }
 
-Result ReportTransport::QuiesceDevice() { return SwitchStream(kQuiesceData, Retry::RuleA); }
+Result ReportTransport::QuiesceDevice() { return SwitchStream(kQuiesceData, Retry::UnlessDeviceGone); }
 
 Result ReportTransport::ReadDeviceInfo(DeviceInfoBytes& info) {
     return ReadMemory(mem::kDeviceInfo, static_cast<uint16_t>(info.size()), info.data());
@@ -92,28 +92,28 @@ Result ReportTransport::ReadDeviceInfo(DeviceInfoBytes& info) {
 Result ReportTransport::ReadMemory(uint16_t offset, uint16_t length, uint8_t* bytes) {
     if (length > kReportDataSize) return kResultWrongCount;
     std::lock_guard<std::recursive_mutex> lock(busy_);
-    const Result r = Run({kMemoryReport, offset, length, Direction::Read, Retry::None, true});
+    const Result r = Run({kMemoryReport, offset, length, Direction::Read, Retry::Never, true});
     if (r == kResultOk) std::memcpy(bytes, out_.data(), length);
     return r;
 }
 
 Result ReportTransport::WriteMemory(uint16_t offset, uint16_t length, const uint8_t* bytes) {
     if (length > kReportDataSize) return kResultWrongCount;
-    return Run({kMemoryReport, offset, length, Direction::Write, Retry::None, true},
+    return Run({kMemoryReport, offset, length, Direction::Write, Retry::Never, true},
                [&] { std::memcpy(request_.data.data(), bytes, length); });
 }
 
 Result ReportTransport::ReadPcBlock(PcBlockBytes& block) {
     std::lock_guard<std::recursive_mutex> lock(busy_);
     const Result r =
-        Run({kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Read, Retry::RuleB, true});
+        Run({kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Read, Retry::UnlessNoSuchRequest, true});
     if (r == kResultOk) std::memcpy(block.data(), out_.data(), kPcBlockSize);
     return r;
 }
 
 Result ReportTransport::WritePcBlock() {
     return Run(
-        {kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Write, Retry::RuleA, true},
+        {kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Write, Retry::UnlessDeviceGone, true},
         [this] { std::memcpy(request_.data.data(), state_.PcBlock.data(), kPcBlockSize); });
 }
 

@@ -48,7 +48,13 @@ public:
     void PauseReportReading();
 
 private:
-    enum class Retry { None, RuleA, RuleB };
+    // When a failed exchange is sent again (up to kMaxAttempts, and never once the device is
+    // missing or the worker stops).
+    enum class Retry {
+        Never,
+        UnlessDeviceGone,     // any error but those of a handle or device that no longer exists
+        UnlessNoSuchRequest,  // any error but an unknown request or a path that is not there
+    };
     enum class Direction { Read, Write };
     struct Exchange {
         uint16_t value;

@@ -27,7 +27,7 @@
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
 #include "app/config_app.h"
-#include "app/main_dlg.h"
+#include "app/main_window.h"
 
 namespace {
 
@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         std::fputs("zx_startup_probe: no first paint within 60 seconds\n", stderr);
         std::_Exit(3);
     });
-    zx::CMainDlg* tool = nullptr;
+    zx::MainWindow* tool = nullptr;
     FirstPaint watcher([&] {
         if (!tool) {
             Report();
@@ -122,13 +122,13 @@ int main(int argc, char** argv) {
         }
         // The user's first switch comes well after start-up; by then nothing is left to decode.
         QTimer::singleShot(1000, [&] {
-            auto& ps3 = tool->Ps3Page();
+            auto& ps3 = tool->PageOf<Ps3Page>();
             // The tab release shows the page and hides the other; then comes its first paint. The
             // switch and the compose it is held against start from the same cold caches: compared
             // warm with warm, or a cold switch with a warm compose, the figure says more about the
             // cache than about the page.
             ps3.show();
-            tool->PcPage().hide();
+            tool->PageOf<PcPage>().hide();
             EvictCaches();
             const double firstPaint = MicrosecondsOf([&] { ps3.RepaintNow(); });
             // The program's memory before the compose below makes an image of its own.
@@ -150,10 +150,10 @@ int main(int argc, char** argv) {
         window.show();
         return QApplication::exec();
     }
-    return zx::CBtnConfigApp::RunMainWindow([&](zx::CMainDlg& main) {
+    return zx::ConfigApp::RunMainWindow([&](zx::MainWindow& main) {
         tool = &main;
         // A keyboard-filter lock of its own: a running tool of the same user would end the PC page.
-        main.PcPage().SetHookLockName(QStringLiteral("KbdHook-probe-%1").arg(QCoreApplication::applicationPid()));
-        main.PcPage().installEventFilter(&watcher);
+        main.PageOf<PcPage>().SetHookLockName(QStringLiteral("KbdHook-probe-%1").arg(QCoreApplication::applicationPid()));
+        main.PageOf<PcPage>().installEventFilter(&watcher);
     });
 }

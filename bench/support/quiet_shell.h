@@ -6,7 +6,7 @@
 
 #include "platform/fs/std_file_system.h"
 #include "platform/receiver/sim/sim_receiver.h"
-#include "app/main_dlg.h"
+#include "app/main_window.h"
 
 namespace zx::bench {
 
@@ -29,8 +29,8 @@ struct QuietShell {
         transport = std::make_unique<ReportTransport>(*sim, state, boxes);
         context = std::make_unique<PageContext>(
             PageContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}});
-        main = std::make_unique<CMainDlg>(*context);
-        main->OnInitDialog();
+        main = std::make_unique<MainWindow>(*context);
+        main->SetUp();
     }
     ~QuietShell() { main.reset(); }
 
@@ -42,7 +42,7 @@ struct QuietShell {
     std::unique_ptr<SimReceiver> sim;
     std::unique_ptr<ReportTransport> transport;
     std::unique_ptr<PageContext> context;
-    std::unique_ptr<CMainDlg> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 }  // namespace zx::bench

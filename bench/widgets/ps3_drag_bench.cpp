@@ -18,11 +18,11 @@ namespace {
 struct World : zx::bench::QuietShell {
     World() {
         main->show();
-        main->ShowPage(zx::CMainDlg::kPs3Page);
+        main->ShowPage(zx::MainWindow::kPs3Page);
         QApplication::processEvents();
         Page().repaint();
     }
-    zx::CKeydefDlg& Page() { return main->Ps3Page(); }
+    zx::Ps3Page& Page() { return main->PageOf<Ps3Page>(); }
 };
 
 // Made at the first benchmark, ended before the application object: a shown window must not
@@ -40,7 +40,7 @@ World& TheWorld() {
 // Carries R1 out of the palette for the length of a benchmark, and home again after it.
 class Carry {
 public:
-    explicit Carry(zx::CKeydefDlg& page) : page_(page) {
+    explicit Carry(zx::Ps3Page& page) : page_(page) {
         page_.OnLButtonDown(home_);
         QApplication::processEvents();  // the pick-up's hint is painted before timing starts
     }
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    zx::CKeydefDlg& page_;
+    zx::Ps3Page& page_;
     const QPoint home_{zx::HomeRects[7].left + 15, zx::HomeRects[7].top + 15};
 };
 
@@ -71,7 +71,7 @@ private:
 };
 
 void DragBetween(benchmark::State& s, const QPoint& a, const QPoint& b) {
-    zx::CKeydefDlg& page = TheWorld().Page();
+    zx::Ps3Page& page = TheWorld().Page();
     Carry carry(page);
     if (page.Drag().DragIcon < 0) {
         s.SkipWithError("no icon is carried");
@@ -97,7 +97,7 @@ void BM_Ps3DragStepChangingHighlight(benchmark::State& s) { DragBetween(s, {331,
 BENCHMARK(BM_Ps3DragStepChangingHighlight)->Unit(benchmark::kMicrosecond);
 
 void BM_Ps3FullPagePaint(benchmark::State& s) {
-    zx::CKeydefDlg& page = TheWorld().Page();
+    zx::Ps3Page& page = TheWorld().Page();
     PaintedPixels painted(page);
     for (auto _ : s) page.repaint();
     s.counters["px"] = benchmark::Counter(painted.pixels, benchmark::Counter::kAvgIterations);

@@ -60,12 +60,12 @@ constexpr int kLoadProfileCommand = 3;
 
 }  // namespace
 
-const std::array<CBtnConfigDlg::CommandHandler, pc::kCommandCount> CBtnConfigDlg::CommandHandlers = {
-    &CBtnConfigDlg::SaveToDevice, &CBtnConfigDlg::ResetToDefaults, &CBtnConfigDlg::ExitWithPrompt,
-    &CBtnConfigDlg::LoadProfile,  &CBtnConfigDlg::SaveProfile,
+const std::array<PcPage::CommandHandler, pc::kCommandCount> PcPage::CommandHandlers = {
+    &PcPage::SaveToDevice, &PcPage::ResetToDefaults, &PcPage::ExitWithPrompt,
+    &PcPage::LoadProfile,  &PcPage::SaveProfile,
 };
 
-CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent)
+PcPage::PcPage(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host),
       context_(context),
       model_(context.state),
@@ -78,14 +78,14 @@ CBtnConfigDlg::CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* pare
     SetHistory(history_);
 }
 
-CBtnConfigDlg::~CBtnConfigDlg() {
+PcPage::~PcPage() {
     hook_.Remove();
     // The page's end is the program's end: ask the worker to stop and give it a moment.
     context_.state.StopRequested = true;
     context_.state.WorkerFinishedEvent.Wait(std::chrono::milliseconds(50));
 }
 
-bool CBtnConfigDlg::OnInitDialog() {
+bool PcPage::SetUp() {
     // One keyboard filter per user: a second page finds the lock taken and ends itself.
     if (!hookLock_.Acquire(hookLockName_)) {
         EndPage();
@@ -102,7 +102,7 @@ bool CBtnConfigDlg::OnInitDialog() {
     return true;
 }
 
-void CBtnConfigDlg::LoadSelectionHighlight() {
+void PcPage::LoadSelectionHighlight() {
     selectionHighlight_ = SkinPicture(SelectionHighlightFile()).Pixels();
     if (selectionHighlight_.isNull()) {
         // The bitmap is one flat colour; the page draws the same without it.
@@ -115,33 +115,33 @@ void CBtnConfigDlg::LoadSelectionHighlight() {
     }
 }
 
-void CBtnConfigDlg::EndPage() {
+void PcPage::EndPage() {
     ended_ = true;
     hide();
 }
 
-void CBtnConfigDlg::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_); }
+void PcPage::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_); }
 
-void CBtnConfigDlg::RunCommand(int index) {
+void PcPage::RunCommand(int index) {
     (this->*CommandHandlers[index])();
     // Only these two change the block; after EXIT the page may be gone.
     if (index == kResetCommand || index == kLoadProfileCommand) Checkpoint(kCommandCaptions[index]);
 }
 
-void CBtnConfigDlg::RefreshLabel(int slot) {
+void PcPage::RefreshLabel(int slot) {
     if (!PcSlotHasLabel(slot)) return;
     SetLabelText(slot, model_.LabelText(slot));
     Invalidate(PcSlots[slot].labelRect);
 }
 
-void CBtnConfigDlg::RefreshLabels() {
+void PcPage::RefreshLabels() {
     for (int slot = 0; slot < kPcSlotCount; ++slot)
         if (model_.LabelStale(slot)) RefreshLabel(slot);
     model_.LabelsRefreshed();
     UpdateNow();
 }
 
-int CBtnConfigDlg::UpdateHover(int x, int y) {
+int PcPage::UpdateHover(int x, int y) {
     if (capture_.SelectedSlot != -1) InvalidateLabel(capture_.SelectedSlot);
     capture_.SelectedSlot = -1;
     hoverCommand_ = -1;
@@ -160,7 +160,7 @@ int CBtnConfigDlg::UpdateHover(int x, int y) {
     return capture_.SelectedSlot;
 }
 
-HookVerdict CBtnConfigDlg::KeyCaptureFilter(int action, uint8_t key, uint32_t flags) {
+HookVerdict PcPage::KeyCaptureFilter(int action, uint8_t key, uint32_t flags) {
     // An open popup menu (the system menu, a context menu) is chosen from with the keys.
     if (QApplication::activePopupWidget() != nullptr) return HookVerdict::Pass;
     // A running capture takes every key, Tab and Ctrl+Z included, as it always has.
@@ -176,7 +176,7 @@ HookVerdict CBtnConfigDlg::KeyCaptureFilter(int action, uint8_t key, uint32_t fl
     return verdict;
 }
 
-bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
+bool PcPage::PageKey(uint8_t key, uint32_t flags) {
     if (flags & kKeyReleased) return false;
     const AsyncKeyState& keys = hook_.KeyState();
     if (keys.IsKeyDown(kVkAlt)) return false;  // the window system's own chords
@@ -198,7 +198,7 @@ bool CBtnConfigDlg::PageKey(uint8_t key, uint32_t flags) {
     return AnswerPageKey(press);
 }
 
-void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
+void PcPage::SetLabelText(int slot, const std::string& text) {
     if (!PcSlotHasLabel(slot)) return;
     const QString label = QString::fromStdString(text);
     // A capture starts and ends by setting its label's text: the flip is told here, once.
@@ -213,23 +213,23 @@ void CBtnConfigDlg::SetLabelText(int slot, const std::string& text) {
     }
 }
 
-void CBtnConfigDlg::FollowCapture() {
+void PcPage::FollowCapture() {
     if (capture_.CaptureActive == captureTold_) return;
     captureTold_ = capture_.CaptureActive;
     if (PcSlotHasLabel(capture_.SelectedSlot)) NotifyItemRenamed(ItemOfSlot(capture_.SelectedSlot));
 }
 
-int CBtnConfigDlg::ItemCount() const { return MeterItem() + 1; }
+int PcPage::ItemCount() const { return MeterItem() + 1; }
 
-int CBtnConfigDlg::ItemOfSlot(int slot) const {
+int PcPage::ItemOfSlot(int slot) const {
     const auto& order = LabelOrder();
     const auto it = std::find(order.begin(), order.end(), slot);
     return it == order.end() ? -1 : static_cast<int>(it - order.begin());
 }
 
-int CBtnConfigDlg::MeterItem() const { return CommandItems().End(); }
+int PcPage::MeterItem() const { return CommandItems().End(); }
 
-PageItem CBtnConfigDlg::Item(int index) const {
+PageItem PcPage::Item(int index) const {
     PageItem item;
     if (LabelItems().Holds(index)) {
         const int slot = LabelOrder()[index];
@@ -253,7 +253,7 @@ PageItem CBtnConfigDlg::Item(int index) const {
     return item;
 }
 
-void CBtnConfigDlg::PressItem(int index) {
+void PcPage::PressItem(int index) {
     if (!setUp_) return;
     if (LabelItems().Holds(index)) {
         // As a click on the label: the label is under the pointer first, then pressed.
@@ -273,7 +273,7 @@ void CBtnConfigDlg::PressItem(int index) {
     }
 }
 
-void CBtnConfigDlg::FocusTaken(int index) {
+void PcPage::FocusTaken(int index) {
     if (capture_.CaptureActive) return;
     if (LabelItems().Holds(index)) {
         // The hint and highlight a pointer resting on the label would show.
@@ -287,18 +287,18 @@ void CBtnConfigDlg::FocusTaken(int index) {
     }
 }
 
-void CBtnConfigDlg::Checkpoint(const char* what) {
+void PcPage::Checkpoint(const char* what) {
     history_.Checkpoint(QString::fromLatin1(what));
     emit settingsChanged();
 }
 
-void CBtnConfigDlg::RestoreBlock(const Snapshot& to) {
+void PcPage::RestoreBlock(const Snapshot& to) {
     model_.Restore(to.block, to.edited);
     emit settingsChanged();
     RefreshLabels();
 }
 
-void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
+void PcPage::DeviceLoaded(const PcBlockBytes& read) {
     model_.TakeConnected(read);
     history_.Rebase(
         [&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, s.edited, read), s.edited}; });
@@ -309,16 +309,16 @@ void CBtnConfigDlg::DeviceLoaded(const PcBlockBytes& read) {
     emit settingsChanged();
 }
 
-void CBtnConfigDlg::InvalidateLabel(int slot) {
+void PcPage::InvalidateLabel(int slot) {
     if (PcSlotHasLabel(slot)) Invalidate(PcSlots[slot].labelRect);
 }
 
-void CBtnConfigDlg::RepaintLabelNow(int slot) {
+void PcPage::RepaintLabelNow(int slot) {
     InvalidateLabel(slot);
     UpdateNow();
 }
 
-void CBtnConfigDlg::ShowHint(std::string_view hint) {
+void PcPage::ShowHint(std::string_view hint) {
     const QString text = ToQString(hint);
     if (text == hint_) return;
     hint_ = text;
@@ -326,7 +326,7 @@ void CBtnConfigDlg::ShowHint(std::string_view hint) {
     NotifyHintChanged();
 }
 
-void CBtnConfigDlg::UpdateHoverAtPointer() {
+void PcPage::UpdateHoverAtPointer() {
     // Keyboard use: the label that has focus stays selected, wherever the pointer rests.
     if (FocusMarkShown() && LabelItems().Holds(FocusedItem())) {
         FocusTaken(FocusedItem());
@@ -337,7 +337,7 @@ void CBtnConfigDlg::UpdateHoverAtPointer() {
     UpdateHover(p.x(), p.y());
 }
 
-void CBtnConfigDlg::Compose(QPainter& painter) {
+void PcPage::Compose(QPainter& painter) {
     images_[pc::kBackgroundSlot].Draw(painter, ToQRect(PageArea));
     if (context_.state.PcLabelsStale) {
         // The block was loaded while the page was hidden: every label catches up now, and the
@@ -373,7 +373,7 @@ void CBtnConfigDlg::Compose(QPainter& painter) {
     DrawFocusMark(painter);
 }
 
-void CBtnConfigDlg::DrawHint(QPainter& painter) const {
+void PcPage::DrawHint(QPainter& painter) const {
     const QRect area = ToQRect(pc::HintRect);
     if (hint_.isEmpty() || OutsideClip(painter, area)) return;
     // Lines follow each other at the font's height, without the leading drawText would add, as
@@ -395,7 +395,7 @@ void CBtnConfigDlg::DrawHint(QPainter& painter) const {
     painter.restore();
 }
 
-void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
+void PcPage::mouseMoveEvent(QMouseEvent* event) {
     // A page whose set-up stopped early has no labels and no buttons.
     if (!setUp_ || capture_.CaptureActive) return;
     const QPoint p = event->position().toPoint();
@@ -417,7 +417,7 @@ void CBtnConfigDlg::mouseMoveEvent(QMouseEvent* event) {
     UpdateNow();
 }
 
-void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
+void PcPage::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !setUp_) return;
     const QPoint p = event->position().toPoint();
     // The pointer takes over from the keyboard: the press is on what lies under it.
@@ -438,7 +438,7 @@ void CBtnConfigDlg::mousePressEvent(QMouseEvent* event) {
     if (!capture_.CaptureActive) Checkpoint("Key definition");
 }
 
-void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
+void PcPage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     const QPoint p = event->position().toPoint();
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
@@ -450,31 +450,31 @@ void CBtnConfigDlg::mouseReleaseEvent(QMouseEvent* event) {
     (void)SwitchPageAt(p);
 }
 
-void CBtnConfigDlg::closeEvent(QCloseEvent* event) {
+void PcPage::closeEvent(QCloseEvent* event) {
     // A close request is the EXIT command; the main window ends, or nothing changes.
     event->ignore();
     ExitWithPrompt();
 }
 
-void CBtnConfigDlg::SaveToDevice() {
+void PcPage::SaveToDevice() {
     pc::SaveToDevice(context_.state, context_.transport, context_.boxes);
     emit settingsChanged();
 }
 
-void CBtnConfigDlg::ResetToDefaults() {
+void PcPage::ResetToDefaults() {
     model_.Reset();
     Invalidate(PageArea);
     RefreshLabels();
 }
 
-void CBtnConfigDlg::ExitWithPrompt() { RequestExit(); }
+void PcPage::ExitWithPrompt() { RequestExit(); }
 
-void CBtnConfigDlg::LoadProfile() {
+void PcPage::LoadProfile() {
     zx::LoadProfile(context_.files, context_.dialogs, context_.boxes,
                     [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
 }
 
-void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
+void PcPage::LoadProfileFrom(const std::string& path) {
     if (!setUp_) return;
     if (capture_.CaptureActive) capture_.EndSelection();
     FollowCapture();
@@ -482,7 +482,7 @@ void CBtnConfigDlg::LoadProfileFrom(const std::string& path) {
                         [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
 }
 
-void CBtnConfigDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
+void PcPage::TakeLoadedSettings(const ReceiverSettings& settings) {
     if (!settings.pc || !setUp_) return;
     model_.ProfileLoadBegins();
     LoadPcProfileBlock(context_.state, *settings.pc);
@@ -490,11 +490,11 @@ void CBtnConfigDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);
 }
 
-void CBtnConfigDlg::PutShownSettings(ReceiverSettings& settings) const {
+void PcPage::PutShownSettings(ReceiverSettings& settings) const {
     if (setUp_) settings.pc = PcBlockBytes(context_.state.PcBlock);
 }
 
-void CBtnConfigDlg::SaveProfile() {
+void PcPage::SaveProfile() {
     zx::SaveProfile(context_.state, context_.files, context_.dialogs, context_.boxes);
 }
 

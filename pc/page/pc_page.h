@@ -25,18 +25,18 @@
 namespace zx {
 
 
-class CBtnConfigDlg : public SkinPage, private KeyCaptureView {
+class PcPage : public SkinPage, private KeyCaptureView {
     Q_OBJECT
 public:
-    CBtnConfigDlg(PageHost& host, PageContext& context, QWidget* parent);
-    ~CBtnConfigDlg() override;
+    PcPage(PageHost& host, PageContext& context, QWidget* parent);
+    ~PcPage() override;
 
-    // The name of the per-user lock that goes with the keyboard filter; set before OnInitDialog.
+    // The name of the per-user lock that goes with the keyboard filter; set before SetUp.
     void SetHookLockName(const QString& name) { hookLockName_ = name; }
 
     // Set-up in its order; false when it stopped early: the lock is held by another page (the
     // page then ends itself) or an image could not be loaded.
-    bool OnInitDialog() override;
+    bool SetUp() override;
 
     // Texts of the labels whose bytes changed since the block RESET or Load Profile replaced (all
     // of them when the block was loaded anew), then the page repainted at once.
@@ -114,7 +114,7 @@ protected:
     }
 
 private:
-    using CommandHandler = void (CBtnConfigDlg::*)();
+    using CommandHandler = void (PcPage::*)();
     static const std::array<CommandHandler, pc::kCommandCount> CommandHandlers;
 
     // KeyCaptureView.

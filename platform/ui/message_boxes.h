@@ -6,7 +6,7 @@
 
 namespace zx {
 
-enum class BoxAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
+enum class BoxAnswer { Ok, Cancel, Yes, No };
 
 class MessageBoxes {
 public:

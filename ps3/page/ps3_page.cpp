@@ -59,12 +59,12 @@ static_assert(ps3::HighlightArea == PageRect{0, 0, kPageWidth * 4 / 5, kPageHeig
 static_assert(ps3::HintRepaintArea == PageRect{PageArea.left, PageArea.top - 20, PageArea.right - 50, PageArea.bottom},
               "the hint's repaint area follows the page");
 
-const std::array<CKeydefDlg::Command, ps3::kCommandCount> CKeydefDlg::CommandHandlers{
-    &CKeydefDlg::ClearSettings, &CKeydefDlg::ReloadFromDevice, &CKeydefDlg::RestoreDefaults,
-    &CKeydefDlg::SaveToDevice,  &CKeydefDlg::ExitWithPrompt,
+const std::array<Ps3Page::Command, ps3::kCommandCount> Ps3Page::CommandHandlers{
+    &Ps3Page::ClearSettings, &Ps3Page::ReloadFromDevice, &Ps3Page::RestoreDefaults,
+    &Ps3Page::SaveToDevice,  &Ps3Page::ExitWithPrompt,
 };
 
-CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
+Ps3Page::Ps3Page(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host),
       context_(context),
       history_([this] { return Take(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
@@ -73,7 +73,7 @@ CKeydefDlg::CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent)
     setAccessibleName(QStringLiteral("PS3 Setup"));
 }
 
-bool CKeydefDlg::OnInitDialog() {
+bool Ps3Page::SetUp() {
     if (!LoadImages({ps3::Ps3Images.begin(), ps3::Ps3Images.end()}, context_.boxes, context_.skin)) return false;
     ShowSkin();
     meter_ = PadQualityMeter{};
@@ -82,7 +82,7 @@ bool CKeydefDlg::OnInitDialog() {
     return true;
 }
 
-zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
+zx::Result Ps3Page::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     if (read.block) CancelCarry();
     const zx::Result result = model_.ApplyPs3Read(read, mode);
     if (mode == Ps3LoadMode::KeepEdits) {
@@ -106,7 +106,7 @@ zx::Result CKeydefDlg::ApplyDeviceLoad(const Ps3DeviceRead& read, Ps3LoadMode mo
 
 // ---- painting
 
-void CKeydefDlg::Compose(QPainter& painter) {
+void Ps3Page::Compose(QPainter& painter) {
     images_[ps3::kBackgroundSlot].DrawFullPage(painter);
     if (drag_.HoverOverlay >= 0) images_[ps3::kHighlightSlot + drag_.HoverOverlay].DrawFullPage(painter);
     // The carried icon goes over the other icons, so that it never vanishes under the one
@@ -127,15 +127,15 @@ void CKeydefDlg::Compose(QPainter& painter) {
     DrawFocusMark(painter);
 }
 
-void CKeydefDlg::RepaintPage() { repaint(); }
+void Ps3Page::RepaintPage() { repaint(); }
 
-void CKeydefDlg::RunCommand(int index) {
+void Ps3Page::RunCommand(int index) {
     (this->*CommandHandlers[index])();
     // Reload starts the history anew, SAVE changes nothing, after EXIT the page may be gone.
     if (index == kResetCommand || index == kDefaultCommand) Checkpoint(kCommandCaptions[index]);
 }
 
-void CKeydefDlg::SetHint(const char* text) {
+void Ps3Page::SetHint(const char* text) {
     const QString wanted = QString::fromLatin1(text);
     if (hint_ == wanted) return;
     hint_ = wanted;
@@ -146,26 +146,26 @@ void CKeydefDlg::SetHint(const char* text) {
 // ---- pointer
 
 // A page whose set-up stopped shows no skin and has nothing to hit; only the tab still switches.
-void CKeydefDlg::mousePressEvent(QMouseEvent* event) {
+void Ps3Page::mousePressEvent(QMouseEvent* event) {
     if (setUp_ && event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
 }
 
 // Qt delivers a pressed button's moves and release to the page even outside it. The page does
 // not capture the pointer: those are not its to see, and a carry that ends outside is abandoned.
-void CKeydefDlg::mouseMoveEvent(QMouseEvent* event) {
+void Ps3Page::mouseMoveEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (!setUp_ || !rect().contains(p)) return;
     OnMouseMove(event->buttons() & Qt::LeftButton, p);
 }
 
-void CKeydefDlg::mouseReleaseEvent(QMouseEvent* event) {
+void Ps3Page::mouseReleaseEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
     if (event->button() != Qt::LeftButton || !rect().contains(p)) return;
     if (setUp_) OnLButtonUp(p);
     else (void)SwitchPageAt(p);
 }
 
-void CKeydefDlg::OnLButtonDown(const QPoint& p) {
+void Ps3Page::OnLButtonDown(const QPoint& p) {
     TakePointer(p, true);
     if (keyCarry_) CancelCarry();  // the pointer takes over from the keyboard
     if (ps3::CommandArea.Contains(p.x(), p.y())) {
@@ -184,7 +184,7 @@ void CKeydefDlg::OnLButtonDown(const QPoint& p) {
     UpdateNow();
 }
 
-void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
+void Ps3Page::OnMouseMove(bool leftHeld, const QPoint& p) {
     TakePointer(p, false);
     if (leftHeld) {
         if (drag_.DragIcon < 0) return;
@@ -196,7 +196,7 @@ void CKeydefDlg::OnMouseMove(bool leftHeld, const QPoint& p) {
     if (const char* hint = ps3::IdleHint(p.x(), p.y(), model_.IconAt(p.x(), p.y()) >= 0)) SetHint(hint);
 }
 
-void CKeydefDlg::OnLButtonUp(const QPoint& p) {
+void Ps3Page::OnLButtonUp(const QPoint& p) {
     if (drag_.DragIcon >= 0) Drop(p);
     if (!SwitchPageAt(p)) TakeScaleStep(p);
     if (pressedCommand_ >= 0) {
@@ -209,14 +209,14 @@ void CKeydefDlg::OnLButtonUp(const QPoint& p) {
     if (drag_.DragIcon < 0) Checkpoint("Change");
 }
 
-void CKeydefDlg::MoveCarriedIcon(const QPoint& p) {
+void Ps3Page::MoveCarriedIcon(const QPoint& p) {
     const int code = drag_.DragIcon;
     Invalidate(ps3::Grown(model_.IconRects[code], ps3::kIconTrailMargin));
     model_.MoveIconTo(code, p.x(), p.y());
     Invalidate(model_.IconRects[code]);
 }
 
-void CKeydefDlg::Drop(const QPoint& p) {
+void Ps3Page::Drop(const QPoint& p) {
     const int code = drag_.DragIcon;
     InvalidateFocusMark();
     drag_.HoverPosition = ps3::DropTarget(drag_, p.x(), p.y());
@@ -243,7 +243,7 @@ void CKeydefDlg::Drop(const QPoint& p) {
     InvalidateFocusMark();
 }
 
-void CKeydefDlg::TakeScaleStep(const QPoint& p) {
+void Ps3Page::TakeScaleStep(const QPoint& p) {
     const int sensitivityStep = ps3::SensitivityStepToTake(p.x(), p.y(), model_.Sensitivity);
     if (sensitivityStep >= 0) {
         if (const auto lit = ps3::LitSensitivityRect(model_.Sensitivity)) Invalidate(*lit);
@@ -261,12 +261,12 @@ void CKeydefDlg::TakeScaleStep(const QPoint& p) {
 
 // ---- commands
 
-void CKeydefDlg::ClearSettings() {
+void Ps3Page::ClearSettings() {
     ps3::ClearPs3Settings(model_);
     RepaintPage();
 }
 
-void CKeydefDlg::ReloadFromDevice() {
+void Ps3Page::ReloadFromDevice() {
     const bool repaint = ps3::ReloadFromDevice(context_.state, context_.transport, context_.boxes,
                                                [this](const Ps3DeviceRead& read) {
                                                    (void)ApplyDeviceLoad(read, Ps3LoadMode::Replace);
@@ -274,19 +274,19 @@ void CKeydefDlg::ReloadFromDevice() {
     if (repaint) RepaintPage();
 }
 
-void CKeydefDlg::RestoreDefaults() {
+void Ps3Page::RestoreDefaults() {
     ps3::RestoreFactoryPs3Settings(model_);
     RepaintPage();
 }
 
-void CKeydefDlg::SaveToDevice() {
+void Ps3Page::SaveToDevice() {
     if (ps3::SaveToDevice(context_.state, context_.transport, context_.boxes, model_)) RepaintPage();
     emit settingsChanged();
 }
 
-void CKeydefDlg::ExitWithPrompt() { RequestExit(); }
+void Ps3Page::ExitWithPrompt() { RequestExit(); }
 
-void CKeydefDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
+void Ps3Page::TakeLoadedSettings(const ReceiverSettings& settings) {
     if (!settings.ps3 || !setUp_) return;
     CancelCarry();
     // A file's mapping names every button, so every icon stands on its key position.
@@ -295,7 +295,7 @@ void CKeydefDlg::TakeLoadedSettings(const ReceiverSettings& settings) {
     Checkpoint(kLoadedFileStep);
 }
 
-void CKeydefDlg::PutShownSettings(ReceiverSettings& settings) const {
+void Ps3Page::PutShownSettings(ReceiverSettings& settings) const {
     // A page that never met a receiver and was never changed shows no receiver's settings.
     if (!setUp_ || (!model_.Loaded() && !model_.Ps3HasChanges())) return;
     // A carried icon still counts where it was picked up.
@@ -309,16 +309,16 @@ namespace zx {
 
 // ---- keyboard, history, items
 
-int CKeydefDlg::ItemCount() const { return kMeterItem + 1; }
-int CKeydefDlg::MeterItem() const { return kMeterItem; }
+int Ps3Page::ItemCount() const { return kMeterItem + 1; }
+int Ps3Page::MeterItem() const { return kMeterItem; }
 
-int CKeydefDlg::ItemOfPosition(int position) const {
+int Ps3Page::ItemOfPosition(int position) const {
     const auto& order = PositionOrder();
     const auto it = std::find(order.begin(), order.end(), position);
     return it == order.end() ? -1 : kPositionItems.first + static_cast<int>(it - order.begin());
 }
 
-PageItem CKeydefDlg::Item(int index) const {
+PageItem Ps3Page::Item(int index) const {
     PageItem item;
     if (kIconItems.Holds(index)) {
         const int code = PaletteOrder()[kIconItems.Within(index)];
@@ -357,7 +357,7 @@ PageItem CKeydefDlg::Item(int index) const {
     return item;
 }
 
-void CKeydefDlg::PressItem(int index) {
+void Ps3Page::PressItem(int index) {
     if (!setUp_ || drag_.DragIcon >= 0) return;
     if (kIconItems.Holds(index)) {
         const int code = PaletteOrder()[kIconItems.Within(index)];
@@ -376,7 +376,7 @@ void CKeydefDlg::PressItem(int index) {
     }
 }
 
-bool CKeydefDlg::TabStop(int index) const {
+bool Ps3Page::TabStop(int index) const {
     for (const ItemRange& scale : {kSensitivityItems, kFiringItems}) {
         if (!scale.Holds(index)) continue;
         for (int i = scale.first; i < scale.End(); ++i)
@@ -386,7 +386,7 @@ bool CKeydefDlg::TabStop(int index) const {
     return Item(index).focusable;
 }
 
-void CKeydefDlg::FocusTaken(int index) {
+void Ps3Page::FocusTaken(int index) {
     // The hint a pointer resting on the item would show; where the pointer would keep the one
     // shown (on an icon), the page's own, so that no hint of another item stays.
     const QPoint c = ToQPoint(Item(index).rect.Centre());
@@ -395,7 +395,7 @@ void CKeydefDlg::FocusTaken(int index) {
     UpdateNow();
 }
 
-bool CKeydefDlg::StepScaleByKey(int by) {
+bool Ps3Page::StepScaleByKey(int by) {
     const int from = FocusedItem();
     for (const ItemRange& scale : {kSensitivityItems, kFiringItems}) {
         if (!scale.Holds(from)) continue;
@@ -410,7 +410,7 @@ bool CKeydefDlg::StepScaleByKey(int by) {
     return false;
 }
 
-void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
+void Ps3Page::keyPressEvent(QKeyEvent* event) {
     const PageKeyPress press = PageKeyOf(*event);
     if ((event->modifiers() & Qt::AltModifier) || !setUp_) {
         if (press.ctrl && press.key == PageKey::Tab) SwitchToNextPage(press.shift);
@@ -453,7 +453,7 @@ void CKeydefDlg::keyPressEvent(QKeyEvent* event) {
     if (!AnswerPageKey(press)) event->ignore();
 }
 
-void CKeydefDlg::StartKeyCarry(int code, int from) {
+void Ps3Page::StartKeyCarry(int code, int from) {
     carryStart_ = Take();
     keyCarry_ = true;
     drag_.DragIcon = code;
@@ -466,11 +466,11 @@ void CKeydefDlg::StartKeyCarry(int code, int from) {
     TellNotice(CarriedName() + QStringLiteral(" picked up"));
 }
 
-QString CKeydefDlg::CarriedName() const {
+QString Ps3Page::CarriedName() const {
     return drag_.DragIcon >= 0 ? QString::fromLatin1(Ps3ButtonNames[drag_.DragIcon]) : QString();
 }
 
-void CKeydefDlg::TellKeyTarget() {
+void Ps3Page::TellKeyTarget() {
     if (keyTarget_ < 0) return;
     const uint8_t code = model_.Ps3Block[keyTarget_];
     TellNotice(QStringLiteral("over ") + QString::fromLatin1(PositionNames[keyTarget_]) + QStringLiteral(": ") +
@@ -482,7 +482,7 @@ void CKeydefDlg::TellKeyTarget() {
 // rectangle overlaps the target's rows for Left and Right, its columns for Up and Down), the
 // nearest ahead; without any there, the whole half-plane ahead, by distance ahead plus twice the
 // distance aside. Nothing ahead: the target stays.
-void CKeydefDlg::MoveKeyTargetToward(int dx, int dy) {
+void Ps3Page::MoveKeyTargetToward(int dx, int dy) {
     const PageRect from = keyTarget_ >= 0 ? PositionRects[keyTarget_] : model_.IconRects[drag_.DragIcon];
     const PagePoint c = from.Centre();
     int best = -1;
@@ -510,7 +510,7 @@ void CKeydefDlg::MoveKeyTargetToward(int dx, int dy) {
     TellKeyTarget();
 }
 
-void CKeydefDlg::SetKeyTarget(int position) {
+void Ps3Page::SetKeyTarget(int position) {
     keyTarget_ = position;
     const PageRect& r = PositionRects[position];
     // The icon stands on the position as if the pointer held it there, with the pointer's highlight.
@@ -519,7 +519,7 @@ void CKeydefDlg::SetKeyTarget(int position) {
     if (ps3::FollowHover(drag_, c.x(), c.y())) Invalidate(ps3::HighlightArea);
 }
 
-void CKeydefDlg::MoveKeyTarget(bool forward) {
+void Ps3Page::MoveKeyTarget(bool forward) {
     const auto& order = PositionOrder();
     const int count = static_cast<int>(order.size());
     int at = static_cast<int>(std::find(order.begin(), order.end(), keyTarget_) - order.begin());
@@ -530,7 +530,7 @@ void CKeydefDlg::MoveKeyTarget(bool forward) {
     TellKeyTarget();
 }
 
-void CKeydefDlg::DropByKey() {
+void Ps3Page::DropByKey() {
     const int target = keyTarget_;
     const QString carried = CarriedName();
     // Off every key position when no target was chosen: the drop rule sends the icon home.
@@ -546,7 +546,7 @@ void CKeydefDlg::DropByKey() {
                            : carried + QStringLiteral(" dropped in the palette"));
 }
 
-void CKeydefDlg::CancelCarry() {
+void Ps3Page::CancelCarry() {
     if (drag_.DragIcon < 0) return;
     const QString carried = CarriedName();
     const Snapshot before = carryStart_;
@@ -562,11 +562,11 @@ void CKeydefDlg::CancelCarry() {
     TellNotice(carried + QStringLiteral(" put back"));
 }
 
-CKeydefDlg::Snapshot CKeydefDlg::Take() const {
+Ps3Page::Snapshot Ps3Page::Take() const {
     return Snapshot{model_.Ps3Block, model_.IconRects, model_.Sensitivity, model_.FiringPeriod, model_.Edited};
 }
 
-void CKeydefDlg::Restore(const Snapshot& snapshot) {
+void Ps3Page::Restore(const Snapshot& snapshot) {
     model_.Ps3Block = snapshot.block;
     model_.IconRects = snapshot.icons;
     model_.Sensitivity = snapshot.sensitivity;
@@ -577,7 +577,7 @@ void CKeydefDlg::Restore(const Snapshot& snapshot) {
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
 }
 
-void CKeydefDlg::Checkpoint(const char* what) {
+void Ps3Page::Checkpoint(const char* what) {
     history_.Checkpoint(QString::fromLatin1(what));
     emit settingsChanged();
     // Names of positions and icons follow every drop; cheap when no reader listens.

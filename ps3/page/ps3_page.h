@@ -19,13 +19,13 @@
 namespace zx {
 
 
-class CKeydefDlg : public SkinPage {
+class Ps3Page : public SkinPage {
     Q_OBJECT
 public:
-    CKeydefDlg(PageHost& host, PageContext& context, QWidget* parent);
+    Ps3Page(PageHost& host, PageContext& context, QWidget* parent);
 
     // Set-up in its order; false when it stopped early (an image could not be loaded).
-    bool OnInitDialog() override;
+    bool SetUp() override;
 
     // The interface-thread half of a load from the device; repaints the whole page. A carry under
     // way ends first as Esc would end it, so that the load meets the settings the user made. A
@@ -104,7 +104,7 @@ protected:
     }
 
 private:
-    using Command = void (CKeydefDlg::*)();
+    using Command = void (Ps3Page::*)();
     static const std::array<Command, ps3::kCommandCount> CommandHandlers;
 
     // The whole page, now.

@@ -211,7 +211,7 @@ int ChildNamed(QAccessibleInterface* page, const QString& prefix) {
 TEST(PageAccessibility, BothPagesShowEveryItemInsideThePage) {
     ShellRig rig;
     StartConnected(rig);
-    for (SkinPage* page : std::initializer_list<SkinPage*>{&rig.main->PcPage(), &rig.main->Ps3Page()}) {
+    for (SkinPage* page : std::initializer_list<SkinPage*>{&rig.main->PageOf<PcPage>(), &rig.main->PageOf<Ps3Page>()}) {
         SCOPED_TRACE(page->metaObject()->className());
         QAccessibleInterface* iface = Of(*page);
         ASSERT_NE(iface, nullptr);
@@ -232,7 +232,7 @@ TEST(PageAccessibility, BothPagesShowEveryItemInsideThePage) {
 TEST(PageAccessibility, ThePcLabelIsPressedAndRenamedByItsCapture) {
     ShellRig rig;
     StartConnected(rig);
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     QAccessibleInterface* iface = Of(pc);
     const int label = ChildNamed(iface, QStringLiteral("Dpad Up: "));
     ASSERT_GE(label, 0);
@@ -259,8 +259,8 @@ TEST(PageAccessibility, ThePcLabelIsPressedAndRenamedByItsCapture) {
 TEST(PageAccessibility, APs3ScaleStepIsCheckedByItsPress) {
     ShellRig rig;
     StartConnected(rig);
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     QAccessibleInterface* iface = Of(ps3);
     const auto checked = [&](const QString& name) {
         const int i = ChildNamed(iface, name);
@@ -319,8 +319,8 @@ struct KeysRig : ShellRig {
     }
     void ToPs3() {
         Key(Qt::Key_Tab, Qt::ControlModifier);
-        ASSERT_TRUE(main->Ps3Page().isVisible());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return main->Ps3Page().hasFocus(); }, 30000));
+        ASSERT_TRUE(main->PageOf<Ps3Page>().isVisible());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->PageOf<Ps3Page>().hasFocus(); }, 30000));
     }
     QWindow* window = nullptr;
 };
@@ -344,8 +344,8 @@ TEST(PageAccessibility, TheHintLineIsAStatusBarAfterTheItemsAndTheFocusedItemsDe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focus.toStdString());
-        if (c.ps3 && !rig.main->Ps3Page().isVisible()) rig.ToPs3();
-        SkinPage& page = c.ps3 ? static_cast<SkinPage&>(rig.main->Ps3Page()) : rig.main->PcPage();
+        if (c.ps3 && !rig.main->PageOf<Ps3Page>().isVisible()) rig.ToPs3();
+        SkinPage& page = c.ps3 ? static_cast<SkinPage&>(rig.main->PageOf<Ps3Page>()) : rig.main->PageOf<PcPage>();
         QAccessibleInterface* iface = Of(page);
         ASSERT_TRUE(rig.TabTo(page, c.focus));
         EXPECT_EQ(page.HintText(), c.hint);
@@ -372,8 +372,8 @@ TEST(PageAccessibility, TheHintLineIsAStatusBarAfterTheItemsAndTheFocusedItemsDe
         EXPECT_TRUE(iface->child(page.ItemCount() - 1)->text(QAccessible::Description).isEmpty());  // the gauge
     }
     // The PS3 page tells notices; its notice follows the hint line and is nowhere on the page.
-    QAccessibleInterface* ps3 = Of(rig.main->Ps3Page());
-    QAccessibleInterface* notice = ps3->child(rig.main->Ps3Page().ItemCount() + 1);
+    QAccessibleInterface* ps3 = Of(rig.main->PageOf<Ps3Page>());
+    QAccessibleInterface* notice = ps3->child(rig.main->PageOf<Ps3Page>().ItemCount() + 1);
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(ps3->indexOfChild(notice), ps3->childCount() - 1);
@@ -395,7 +395,7 @@ TEST(PageAccessibility, ACapturingLabelAsksForAKeyAndEndsWithWhatItKept) {
         SCOPED_TRACE(c.ends.toStdString());
         KeysRig rig;
         rig.Open();
-        CBtnConfigDlg& pc = rig.main->PcPage();
+        PcPage& pc = rig.main->PageOf<PcPage>();
         ASSERT_TRUE(rig.TabTo(pc, QStringLiteral("Dpad Left: 2")));
         QAccessibleInterface* label = Of(pc)->child(pc.FocusedItem());
         rig.Key(Qt::Key_Return);
@@ -412,7 +412,7 @@ TEST(PageAccessibility, TheKeyboardCarryTellsWhatHappensAndItsHintNamesItsKeys) 
     KeysRig rig;
     rig.Open();
     rig.ToPs3();
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     QAccessibleInterface* iface = Of(ps3);
     QAccessibleInterface* notice = iface->child(ps3.ItemCount() + 1);
     ASSERT_TRUE(rig.TabTo(ps3, QStringLiteral("Mouse lower front button: R1")));
@@ -448,7 +448,7 @@ TEST(PageAccessibility, ArrowKeysCarryAnIconTheWayTheyPointOnTheScreen) {
     KeysRig rig;
     rig.Open();
     rig.ToPs3();
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     // Pick up R1 from its key position (7), then step by the arrows; each row is the position
     // the target stands on after the key, as the layout shows them.
     ASSERT_TRUE(rig.TabTo(ps3, QStringLiteral("Mouse lower front button")));
@@ -499,9 +499,9 @@ TEST(PageAccessibility, EachScaleIsOneTabStopAndAnIconOnAKeyPositionIsNone) {
     KeysRig rig;
     rig.Open();
     // The PC page: its 22 labels and 5 commands, as before.
-    EXPECT_EQ(rig.TabRound(rig.main->PcPage()).size(), 22u + 5u);
+    EXPECT_EQ(rig.TabRound(rig.main->PageOf<PcPage>()).size(), 22u + 5u);
     rig.ToPs3();
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     // Connected, every icon stands on a key position: the positions, one stop per scale, the
     // commands.
     std::vector<QString> stops = rig.TabRound(ps3);

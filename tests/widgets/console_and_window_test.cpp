@@ -115,7 +115,7 @@ TEST(ConsoleAndWindow, AWindowStartedDuringAConsoleRunWaitsForItAndReadsWhatItWr
     WindowLock lock(kWindowLockName, std::chrono::milliseconds(10));
     ASSERT_FALSE(lock.TakeOrWait());
     rig.main->WaitForConsoleRun();
-    QObject::connect(&lock, &WindowLock::taken, rig.main.get(), &CMainDlg::ConsoleRunEnded);
+    QObject::connect(&lock, &WindowLock::taken, rig.main.get(), &MainWindow::ConsoleRunEnded);
     rig.Start();
     EXPECT_EQ(rig.main->ReceiverStatusText(), ConsoleRunWaitText);
     EXPECT_EQ(rig.main->findChild<QLabel*>(QStringLiteral("receiverStatus"))->text(), ConsoleRunWaitText);
@@ -146,12 +146,12 @@ TEST(ConsoleAndWindow, AWindowStartedDuringAConsoleRunWaitsForItAndReadsWhatItWr
 
     // The window reads the receiver after the run: what the console wrote.
     ASSERT_TRUE(rig.WaitConnected(30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->Ps3Page().Model().Loaded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
     EXPECT_TRUE(lock.Held());
     EXPECT_EQ(rig.state.PcBlock, *target.pc);
     EXPECT_EQ(rig.state.PcBlockSaved, *target.pc);
-    EXPECT_EQ(rig.main->PcPage().LabelText(kDpadUp), "Ctrl(left) + A");
-    EXPECT_EQ(rig.main->Ps3Page().Model().Current(), *target.ps3);
+    EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "Ctrl(left) + A");
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Current(), *target.ps3);
     EXPECT_FALSE(rig.main->HasUnsavedChanges());
     EXPECT_EQ(rig.main->ReceiverStatusText().left(18), QStringLiteral("Receiver connected"));
 }
@@ -169,16 +169,16 @@ TEST(ConsoleAndWindow, ApplyAsksTheReceiverWhatEachPagesSaveAsks) {
 
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->Ps3Page().Model().Loaded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
     // The window's connection is the console's (both run the one connect sequence).
     const std::string windowTrace = rig.dir.File("trace.txt");
     const Lines connection = testing::TraceLines(windowTrace);
     ASSERT_FALSE(connection.empty());
     rig.dialogs.nextOpen = file;
-    rig.main->PcPage().LoadProfile();
-    rig.main->PcPage().SaveToDevice();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    rig.main->Ps3Page().SaveToDevice();
+    rig.main->PageOf<PcPage>().LoadProfile();
+    rig.main->PageOf<PcPage>().SaveToDevice();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    rig.main->PageOf<Ps3Page>().SaveToDevice();
     EXPECT_EQ(rig.boxes.Shown(), (Lines{PcSavedText, Ps3SavedText}));
 
     const Lines window = testing::TraceLines(windowTrace);

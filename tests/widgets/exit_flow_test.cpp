@@ -49,12 +49,12 @@ struct ExitRig : ShellRig {
     }
     void EditPc() {
         AssignPcSlot(state, kDpadUp, 0x5A, 0);
-        main->PcPage().RefreshLabel(kDpadUp);
+        main->PageOf<PcPage>().RefreshLabel(kDpadUp);
     }
     // Circle carried off its key position into the palette: a mapping that misses a button.
     void LeaveCircleInThePalette() {
-        main->ShowPage(CMainDlg::kPs3Page);
-        CKeydefDlg& page = main->Ps3Page();
+        main->ShowPage(MainWindow::kPs3Page);
+        Ps3Page& page = main->PageOf<Ps3Page>();
         const QPoint from = Mid(PositionRects[kCircle]), to = Mid(HomeRects[0]);
         Press(&page, from.x(), from.y());
         MoveTo(&page, to.x(), to.y());
@@ -72,20 +72,20 @@ TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
         bool secondSaves;
         BoxAnswer answer;
         const char* question;  // nullptr: none
-        int result;            // -1: the program goes on
+        std::optional<ExitResult> result;  // nothing: the program goes on
         Lines saved;           // areas whose save ran, in order
     };
     const Case cases[] = {
-        {"nothing unsaved", true, false, false, true, BoxAnswer::Yes, nullptr, 0, {}},
-        {"nothing unsaved, unplugged", false, false, false, true, BoxAnswer::Yes, nullptr, 0, {}},
-        {"Yes saves in order", true, true, true, true, BoxAnswer::Yes, ExitQuestionText, 6, {"first", "second"}},
-        {"Yes saves only what is unsaved", true, false, true, true, BoxAnswer::Yes, ExitQuestionText, 6, {"second"}},
-        {"a failed save keeps the window", true, true, true, false, BoxAnswer::Yes, ExitQuestionText, -1,
+        {"nothing unsaved", true, false, false, true, BoxAnswer::Yes, nullptr, ExitResult::NothingUnsaved, {}},
+        {"nothing unsaved, unplugged", false, false, false, true, BoxAnswer::Yes, nullptr, ExitResult::NothingUnsaved, {}},
+        {"Yes saves in order", true, true, true, true, BoxAnswer::Yes, ExitQuestionText, ExitResult::Saved, {"first", "second"}},
+        {"Yes saves only what is unsaved", true, false, true, true, BoxAnswer::Yes, ExitQuestionText, ExitResult::Saved, {"second"}},
+        {"a failed save keeps the window", true, true, true, false, BoxAnswer::Yes, ExitQuestionText, std::nullopt,
          {"first", "second"}},
-        {"No leaves it", true, true, false, true, BoxAnswer::No, ExitQuestionText, 7, {}},
-        {"Cancel stays", true, true, false, true, BoxAnswer::Cancel, ExitQuestionText, -1, {}},
-        {"unplugged, Yes leaves it", false, true, false, true, BoxAnswer::Yes, ExitUnpluggedText, 7, {}},
-        {"unplugged, No stays", false, false, true, true, BoxAnswer::No, ExitUnpluggedText, -1, {}},
+        {"No leaves it", true, true, false, true, BoxAnswer::No, ExitQuestionText, ExitResult::LeftUnsaved, {}},
+        {"Cancel stays", true, true, false, true, BoxAnswer::Cancel, ExitQuestionText, std::nullopt, {}},
+        {"unplugged, Yes leaves it", false, true, false, true, BoxAnswer::Yes, ExitUnpluggedText, ExitResult::LeftUnsaved, {}},
+        {"unplugged, No stays", false, false, true, true, BoxAnswer::No, ExitUnpluggedText, std::nullopt, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,14 +111,13 @@ TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
              }},
         };
         rig.boxes.QueueAnswer(c.answer);
-        const std::optional<int> result = RunExitFlow(rig.state, rig.transport, rig.boxes, areas);
-        EXPECT_EQ(result.value_or(-1), c.result);
+        EXPECT_EQ(RunExitFlow(rig.state, rig.transport, rig.boxes, areas), c.result);
         EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
         EXPECT_EQ(saved, c.saved);
         // After a save (which hushed the receiver) a window that stays reads its reports again; a
         // program that ends leaves it hushed.
         if (!c.saved.empty()) {
-            EXPECT_EQ(rig.state.ReportReadingAllowed.load(), c.result < 0);
+            EXPECT_EQ(rig.state.ReportReadingAllowed.load(), !c.result);
         }
     }
 }
@@ -128,18 +127,18 @@ TEST(ExitFlow, YesWithAnIncompleteMappingKeepsTheWindowAndEveryEdit) {
     rig.Open();
     rig.EditPc();
     rig.LeaveCircleInThePalette();
-    const Ps3BlockBytes edited = rig.main->Ps3Page().Model().Ps3Block;
+    const Ps3BlockBytes edited = rig.main->PageOf<Ps3Page>().Model().Ps3Block;
     rig.boxes.QueueAnswer(BoxAnswer::Yes);
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
-    rig.main->Ps3Page().ExitWithPrompt();
+    QSignalSpy ended(rig.main.get(), &MainWindow::ended);
+    rig.main->PageOf<Ps3Page>().ExitWithPrompt();
 
     EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
     // The PS3 page saves its own settings first; the PC block still goes in.
     EXPECT_EQ(rig.boxes.Shown(), (Lines{Ps3IncompleteText, PcSavedText}));
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(rig.main->isVisible());
-    EXPECT_EQ(rig.main->Ps3Page().Model().Ps3Block, edited);
-    EXPECT_TRUE(rig.main->Ps3Page().Model().Ps3HasChanges());
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block, edited);
+    EXPECT_TRUE(rig.main->PageOf<Ps3Page>().Model().Ps3HasChanges());
     EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], 0x5A);
     EXPECT_TRUE(rig.state.ReportReadingAllowed) << "the gauge moves again";
 }
@@ -150,8 +149,8 @@ TEST(ExitFlow, YesWithAFailedWriteKeepsTheWindow) {
     rig.EditPc();
     rig.sim.FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
     rig.boxes.QueueAnswer(BoxAnswer::Yes);
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
-    rig.main->PcPage().ExitWithPrompt();
+    QSignalSpy ended(rig.main.get(), &MainWindow::ended);
+    rig.main->PageOf<PcPage>().ExitWithPrompt();
     EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(PcSettingsChanged(rig.state));
@@ -163,10 +162,10 @@ TEST(ExitFlow, YesWithAFailedWriteKeepsTheWindow) {
     // Once the write goes through, Yes ends the program.
     rig.boxes.Clear();
     rig.boxes.QueueAnswer(BoxAnswer::Yes);
-    rig.main->PcPage().ExitWithPrompt();
+    rig.main->PageOf<PcPage>().ExitWithPrompt();
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_EQ(ended.front().front().toInt(), 6);
+    EXPECT_EQ(ended.front().front().value<ExitResult>(), ExitResult::Saved);
 }
 
 TEST(ExitFlow, ClosingTheWindowIsExit) {
@@ -193,7 +192,7 @@ TEST(ExitFlow, ClosingTheWindowIsExit) {
         rig.Open();
         if (c.edit) rig.EditPc();
         rig.boxes.QueueAnswer(c.answer);
-        QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+        QSignalSpy ended(rig.main.get(), &MainWindow::ended);
         const bool closed = rig.main->close();
         EXPECT_EQ(rig.boxes.Asked(), c.question ? Lines{c.question} : Lines{});
         EXPECT_EQ(closed, c.ends);

@@ -86,7 +86,7 @@ TEST_P(GaugeMarker, StandsWhereTheValuePutsItOnBothPagesAndLeavesNothingBehind) 
 
     ShellRig rig(false);
     rig.Start();
-    ASSERT_EQ(rig.main->PcPage().devicePixelRatioF(), qreal(ratio));
+    ASSERT_EQ(rig.main->PageOf<PcPage>().devicePixelRatioF(), qreal(ratio));
     struct Step {
         int value;
         int edge;  // the marker's lower edge, in rows below the bar's top: 128 - 128 * (value + 50) / 150
@@ -94,10 +94,10 @@ TEST_P(GaugeMarker, StandsWhereTheValuePutsItOnBothPagesAndLeavesNothingBehind) 
     // Up and down the range, the high values right after low ones and back.
     const Step steps[] = {{-50, 128}, {188, -75}, {0, 86},   {101, 0},   {100, 0},   {99, 1},   {150, -42},
                           {102, -1},  {-49, 128}, {187, -74}, {50, 43},  {188, -75}, {-50, 128}};
-    const std::vector<GaugePage> pages{{"PC", &rig.main->PcPage(), pc::GaugeRect},
-                                       {"PS3", &rig.main->Ps3Page(), ps3::GaugeRect}};
+    const std::vector<GaugePage> pages{{"PC", &rig.main->PageOf<PcPage>(), pc::GaugeRect},
+                                       {"PS3", &rig.main->PageOf<Ps3Page>(), ps3::GaugeRect}};
     for (const GaugePage& g : pages) {
-        g.page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
+        g.page == &rig.main->PageOf<PcPage>() ? rig.main->ShowPage(MainWindow::kPcPage) : rig.main->ShowPage(MainWindow::kPs3Page);
         g.page->RepaintNow();
         const testing::PaintMirror window(*g.page);
         for (const Step& s : steps) {
@@ -147,7 +147,7 @@ TEST(PointerAfterKeyboard, TabClickStartBackspaceKeepsStartSelectedAndTheNextCli
     for (const Road road : {Road{"pointer brought onto Start", false}, Road{"pointer resting on Start", true}}) {
         ShellRig rig(false);
         rig.Start();
-        auto& pc = rig.main->PcPage();
+        auto& pc = rig.main->PageOf<PcPage>();
         QWindow* window = rig.main->windowHandle();
         ASSERT_NE(window, nullptr);
         const int start = SlotNamed("Start");
@@ -216,16 +216,16 @@ TEST(PointerAfterKeyboard, PointerUseHidesTheMarkOnBothPagesUntilTheNextTab) {
         rig.Start();
         QWindow* window = rig.main->windowHandle();
         ASSERT_NE(window, nullptr);
-        SkinPage* page = &rig.main->PcPage();
+        SkinPage* page = &rig.main->PageOf<PcPage>();
         // Where the pointer rests: bare skin, or the PS3 page's hint line; nothing to hit.
         QPoint rest(250, 300);
         if (c.ps3) {
             Key(window, Qt::Key_Tab, Qt::ControlModifier);
-            page = &rig.main->Ps3Page();
+            page = &rig.main->PageOf<Ps3Page>();
             ASSERT_TRUE(page->isVisible()) << c.name;
             ASSERT_TRUE(QTest::qWaitFor([&] { return page->hasFocus(); })) << c.name;
             rest = QPoint(300, 570);
-            ASSERT_LT(rig.main->Ps3Page().Model().IconAt(rest.x(), rest.y()), 0);
+            ASSERT_LT(rig.main->PageOf<Ps3Page>().Model().IconAt(rest.x(), rest.y()), 0);
             ASSERT_FALSE(ps3::CommandArea.Contains(rest.x(), rest.y()));
         }
         PointAt(page, rest);

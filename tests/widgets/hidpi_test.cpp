@@ -73,10 +73,10 @@ QRgb At(const QImage& buffer, QPointF page) {
                         static_cast<int>(std::floor((page.y() + 0.5) * ratio)));
 }
 
-std::vector<SkinPage*> Pages(ShellRig& rig) { return {&rig.main->PcPage(), &rig.main->Ps3Page()}; }
-const char* NameOf(ShellRig& rig, SkinPage* page) { return page == &rig.main->PcPage() ? "pc" : "ps3"; }
+std::vector<SkinPage*> Pages(ShellRig& rig) { return {&rig.main->PageOf<PcPage>(), &rig.main->PageOf<Ps3Page>()}; }
+const char* NameOf(ShellRig& rig, SkinPage* page) { return page == &rig.main->PageOf<PcPage>() ? "pc" : "ps3"; }
 std::size_t ImageCount(ShellRig& rig, SkinPage* page) {
-    return page == &rig.main->PcPage() ? pc::PcImages.size() : ps3::Ps3Images.size();
+    return page == &rig.main->PageOf<PcPage>() ? pc::PcImages.size() : ps3::Ps3Images.size();
 }
 
 // Every picture of the page is of the set of `scale`, decoded with that ratio.
@@ -172,7 +172,7 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         ShellRig rig(false);
         rig.Start();
         for (SkinPage* page : Pages(rig)) {
-            if (page == &rig.main->Ps3Page()) rig.main->ShowPage(CMainDlg::kPs3Page);
+            if (page == &rig.main->PageOf<Ps3Page>()) rig.main->ShowPage(MainWindow::kPs3Page);
             ASSERT_TRUE(page->isVisible());
             ExpectSet(rig, page, 2);
             page->ComposeInto(QRegion(QRect(QPoint(), kPage)));
@@ -182,13 +182,13 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
             ASSERT_TRUE(page->ComposedPicture().save(file));
         }
         // The page left and shown again shows the same picture.
-        CBtnConfigDlg& pc = rig.main->PcPage();
+        PcPage& pc = rig.main->PageOf<PcPage>();
         ASSERT_EQ(pc.ComposedPicture().size(), DevicePixels(kPage, Ratio()));
-        rig.main->ShowPage(CMainDlg::kPcPage);
+        rig.main->ShowPage(MainWindow::kPcPage);
         QImage again = pc.ComposedPicture().convertToFormat(QImage::Format_RGB32);
         again.setDevicePixelRatio(1);
         EXPECT_EQ(again, QImage(qEnvironmentVariable(kOut) + QStringLiteral("/pc.png")).convertToFormat(QImage::Format_RGB32));
-        EXPECT_EQ(rig.main->Ps3Page().ComposedPicture().size(), DevicePixels(kPage, Ratio()));
+        EXPECT_EQ(rig.main->PageOf<Ps3Page>().ComposedPicture().size(), DevicePixels(kPage, Ratio()));
         return;
     }
     // The pictures at ratio 1 first: once a child has been started (a vfork-like clone) this
@@ -198,8 +198,8 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         ShellRig rig(false);
         rig.Start();
         // The page not shown composes at its own ratio all the same.
-        EXPECT_TRUE(rig.main->Ps3Page().isHidden());
-        EXPECT_EQ(rig.main->Ps3Page().ComposedPicture().size(), kPage);
+        EXPECT_TRUE(rig.main->PageOf<Ps3Page>().isHidden());
+        EXPECT_EQ(rig.main->PageOf<Ps3Page>().ComposedPicture().size(), kPage);
         for (SkinPage* page : Pages(rig)) {
             SCOPED_TRACE(NameOf(rig, page));
             ExpectSet(rig, page, 1);
@@ -232,7 +232,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     StartAtOrigin(rig);
     ASSERT_TRUE(rig.WaitConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale; }));
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     const int slot = SlotOf("Dpad Up");
     ASSERT_GE(slot, 0);
     const PageRect& label = PcSlots[slot].labelRect;
@@ -265,8 +265,8 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
     ShellRig rig;
     StartAtOrigin(rig);
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
     ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
     const QPoint from = Mid(PositionRects[7]), to = Mid(PositionRects[9]);
     Press(&page, from.x(), from.y());
@@ -300,7 +300,7 @@ TEST_P(AtScaleFactor, TheGaugeShowsTheValue) {
     ShellRig rig(false);
     StartAtOrigin(rig);
     for (int value : {20, 60}) {
-        SkinPage& pc = rig.main->PcPage();
+        SkinPage& pc = rig.main->PageOf<PcPage>();
         pc.ShowPadQuality(value);
         EXPECT_EQ(pc.Meter().MeterValue, value);
         const PageRect bar = pc::GaugeRect;
@@ -330,7 +330,7 @@ TEST(HiDpiSharpness, ALabelEdgeTurnsWithinOneDevicePixel) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     ShellRig rig(false);
     rig.Start();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
     const PageRect& box = LabelOf("Select");
     const int row = (box.top + box.bottom) / 2;
@@ -394,7 +394,7 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     ASSERT_EQ(screens[1]->devicePixelRatio(), 2.0);
     ShellRig rig(false);
     rig.Start();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     ASSERT_EQ(rig.main->screen(), screens[0]);
     ExpectSet(rig, &pc, 1);
     pc.ComposeInto(QRegion(QRect(QPoint(), kPage)));
@@ -426,14 +426,14 @@ TEST(HiDpiScreens, AWindowMovedToAScreenOfAnotherRatioTakesItsSetAndRepaints) {
     EXPECT_NE(pc.ComposedPicture().pixel(2 * reach.x(), 2 * reach.y() - 1), kHighlight);
 
     // The page that was hidden during the move takes the set once shown.
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return ps3.SkinScale() == 2; }));
     ExpectSet(rig, &ps3, 2);
     EXPECT_EQ(ps3.ComposedPicture().size(), kPage * 2);
 
     // And back.
-    rig.main->ShowPage(CMainDlg::kPcPage);
+    rig.main->ShowPage(MainWindow::kPcPage);
     const int before = paints.count;
     moveTo(screens[0]);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pc.SkinScale() == 1 && paints.count > before; }));
@@ -481,19 +481,19 @@ QByteArray Xdotool(const QStringList& args) {
     return xdotool.readAllStandardOutput();
 }
 
-// The window as the program makes it (CBtnConfigApp::RunMainWindow, without the single-instance
+// The window as the program makes it (ConfigApp::RunMainWindow, without the single-instance
 // claim that a test beside this one may hold): the X server sees 1600 x 1200 pixels.
 TEST(HiDpiOnX11, TheProgramsWindowHasTwiceThePagePixels) {
     if (!RunsOnDoubledDisplay()) return;
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     QByteArray geometry;
-    CMainDlg* window = nullptr;
-    CBtnConfigApp::RunMainWindow([&](CMainDlg& main) {
+    MainWindow* window = nullptr;
+    ConfigApp::RunMainWindow([&](MainWindow& main) {
         window = &main;
-        main.PcPage().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
-        QObject::connect(&main.PcPage(), &SkinPage::firstPainted, &main, [&] {
+        main.PageOf<PcPage>().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
+        QObject::connect(&main.PageOf<PcPage>(), &SkinPage::firstPainted, &main, [&] {
             geometry = Xdotool({QStringLiteral("getwindowgeometry"), QString::number(window->winId())});
-            window->EndDialog(0);
+            window->End(ExitResult::NothingUnsaved);
         }, Qt::QueuedConnection);
     });
     EXPECT_TRUE(geometry.contains("Geometry: 1600x1200")) << geometry.constData();
@@ -508,8 +508,8 @@ TEST(HiDpiOnX11, AnIconIsDraggedByThePointerAtDevicePositions) {
     rig.Start();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.main.get()));
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
     ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
     const QString window = QString::number(rig.main->winId());
     const auto pointTo = [&](QPoint p) {

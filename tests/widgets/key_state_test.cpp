@@ -37,11 +37,11 @@ struct KeyStateRig : ShellRig {
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
-    CBtnConfigDlg& Pc() { return main->PcPage(); }
+    PcPage& Pc() { return main->PageOf<PcPage>(); }
     // Dpad Up's capture started with the pointer, K pressed and released, the capture ended: the
     // label's text then.
     std::string CaptureK() {
-        CBtnConfigDlg& pc = Pc();
+        PcPage& pc = Pc();
         const QPoint label = Mid(PcSlots[kDpadUp].labelRect);
         PointAt(&pc, label);
         Click(&pc, label);

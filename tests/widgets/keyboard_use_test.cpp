@@ -46,8 +46,8 @@ struct KeyboardRig : ShellRig {
         ASSERT_NE(window, nullptr);
         boxes.Clear();
     }
-    CBtnConfigDlg& Pc() { return main->PcPage(); }
-    CKeydefDlg& Ps3() { return main->Ps3Page(); }
+    PcPage& Pc() { return main->PageOf<PcPage>(); }
+    Ps3Page& Ps3() { return main->PageOf<Ps3Page>(); }
     // Left Ctrl held while A is pressed, both released: the chord the capture records.
     void CtrlA() {
         QTest::keyPress(window, Qt::Key_Control);
@@ -295,7 +295,7 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
 TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHistory) {
     KeyboardRig rig;
     rig.Open();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
+    rig.main->ShowPage(MainWindow::kPs3Page);
     auto& ps3 = rig.Ps3();
     const Ps3BlockBytes loaded = ps3.Model().Ps3Block;
     const uint8_t loadedPeriod = ps3.Model().FiringPeriod;

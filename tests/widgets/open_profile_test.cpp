@@ -94,14 +94,14 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
-    rig.main->ShowPage(CMainDlg::kPs3Page);
+    rig.main->ShowPage(MainWindow::kPs3Page);
     PcBlockBytes file = DefaultPcBlock();
     file[kDpadUp] = 0x42;  // B
     const std::string path = rig.dir.File("keys.map");
     WriteProfile(path, file);
 
     rig.main->OpenProfile(QString::fromStdString(path));
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_TRUE(pc.isVisible()) << "the PC page shows what was loaded";
     EXPECT_EQ(rig.state.PcBlock, file);
     EXPECT_EQ(pc.LabelText(kDpadUp), "B");

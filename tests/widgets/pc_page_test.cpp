@@ -40,7 +40,7 @@ constexpr QPoint kBareSkin{250, 300};
 const QRgb kHighlight =
     qRgb(pc::kSelectionHighlightColour.red, pc::kSelectionHighlightColour.green, pc::kSelectionHighlightColour.blue);
 
-CBtnConfigDlg& Pc(ShellRig& rig) { return rig.main->PcPage(); }
+PcPage& Pc(ShellRig& rig) { return rig.main->PageOf<PcPage>(); }
 
 
 
@@ -422,7 +422,7 @@ TEST(PcPage, APressOnACommandOrAReleaseOnThePs3TabEndsTheCapture) {
     EXPECT_FALSE(pc.CaptureActive());
     EXPECT_EQ(pc.LabelText(kDpadUp), "1");
     Release(&pc, 300, 30);
-    EXPECT_TRUE(rig.main->Ps3Page().isVisible());
+    EXPECT_TRUE(rig.main->PageOf<Ps3Page>().isVisible());
     EXPECT_FALSE(pc.isVisible());
     EXPECT_EQ(pc.HintText(), DefaultHintText);
 }
@@ -450,7 +450,7 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
             pc.RefreshLabel(kDpadUp);
         }
         rig.boxes.QueueAnswer(c.answer);
-        QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+        QSignalSpy ended(rig.main.get(), &MainWindow::ended);
         Click(&pc, kExit);
         EXPECT_EQ(rig.boxes.Asked(), c.change ? Lines{ExitQuestionText} : Lines{}) << c.what;
         if (c.ended < 0) {
@@ -472,7 +472,7 @@ TEST(PcPage, ACloseRequestToThePageRunsTheExitQuestion) {
     StartConnected(rig);
     AssignPcSlot(rig.state, kDpadUp, 0x5A, 0);
     rig.boxes.QueueAnswer(BoxAnswer::No);
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     Pc(rig).close();
     EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
     ASSERT_EQ(ended.count(), 1);
@@ -492,7 +492,7 @@ TEST(PcPage, AHiddenPageCatchesUpWithAConnectionOnItsNextPaint) {
     QApplication::processEvents();
     EXPECT_EQ(pc.LabelText(kDpadUp), "1");
     EXPECT_TRUE(rig.state.PcLabelsStale);
-    Release(&rig.main->Ps3Page(), 100, 30);  // back to the PC page
+    Release(&rig.main->PageOf<Ps3Page>(), 100, 30);  // back to the PC page
     ASSERT_TRUE(pc.isVisible());
     EXPECT_EQ(pc.LabelText(kDpadUp), "Z");
     EXPECT_FALSE(rig.state.PcLabelsStale);
@@ -512,7 +512,7 @@ TEST(PcPage, ASecondHolderOfTheKeyboardLockEndsItsPcPageAtOnce) {
     EXPECT_TRUE(pc.ComposedPicture().isNull());
     EXPECT_TRUE(pc.LabelText(kDpadUp).isEmpty());
     EXPECT_TRUE(rig.boxes.Shown().empty());
-    rig.main->ShowPage(CMainDlg::kPcPage);
+    rig.main->ShowPage(MainWindow::kPcPage);
     EXPECT_FALSE(pc.isVisible());
 }
 

@@ -45,8 +45,8 @@ struct Ps3Rig : ShellRig {
         if (sim.IsPlugged()) {
             ASSERT_TRUE(WaitConnected());
         }
-        main->ShowPage(CMainDlg::kPs3Page);
-        page = &main->Ps3Page();
+        main->ShowPage(MainWindow::kPs3Page);
+        page = &main->PageOf<Ps3Page>();
         ASSERT_TRUE(page->isVisible());
         boxes.Clear();
         ClearTrace();
@@ -89,13 +89,13 @@ struct Ps3Rig : ShellRig {
         return page->ComposedPicture();
     }
 
-    CKeydefDlg* page = nullptr;
+    Ps3Page* page = nullptr;
 };
 
 // Paint events of a widget: their regions and the command held while each was composed.
 class PaintRecorder : public QObject {
 public:
-    explicit PaintRecorder(CKeydefDlg* page) : page_(page) { page->installEventFilter(this); }
+    explicit PaintRecorder(Ps3Page* page) : page_(page) { page->installEventFilter(this); }
     ~PaintRecorder() override { page_->removeEventFilter(this); }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
@@ -117,7 +117,7 @@ public:
     std::vector<int> held;
 
 private:
-    CKeydefDlg* page_;
+    Ps3Page* page_;
 };
 
 // Pixels of `a` that differ from `b` inside the region.
@@ -154,7 +154,7 @@ bool HasWhite(const QImage& picture, const PageRect& area) {
 TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     Ps3Rig rig(false);
     rig.Open();
-    CKeydefDlg& page = *rig.page;
+    Ps3Page& page = *rig.page;
     const Ps3Settings& model = page.Model();
     EXPECT_EQ(model.IconRects, HomeRects);
     EXPECT_EQ(model.Sensitivity, kSensitivityMid);
@@ -234,9 +234,9 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
         const QImage before = rig.page->ComposedPicture().copy();
         const testing::PaintMirror window(*rig.page);
         c.whileShown(rig);
-        rig.main->ShowPage(CMainDlg::kPcPage);
+        rig.main->ShowPage(MainWindow::kPcPage);
         c.whileHidden(rig);
-        rig.main->ShowPage(CMainDlg::kPs3Page);
+        rig.main->ShowPage(MainWindow::kPs3Page);
         const QImage shown = window.Picture().copy();
         EXPECT_EQ(shown, rig.page->ComposedPicture()) << c.name;
         if (c.changes) {
@@ -308,11 +308,11 @@ TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
         QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
     ShellRig rig(false, SkinSource{QString::fromStdString(skin.Path().string()) + "/"});
     rig.Start();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg* page = &rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page* page = &rig.main->PageOf<Ps3Page>();
     ASSERT_FALSE(page->SetUp());
     const QPoint exit = Mid(ps3::CommandRects[4]), icon = Mid(HomeRects[7]);
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     Press(page, exit.x(), exit.y());
     Release(page, exit.x(), exit.y());
     Press(page, icon.x(), icon.y());
@@ -321,7 +321,7 @@ TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
     EXPECT_EQ(page->Drag().DragIcon, -1);
     EXPECT_TRUE(page->HintText().isEmpty());
     Release(page, Mid(PcTabRect).x(), Mid(PcTabRect).y());
-    EXPECT_TRUE(rig.main->PcPage().isVisible());
+    EXPECT_TRUE(rig.main->PageOf<PcPage>().isVisible());
 }
 
 // ---- dragging
@@ -329,7 +329,7 @@ TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
 TEST(Ps3Page, DraggingR1FromPosition7To9SendsSquareHomeAndEmptiesPosition7) {
     Ps3Rig rig;
     rig.Open();
-    CKeydefDlg& page = *rig.page;
+    Ps3Page& page = *rig.page;
     ASSERT_EQ(page.Model().Ps3Block, FactoryPs3Block);
     ASSERT_EQ(page.Model().IconRects, PositionRects);
 
@@ -424,7 +424,7 @@ TEST(Ps3Page, ReleaseOverThePcTabDropsFirstThenSwitches) {
     EXPECT_EQ(rig.page->Model().IconRects[12], HomeRects[12]);
     EXPECT_EQ(rig.page->Model().Ps3Block[12], kPs3NoButton);
     EXPECT_EQ(rig.page->Drag().DragIcon, -1);
-    EXPECT_TRUE(rig.main->PcPage().isVisible());
+    EXPECT_TRUE(rig.main->PageOf<PcPage>().isVisible());
     EXPECT_FALSE(rig.page->isVisible());
     // The return home was painted while this page still showed.
     ASSERT_FALSE(paints.regions.empty());
@@ -448,7 +448,7 @@ TEST(Ps3Page, ReleaseOverAScaleWhileCarryingSendsTheIconHomeAndTakesTheStep) {
 TEST(Ps3Page, AnAbandonedCarryLeavesTheIconWhereItWasDrawn) {
     Ps3Rig rig;
     rig.Open();
-    CKeydefDlg& page = *rig.page;
+    Ps3Page& page = *rig.page;
     // R1 carried from position 7 over L3's palette place, released outside the window.
     Press(&page, Mid(PositionRects[7]).x(), Mid(PositionRects[7]).y());
     MoveTo(&page, 610, 345);
@@ -508,7 +508,7 @@ TEST(Ps3Page, HintsFollowThePointerWithNoButtonHeld) {
 TEST(Ps3Page, DraggingRepaintsOnlyTheIconsTwoAreasAndTheHighlightWhenItChanges) {
     Ps3Rig rig(false);
     rig.Open();
-    CKeydefDlg& page = *rig.page;
+    Ps3Page& page = *rig.page;
     rig.Hover({300, 450});  // the default hint is up, so a release does not repaint it
     PaintRecorder paints(&page);
     const QRect pageRect(0, 0, 800, 600);
@@ -564,7 +564,7 @@ TEST(Ps3Page, DraggingRepaintsOnlyTheIconsTwoAreasAndTheHighlightWhenItChanges) 
 TEST(Ps3Page, ScaleClicksTakeAStepAndRepaintOnlyTheTwoSteps) {
     Ps3Rig rig(false);
     rig.Open();
-    CKeydefDlg& page = *rig.page;
+    Ps3Page& page = *rig.page;
     rig.Hover({300, 450});
     PaintRecorder paints(&page);
 
@@ -753,7 +753,7 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
         if (c.pcChange) rig.state.PcBlock[0] = 0x5A;
         rig.state.ReportReadingAllowed = true;
         if (c.answer) rig.boxes.QueueAnswer(*c.answer);
-        QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+        QSignalSpy ended(rig.main.get(), &MainWindow::ended);
         rig.Command(4);
 
         const char* question = c.plugged ? ExitQuestionText : ExitUnpluggedText;

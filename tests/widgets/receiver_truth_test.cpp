@@ -49,8 +49,8 @@ struct TruthRig : ShellRig {
         ASSERT_NE(window, nullptr);
         boxes.Clear();
     }
-    CBtnConfigDlg& Pc() { return main->PcPage(); }
-    CKeydefDlg& Ps3() { return main->Ps3Page(); }
+    PcPage& Pc() { return main->PageOf<PcPage>(); }
+    Ps3Page& Ps3() { return main->PageOf<Ps3Page>(); }
 
     void PcCommand(int index) {
         const QPoint at = Mid(pc::CommandRects[index]);
@@ -125,7 +125,7 @@ TEST(ReceiverTruth, SaveAfterUndoingBackToTheFactoryKeyWritesIt) {
     EXPECT_EQ(rig.Held(32 + kDpadUp), 0);
 
     // Nothing is left unsaved, so EXIT asks nothing.
-    QSignalSpy ended(rig.main.get(), &CMainDlg::ended);
+    QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     rig.PcCommand(2);
     EXPECT_TRUE(rig.boxes.Asked().empty());
     EXPECT_EQ(ended.count(), 1);
@@ -177,8 +177,8 @@ TEST(ReceiverTruth, ResetAfterUndoingASaveIsStillToBeSaved) {
 TEST(ReceiverTruth, Ps3SaveAfterUndoReachesTheReceiver) {
     TruthRig rig;
     rig.Open();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.Ps3();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.Ps3();
     // R1 onto Square's position (Square goes home), Square onto R1's: a swap, saved.
     rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
     rig.Drag(Mid(HomeRects[9]), Mid(PositionRects[kR1]));
@@ -258,8 +258,8 @@ void ExpectIconsFollowTheBlock(const Ps3Settings& model) {
 TEST(ReceiverTruth, APointerCarryCutByAReplugLeavesNothingFloatingToUndo) {
     TruthRig rig;
     rig.Open();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.Ps3();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.Ps3();
     // One swap first, so that the history has a step of its own below the carry.
     rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
     const Ps3BlockBytes edited = page.Model().Ps3Block;
@@ -288,7 +288,7 @@ TEST(ReceiverTruth, AKeyboardCarryCutByALoadPutsTheIconBack) {
     TruthRig rig;
     rig.Open();
     QTest::keyClick(rig.window, Qt::Key_Tab, Qt::ControlModifier);
-    CKeydefDlg& page = rig.Ps3();
+    Ps3Page& page = rig.Ps3();
     ASSERT_TRUE(page.isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.hasFocus(); }));
     // R1 stands on its key position: that position's item is its Tab stop.
@@ -315,7 +315,7 @@ TEST(ReceiverTruth, AKeyboardCarryCutByALoadPutsTheIconBack) {
 TEST(ReceiverTruth, APressFromAReaderBehindAnOpenBoxDoesNothing) {
     TruthRig rig;
     rig.Open();
-    CBtnConfigDlg& pc = rig.Pc();
+    PcPage& pc = rig.Pc();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&pc);
     ASSERT_NE(iface, nullptr);
     int saveItem = -1;

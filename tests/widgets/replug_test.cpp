@@ -37,7 +37,7 @@ void Replug(ShellRig& rig) {
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
     // A hidden PC page catches up with the connection only when it is shown again.
-    if (rig.main->PcPage().isVisible()) {
+    if (rig.main->PageOf<PcPage>().isVisible()) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
     }
 }
@@ -54,8 +54,8 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
 
     // R3 carried off its position; the receiver comes and goes before the release.
     const QPoint r3 = Mid(PositionRects[13]);
@@ -87,8 +87,8 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
 TEST(Replug, AConnectionThatPlacesTheCarriedIconEndsTheCarry) {
     ShellRig rig(false);
     rig.Start();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
     // Never loaded: every icon in the palette. Cross is picked up there.
     const QPoint cross = Mid(HomeRects[10]);
     Press(&page, cross.x(), cross.y());
@@ -112,8 +112,8 @@ TEST(Replug, UnsavedPs3EditsSurviveAReplugAndTheNextSaveWritesThem) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
 
     // R1 onto Square's position, Square home; sensitivity High.
     const QPoint from = Mid(PositionRects[7]), to = Mid(PositionRects[9]);
@@ -147,7 +147,7 @@ TEST(Replug, UnsavedPcEditsSurviveAReplugAndTheNextSaveWritesThem) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     QWindow* window = rig.main->windowHandle();
     ASSERT_NE(window, nullptr);
 
@@ -187,10 +187,10 @@ TEST(Replug, WithoutEditsAReplugShowsWhatTheReceiverHolds) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
 
     EXPECT_EQ(rig.state.PcBlock[kDpadUp], f6);
-    EXPECT_EQ(rig.main->PcPage().LabelText(kDpadUp), "F6");
+    EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "F6");
     EXPECT_FALSE(PcSettingsChanged(rig.state));
-    EXPECT_EQ(rig.main->Ps3Page().Model().Ps3Block, other);
-    EXPECT_FALSE(rig.main->Ps3Page().Model().Ps3HasChanges());
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block, other);
+    EXPECT_FALSE(rig.main->PageOf<Ps3Page>().Model().Ps3HasChanges());
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ struct FileRig : ShellRig {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load() && Ps3().Model().Loaded(); }));
         boxes.Clear();
     }
-    CBtnConfigDlg& Pc() { return main->PcPage(); }
-    CKeydefDlg& Ps3() { return main->Ps3Page(); }
+    PcPage& Pc() { return main->PageOf<PcPage>(); }
+    Ps3Page& Ps3() { return main->PageOf<Ps3Page>(); }
 
     std::string Write(const std::string& name, const std::string& text) {
         const std::string path = dir.File(name);
@@ -124,7 +124,7 @@ TEST(SettingsFileInWindow, ThePs3SectionIsSavedByThePs3PagesSave) {
     rig.Open();
     const ReceiverSettings file = Edited();
     rig.LoadProfile(rig.Write("all.json", WriteSettingsFile(file)));
-    rig.main->ShowPage(CMainDlg::kPs3Page);
+    rig.main->ShowPage(MainWindow::kPs3Page);
     rig.Ps3().SaveToDevice();
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
     const SimMemory held = rig.Held();
@@ -197,7 +197,7 @@ TEST(SettingsFileInWindow, ExportWritesWhatThePagesShowAndLoadsBack) {
 TEST(SettingsFileInWindow, AnUnfinishedMappingIsNotExported) {
     FileRig rig;
     rig.Open();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
+    rig.main->ShowPage(MainWindow::kPs3Page);
     rig.Ps3().ClearSettings();  // every icon back in the palette
     const std::size_t dialogsBefore = rig.dialogs.seen.size();
     rig.dialogs.nextSave = rig.dir.File("backup.json");
@@ -229,11 +229,11 @@ TEST(SettingsFileInWindow, TheWindowMenuOffersTheExportBesideAbout) {
         PageId page;
         Qt::Key key;  // none: a right click
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{"right click, PC page", CMainDlg::kPcPage, Qt::Key_unknown, {}},
-                 {"menu key, PC page", CMainDlg::kPcPage, Qt::Key_Menu, {}},
-                 {"Shift+F10, PC page", CMainDlg::kPcPage, Qt::Key_F10, Qt::ShiftModifier},
-                 {"menu key, PS3 page", CMainDlg::kPs3Page, Qt::Key_Menu, {}},
-                 {"Shift+F10, PS3 page", CMainDlg::kPs3Page, Qt::Key_F10, Qt::ShiftModifier}};
+    } cases[] = {{"right click, PC page", MainWindow::kPcPage, Qt::Key_unknown, {}},
+                 {"menu key, PC page", MainWindow::kPcPage, Qt::Key_Menu, {}},
+                 {"Shift+F10, PC page", MainWindow::kPcPage, Qt::Key_F10, Qt::ShiftModifier},
+                 {"menu key, PS3 page", MainWindow::kPs3Page, Qt::Key_Menu, {}},
+                 {"Shift+F10, PS3 page", MainWindow::kPs3Page, Qt::Key_F10, Qt::ShiftModifier}};
     // Each menu that shows is read and closed from its own event loop.
     QStringList entries;
     int menus = 0;

@@ -14,7 +14,7 @@
 #include "platform/fs/std_file_system.h"
 #include "platform/receiver/sim/sim_receiver.h"
 #include "ps3/page/ps3_page.h"
-#include "app/main_dlg.h"
+#include "app/main_window.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 
@@ -25,9 +25,9 @@ struct ShellRig {
         context = std::make_unique<PageContext>(
             PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
         sim.SetPadQuality(150);
-        main = std::make_unique<CMainDlg>(*context);
+        main = std::make_unique<MainWindow>(*context);
         // A keyboard-filter lock of this test process's own, apart from a running tool's.
-        main->PcPage().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
+        main->PageOf<PcPage>().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
     }
     ~ShellRig() { main.reset(); }
 
@@ -41,7 +41,7 @@ struct ShellRig {
     }
     // Runs the main window's initialisation and shows it, as start-up does.
     void Start() {
-        main->OnInitDialog();
+        main->SetUp();
         main->show();
         QApplication::processEvents();
     }
@@ -58,7 +58,7 @@ struct ShellRig {
     ReportTransport transport{sim, state, boxes};
     QtUiDispatcher ui;
     std::unique_ptr<PageContext> context;
-    std::unique_ptr<CMainDlg> main;
+    std::unique_ptr<MainWindow> main;
 };
 
 // What the window holds of a page, painted region by region as the window gets it: what the page

@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/about_dlg.h"
+#include "app/about_box.h"
 #include "pc/key_capture.h"
 #include "ps3/ps3_pointer.h"
 #include "resources/skin/skin_files.h"
@@ -49,10 +49,10 @@ TEST(MainWindow, IsAFixed800By600FrameShowingThePcPageFirst) {
     // The title carries the modified marker's place; unmarked it reads as it always has.
     EXPECT_EQ(rig.main->windowTitle(), "Zephyrix Pro Setup Utility[*]");
     EXPECT_FALSE(rig.main->isWindowModified());
-    EXPECT_TRUE(rig.main->PcPage().isVisible());
-    EXPECT_FALSE(rig.main->Ps3Page().isVisible());
-    EXPECT_EQ(rig.main->PcPage().geometry(), QRect(0, 0, 800, 600));
-    EXPECT_EQ(rig.main->Ps3Page().geometry(), QRect(0, 0, 800, 600));
+    EXPECT_TRUE(rig.main->PageOf<PcPage>().isVisible());
+    EXPECT_FALSE(rig.main->PageOf<Ps3Page>().isVisible());
+    EXPECT_EQ(rig.main->PageOf<PcPage>().geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().geometry(), QRect(0, 0, 800, 600));
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
@@ -68,7 +68,7 @@ TEST(MainWindow, OpensCentredOnItsScreen) {
 TEST(MainWindow, AConnectionRepaintsTheWholeVisiblePcPage) {
     ShellRig rig(false);
     rig.Start();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(rig.main.get()));
     struct WholePaints : QObject {
         int count = 0;
@@ -89,8 +89,8 @@ TEST(MainWindow, AConnectionRepaintsTheWholeVisiblePcPage) {
 TEST(MainWindow, EachPageSwitchesOnAReleaseOverTheOtherPagesTab) {
     ShellRig rig;
     rig.Start();
-    auto* pc = &rig.main->PcPage();
-    auto* ps3 = &rig.main->Ps3Page();
+    auto* pc = &rig.main->PageOf<PcPage>();
+    auto* ps3 = &rig.main->PageOf<Ps3Page>();
     Release(pc, 100, 30);  // its own tab: nothing
     EXPECT_TRUE(pc->isVisible());
     Release(pc, 222, 22);  // the PS3 tab's corner
@@ -111,9 +111,9 @@ TEST(MainWindow, ConnectsToAReceiverPresentAtStartAndFeedsTheVisibleGauge) {
     rig.sim.WriteMemoryDirect(mem::kPcBlock + 15, &key, 1);
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PcPage().LabelText(15) == "Z"; }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PcPage().Meter().MeterText == "100"; }));
-    EXPECT_EQ(rig.main->Ps3Page().Meter().MeterValue, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PageOf<PcPage>().LabelText(15) == "Z"; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.main->PageOf<PcPage>().Meter().MeterText == "100"; }));
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Meter().MeterValue, 0);
     rig.main->StopWorker();
     EXPECT_FALSE(rig.main->Worker().Running());
 }
@@ -221,8 +221,8 @@ TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
     // equal a whole page painted at the low value.
     ShellRig rig(false);
     rig.Start();
-    for (SkinPage* page : {static_cast<SkinPage*>(&rig.main->PcPage()), static_cast<SkinPage*>(&rig.main->Ps3Page())}) {
-        page == &rig.main->PcPage() ? rig.main->ShowPage(CMainDlg::kPcPage) : rig.main->ShowPage(CMainDlg::kPs3Page);
+    for (SkinPage* page : {static_cast<SkinPage*>(&rig.main->PageOf<PcPage>()), static_cast<SkinPage*>(&rig.main->PageOf<Ps3Page>())}) {
+        page == &rig.main->PageOf<PcPage>() ? rig.main->ShowPage(MainWindow::kPcPage) : rig.main->ShowPage(MainWindow::kPs3Page);
         page->ShowPadQuality(20);
         page->RepaintNow();
         const QImage low = page->ComposedPicture().copy();
@@ -230,8 +230,8 @@ TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
         page->ShowPadQuality(142);
         page->RepaintNow();
         page->ShowPadQuality(20);
-        page->RepaintNow(page == &rig.main->PcPage() ? pc::MeterRect : ps3::MeterRect);
-        EXPECT_EQ(window.Picture(), low) << (page == &rig.main->PcPage() ? "PC page" : "PS3 page");
+        page->RepaintNow(page == &rig.main->PageOf<PcPage>() ? pc::MeterRect : ps3::MeterRect);
+        EXPECT_EQ(window.Picture(), low) << (page == &rig.main->PageOf<PcPage>() ? "PC page" : "PS3 page");
     }
 }
 
@@ -246,9 +246,9 @@ TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
     ShellRig rig(true, source);
     rig.Start();
     EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{"Error at Finding PNG!"});
-    EXPECT_FALSE(rig.main->Ps3Page().SetUp());
-    EXPECT_TRUE(rig.main->Ps3Page().ComposedPicture().isNull());
-    EXPECT_TRUE(rig.main->PcPage().SetUp());
+    EXPECT_FALSE(rig.main->PageOf<Ps3Page>().SetUp());
+    EXPECT_TRUE(rig.main->PageOf<Ps3Page>().ComposedPicture().isNull());
+    EXPECT_TRUE(rig.main->PageOf<PcPage>().SetUp());
 }
 
 TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
@@ -584,7 +584,7 @@ TEST(Skin, APaintOfPartOfATextLeavesTheRestAsItWas) {
 TEST(Skin, ThePcHintSetsItsLinesAFontHeightApartAndKeepsThemInItsBox) {
     ShellRig rig(false);
     rig.Start();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     const PageRect& r = PcSlots[7].labelRect;
     const QPoint label((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     testing::MoveTo(&pc, 1, 599);  // a move to where the pointer already is would go unseen
@@ -769,7 +769,7 @@ namespace zx {
 namespace {
 
 TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
-    CAboutDlg about;
+    AboutBox about;
     EXPECT_EQ(about.windowTitle(), "About CorvaneConfig");
     QStringList texts;
     for (auto* label : about.findChildren<QLabel*>()) {

@@ -63,7 +63,7 @@ void PlugAndWait(ShellRig& rig) {
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
     // A hidden PC page catches up with the connection only when it is shown again.
-    if (rig.main->PcPage().isVisible()) {
+    if (rig.main->PageOf<PcPage>().isVisible()) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
     }
 }
@@ -92,7 +92,7 @@ TEST(ShownIsSaved, AWholePcBlockChosenBeforeTheReceiverCameIsKeptWhole) {
              rig.main->OpenProfile(QString::fromStdString(rig.dir.File("all.json")));
          },
          profile},
-        {"RESET", [](ShellRig& rig) { rig.main->PcPage().ResetToDefaults(); }, DefaultPcBlock()},
+        {"RESET", [](ShellRig& rig) { rig.main->PageOf<PcPage>().ResetToDefaults(); }, DefaultPcBlock()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -105,9 +105,9 @@ TEST(ShownIsSaved, AWholePcBlockChosenBeforeTheReceiverCameIsKeptWhole) {
         PlugAndWait(rig);
         EXPECT_EQ(rig.state.PcBlock, c.shown) << "every slot as the page showed it";
         EXPECT_EQ(rig.state.PcBlockSaved, ReceiverPcBlock());
-        EXPECT_EQ(rig.main->PcPage().LabelText(kDpadUp), QString::fromStdString(PcSlotLabelText(rig.state, kDpadUp)));
+        EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), QString::fromStdString(PcSlotLabelText(rig.state, kDpadUp)));
         rig.boxes.Clear();
-        rig.main->PcPage().SaveToDevice();
+        rig.main->PageOf<PcPage>().SaveToDevice();
         EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
         EXPECT_EQ(HeldPcBlock(rig), c.shown);
     }
@@ -123,11 +123,11 @@ TEST(ShownIsSaved, APs3SectionChosenBeforeTheReceiverCameIsKeptEvenWhereItIsTheF
     rig.main->OpenProfile(QString::fromStdString(rig.dir.File("ps3.json")));
 
     PlugAndWait(rig);
-    const Ps3Settings& model = rig.main->Ps3Page().Model();
+    const Ps3Settings& model = rig.main->PageOf<Ps3Page>().Model();
     EXPECT_EQ(model.Current(), (Ps3Values{FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod}));
     EXPECT_EQ(model.IconRects, PlacedIcons(FactoryPs3Block));
     rig.boxes.Clear();
-    rig.main->Ps3Page().SaveToDevice();
+    rig.main->PageOf<Ps3Page>().SaveToDevice();
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
     EXPECT_EQ(HeldPs3Block(rig), FactoryPs3Block);
     EXPECT_EQ(rig.sim.Memory()[mem::kSensitivity], kFactorySensitivity);
@@ -140,8 +140,8 @@ TEST(ShownIsSaved, AnIconPlacedBeforeTheReceiverCameIsTheWholeMapping) {
     ShellRig rig(false);
     FillReceiver(rig);
     rig.Start();
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
     for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
         const PageItem item = page.Item(page.ItemOfPosition(static_cast<int>(p)));
         EXPECT_TRUE(item.name.endsWith(QStringLiteral(": none"))) << item.name.toStdString();
@@ -175,8 +175,8 @@ TEST(ShownIsSaved, AnIconPlacedBeforeTheReceiverCameIsTheWholeMapping) {
     FillReceiver(untouched);
     untouched.Start();
     PlugAndWait(untouched);
-    EXPECT_EQ(untouched.main->Ps3Page().Model().Ps3Block, kReceiverPs3);
-    EXPECT_EQ(untouched.main->Ps3Page().Model().IconRects, PlacedIcons(kReceiverPs3));
+    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().Ps3Block, kReceiverPs3);
+    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().IconRects, PlacedIcons(kReceiverPs3));
 }
 
 // Undo walks back a whole-block choice with its marks: what is undone is the receiver's again.
@@ -184,7 +184,7 @@ TEST(ShownIsSaved, UndoTakesTheMarksBackWithTheKeys) {
     ShellRig rig(false);
     FillReceiver(rig);
     rig.Start();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     testing::PointAt(&pc, Mid(pc::CommandRects[1]));
     Click(&pc, Mid(pc::CommandRects[1]));  // RESET, on the factory block the page starts with
     PlugAndWait(rig);
@@ -253,7 +253,7 @@ TEST(ShownIsSaved, AFileHandedOverUnderAnOpenBoxLoadsWhenTheBoxCloses) {
     rig.main->ShowKeyboardHelp();
     EXPECT_FALSE(loadedUnderTheBox);
     EXPECT_TRUE(QTest::qWaitFor([&] { return rig.state.PcBlock == fileBlock; }));
-    EXPECT_EQ(rig.main->PcPage().LabelText(kDpadUp), "B");
+    EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "B");
 }
 
 // A connection whose PS3 load fails still shows the PC block it read.
@@ -267,7 +267,7 @@ TEST(ShownIsSaved, PcLabelsFollowAConnectionWhosePs3LoadFails) {
         const Lines shown = rig.boxes.Shown();
         return std::find(shown.begin(), shown.end(), Ps3FailureText) != shown.end();
     }));
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_EQ(rig.state.PcBlock, ReceiverPcBlock());
     for (int slot = 0; slot < kPcSlotCount; ++slot)
         if (PcSlotHasLabel(slot))
@@ -279,13 +279,13 @@ TEST(ShownIsSaved, TheGaugeLetsGoOfItsValueWhenTheReceiverGoes) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pc.Meter().MeterText.empty(); }));
     rig.sim.Unplug();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.DeviceConnected.load(); }));
     EXPECT_TRUE(QTest::qWaitFor([&] { return pc.Meter().MeterText.empty(); }));
     EXPECT_EQ(pc.Meter().MeterValue, 0);
-    EXPECT_EQ(rig.main->Ps3Page().Meter().MeterValue, 0);
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Meter().MeterValue, 0);
     EXPECT_EQ(rig.main->ReceiverStatusText().left(21), QStringLiteral("No receiver connected"));
 }
 

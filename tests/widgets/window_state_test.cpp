@@ -59,7 +59,7 @@ TEST(WindowState, TheTitleMarksUnsavedChangesUntilTheyAreSavedOrUndone) {
     ASSERT_TRUE(rig.WaitConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
     QWindow* window = rig.main->windowHandle();
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_TRUE(rig.main->windowTitle().startsWith(QStringLiteral("Zephyrix Pro Setup Utility")));
     EXPECT_FALSE(rig.main->isWindowModified());
 
@@ -78,8 +78,8 @@ TEST(WindowState, TheTitleMarksUnsavedChangesUntilTheyAreSavedOrUndone) {
     EXPECT_FALSE(rig.main->isWindowModified()) << "saved";
 
     // A PS3 edit marks it too; a replug keeps the edit, and with it the marker.
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& ps3 = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& ps3 = rig.main->PageOf<Ps3Page>();
     const QPoint from = Mid(PositionRects[kR1]), to = Mid(HomeRects[kR1]);
     Press(&ps3, from.x(), from.y());
     MoveTo(&ps3, to.x(), to.y());
@@ -127,12 +127,12 @@ TEST(WindowState, F1ShowsTheKeysOnBothPagesButIsAKeyDuringACapture) {
     for (const char* key : {"Tab", "Shift+Tab", "Enter", "Space", "Ctrl+Tab", "Ctrl+Z", "Ctrl+Y", "Esc", "arrow keys"})
         EXPECT_TRUE(pcHelp.contains(QLatin1String(key))) << key;
 
-    rig.main->ShowPage(CMainDlg::kPs3Page);
+    rig.main->ShowPage(MainWindow::kPs3Page);
     EXPECT_EQ(AnswerKeyboardHelp([&] { QTest::keyClick(window, Qt::Key_F1); }), pcHelp);
 
     // During a capture F1 is a key like any other.
-    rig.main->ShowPage(CMainDlg::kPcPage);
-    CBtnConfigDlg& pc = rig.main->PcPage();
+    rig.main->ShowPage(MainWindow::kPcPage);
+    PcPage& pc = rig.main->PageOf<PcPage>();
     const QPoint label = Mid(PcSlots[kDpadUp].labelRect);
     PointAt(&pc, label);
     Click(&pc, label);
@@ -145,8 +145,8 @@ TEST(WindowState, EscDuringAPointerDragPutsTheIconBack) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    rig.main->ShowPage(CMainDlg::kPs3Page);
-    CKeydefDlg& page = rig.main->Ps3Page();
+    rig.main->ShowPage(MainWindow::kPs3Page);
+    Ps3Page& page = rig.main->PageOf<Ps3Page>();
     const Ps3BlockBytes before = page.Model().Ps3Block;
     const QPoint from = Mid(PositionRects[kR1]), over = Mid(PositionRects[9]);
     Press(&page, from.x(), from.y());

@@ -71,7 +71,7 @@ public:
     bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
     // The page's set-up once the window holds it; false when it stopped early (the page has
     // said why, or ended itself).
-    virtual bool OnInitDialog() { return true; }
+    virtual bool SetUp() { return true; }
     // The whole page composed now, as a paint composes it, in the device pixels of the page's
     // screen: what tests look at. Null while the page shows no skin.
     const QImage& ComposedPicture();

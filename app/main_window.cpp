@@ -1,4 +1,4 @@
-#include "app/main_dlg.h"
+#include "app/main_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -17,7 +17,7 @@
 #include "device/device_change.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
-#include "app/about_dlg.h"
+#include "app/about_box.h"
 #include "app/exit_flow.h"
 #include "pc/pc_block.h"
 #include "settings_file/settings_transfer.h"
@@ -62,7 +62,7 @@ QPoint WindowPlace(const QRect& frame, const QRect& available) {
     return placed.topLeft();
 }
 
-CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
+MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(context) {
     // No minimise or maximise box, and not resizable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -72,14 +72,14 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
                                              context.ui, static_cast<DeviceEvents&>(*this));
     // The page table, in tab order: the first page is the one the window opens with.
-    auto pc = std::make_unique<CBtnConfigDlg>(*this, context, this);
-    auto ps3 = std::make_unique<CKeydefDlg>(*this, context, this);
+    auto pc = std::make_unique<PcPage>(*this, context, this);
+    auto ps3 = std::make_unique<Ps3Page>(*this, context, this);
     pcPage_ = pc.get();
     ps3Page_ = ps3.get();
     pages_.push_back({PcTabRect, std::move(pc)});
     pages_.push_back({Ps3TabRect, std::move(ps3)});
     for (const PageEntry& entry : pages_)
-        connect(entry.page.get(), &SkinPage::settingsChanged, this, &CMainDlg::ShowWindowState);
+        connect(entry.page.get(), &SkinPage::settingsChanged, this, &MainWindow::ShowWindowState);
     status_ = new StatusLabel(this);
     status_->setObjectName(QStringLiteral("receiverStatus"));
     status_->setGeometry(kStatusArea);
@@ -92,7 +92,7 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     QFont font = PageFont();
     font.setPixelSize(12);
     status_->setFont(font);
-    connect(&marker_, &InstanceMarker::openRequested, this, &CMainDlg::OpenProfile);
+    connect(&marker_, &InstanceMarker::openRequested, this, &MainWindow::OpenProfile);
     connect(&marker_, &InstanceMarker::showRequested, this, [this] {
         showNormal();
         raise();
@@ -100,7 +100,7 @@ CMainDlg::CMainDlg(PageContext& context) : QWidget(nullptr), context_(context) {
     });
 }
 
-CMainDlg::~CMainDlg() {
+MainWindow::~MainWindow() {
     // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
     // stopped for real, so nothing outlives the window.
     pcPage_ = nullptr;
@@ -109,17 +109,17 @@ CMainDlg::~CMainDlg() {
     StopWorker();
 }
 
-void CMainDlg::OnInitDialog() {
+void MainWindow::SetUp() {
     // The icon waits for the first picture of the page: nothing needs it before that.
     SkinPage* first = pages_.front().page.get();
     connect(first, &SkinPage::firstPainted, this, [this] { context_.skin.ResumePrefetch(); });
-    connect(first, &SkinPage::firstPainted, this, &CMainDlg::SetWindowIconFromSkin, Qt::QueuedConnection);
+    connect(first, &SkinPage::firstPainted, this, &MainWindow::SetWindowIconFromSkin, Qt::QueuedConnection);
     context_.port.SetDeviceChangeListener([this](DeviceChange change, const std::string& name) {
         // Notifications may come from any thread; the window reacts on its own.
         context_.ui.Post([this, change, name] { OnDeviceChange(change, name); });
     });
     // Last tab first: the first page, whose keyboard filter serves them all, is made last.
-    for (auto entry = pages_.rbegin(); entry != pages_.rend(); ++entry) (void)entry->page->OnInitDialog();
+    for (auto entry = pages_.rbegin(); entry != pages_.rend(); ++entry) (void)entry->page->SetUp();
     for (auto entry = pages_.rbegin(); entry != pages_.rend(); ++entry) {
         SkinPage* page = entry->page.get();
         page->setGeometry(0, 0, kPageWidth, kPageHeight);
@@ -136,13 +136,13 @@ void CMainDlg::OnInitDialog() {
     CentreOnScreen();
 }
 
-void CMainDlg::CentreOnScreen() {
+void MainWindow::CentreOnScreen() {
     const QScreen* where = screen();
     if (!where) return;
     move(WindowPlace(frameGeometry(), where->availableGeometry()));
 }
 
-std::vector<ExitArea> CMainDlg::SettingsAreas() {
+std::vector<ExitArea> MainWindow::SettingsAreas() {
     DeviceState& state = context_.state;
     Ps3Settings& ps3 = ps3Page_->Model();
     PcSettings& pcModel = pcPage_->Model();
@@ -156,13 +156,13 @@ std::vector<ExitArea> CMainDlg::SettingsAreas() {
     return {pc, ps3Area};
 }
 
-bool CMainDlg::HasUnsavedChanges() {
+bool MainWindow::HasUnsavedChanges() {
     for (const ExitArea& area : SettingsAreas())
         if (area.unsaved()) return true;
     return false;
 }
 
-QString CMainDlg::ReceiverStatusText() const {
+QString MainWindow::ReceiverStatusText() const {
     if (waitingForConsole_) return QString::fromLatin1(ConsoleRunWaitText);
     QString text = connected_ ? QStringLiteral("Receiver connected") : QStringLiteral("No receiver connected");
     if (connected_ && !firmwareTag_.empty()) text += QStringLiteral(", firmware ") + QString::fromStdString(firmwareTag_);
@@ -199,7 +199,7 @@ void StatusLabel::paintEvent(QPaintEvent*) {
     painter.drawEllipse(dotArea_);
 }
 
-void CMainDlg::ShowWindowState() {
+void MainWindow::ShowWindowState() {
     setWindowModified(HasUnsavedChanges());
     const QString text = ReceiverStatusText();
     if (status_->accessibleName() == text) return;
@@ -208,7 +208,7 @@ void CMainDlg::ShowWindowState() {
     status_->setAccessibleName(text);
 }
 
-void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag) {
+void MainWindow::ConnectionChanged(bool connected, const std::string& firmwareTag) {
     connected_ = connected;
     if (connected) {
         firmwareTag_ = firmwareTag;
@@ -224,13 +224,13 @@ void CMainDlg::ConnectionChanged(bool connected, const std::string& firmwareTag)
     ShowWindowState();
 }
 
-void CMainDlg::OpenProfile(const QString& path) {
+void MainWindow::OpenProfile(const QString& path) {
     if (ended_) return;
     waitingProfiles_.push_back(path);
     OpenWaitingProfiles();
 }
 
-void CMainDlg::OpenWaitingProfiles() {
+void MainWindow::OpenWaitingProfiles() {
     if (ended_) {
         waitingProfiles_.clear();
         return;
@@ -258,36 +258,36 @@ void CMainDlg::OpenWaitingProfiles() {
     }
 }
 
-void CMainDlg::ShowKeyboardHelp() {
+void MainWindow::ShowKeyboardHelp() {
     QMessageBox box(QMessageBox::Information, QString::fromLatin1(KeyboardHelpMenuText).remove(QStringLiteral("...")),
                     QString::fromLatin1(KeyboardHelpText), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("keyboardHelp"));
     box.exec();
 }
 
-void CMainDlg::WaitForConsoleRun() {
+void MainWindow::WaitForConsoleRun() {
     waitingForConsole_ = true;
     ShowWindowState();
 }
 
-void CMainDlg::ConsoleRunEnded() {
+void MainWindow::ConsoleRunEnded() {
     if (!waitingForConsole_) return;
     waitingForConsole_ = false;
     ShowWindowState();
     if (initialised_ && !ended_) worker_->Start();
 }
 
-void CMainDlg::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
+void MainWindow::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
 
-void CMainDlg::SetWindowIconFromSkin() {
+void MainWindow::SetWindowIconFromSkin() {
     // Every size the skin draws: the system picks the one it shows.
     const QIcon icon = WindowIcon(context_.skin);
     if (!icon.isNull()) setWindowIcon(icon);
 }
 
-SkinPage& CMainDlg::FrontPage() { return *pages_[static_cast<std::size_t>(front_)].page; }
+SkinPage& MainWindow::FrontPage() { return *pages_[static_cast<std::size_t>(front_)].page; }
 
-void CMainDlg::ShowPage(PageId page) {
+void MainWindow::ShowPage(PageId page) {
     if (page < 0 || page >= static_cast<PageId>(pages_.size())) return;
     front_ = page;
     SkinPage& shown = FrontPage();
@@ -298,27 +298,27 @@ void CMainDlg::ShowPage(PageId page) {
     shown.RepaintNow();
 }
 
-void CMainDlg::ShowNextPage(bool backwards) {
+void MainWindow::ShowNextPage(bool backwards) {
     const PageId count = static_cast<PageId>(pages_.size());
     ShowPage((front_ + (backwards ? count - 1 : 1)) % count);
 }
 
-std::optional<PageId> CMainDlg::PageAtTab(int x, int y) const {
+std::optional<PageId> MainWindow::PageAtTab(int x, int y) const {
     for (std::size_t i = 0; i < pages_.size(); ++i)
         if (static_cast<PageId>(i) != front_ && pages_[i].tab.Contains(x, y)) return static_cast<PageId>(i);
     return std::nullopt;
 }
 
-void CMainDlg::RequestExit() { (void)TryExit(); }
+void MainWindow::RequestExit() { (void)TryExit(); }
 
-bool CMainDlg::TryExit() {
+bool MainWindow::TryExit() {
     if (ended_) return true;
     // A close request while a question of the exit is open waits for that question.
     if (exiting_) return false;
     exiting_ = true;
     // Nothing is in the air when the settings are weighed.
     ps3Page_->CancelCarry();
-    const std::optional<int> result =
+    const std::optional<ExitResult> result =
         RunExitFlow(context_.state, context_.transport, context_.boxes, SettingsAreas());
     exiting_ = false;
     if (!result) {
@@ -326,12 +326,12 @@ bool CMainDlg::TryExit() {
         OpenWaitingProfiles();
         return false;
     }
-    EndDialog(*result);
+    End(*result);
     return true;
 }
 
 
-void CMainDlg::EndDialog(int result) {
+void MainWindow::End(ExitResult result) {
     if (ended_) return;
     ended_ = true;
     waitingProfiles_.clear();
@@ -341,53 +341,53 @@ void CMainDlg::EndDialog(int result) {
     emit ended(result);
 }
 
-void CMainDlg::OnDeviceChange(DeviceChange change, const std::string& interfaceName) {
+void MainWindow::OnDeviceChange(DeviceChange change, const std::string& interfaceName) {
     HandleDeviceChange(context_.state, change, interfaceName);
 }
 
-void CMainDlg::StopWorker() {
+void MainWindow::StopWorker() {
     context_.port.SetDeviceChangeListener(nullptr);
     context_.ui.Shutdown();
     if (worker_) worker_->Stop();
 }
 
-void CMainDlg::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The close button, Alt+F4 and the session's close request are EXIT: unsaved edits are not
     // dropped without a word.
     if (TryExit()) event->accept();
     else event->ignore();
 }
 
-void CMainDlg::ShowAbout() {
-    CAboutDlg about(this);
+void MainWindow::ShowAbout() {
+    AboutBox about(this);
     about.exec();
 }
 
-void CMainDlg::LoadSettingsOnPages(const ReceiverSettings& settings) {
+void MainWindow::LoadSettingsOnPages(const ReceiverSettings& settings) {
     for (const PageEntry& entry : pages_) entry.page->TakeLoadedSettings(settings);
 }
 
-void CMainDlg::ExportAllSettings() {
+void MainWindow::ExportAllSettings() {
     ReceiverSettings settings;
     for (const PageEntry& entry : pages_) entry.page->PutShownSettings(settings);
     ExportSettings(settings, context_.files, context_.dialogs, context_.boxes);
 }
 
-void CMainDlg::contextMenuEvent(QContextMenuEvent* event) { ShowWindowMenu(event->globalPos().x(), event->globalPos().y()); }
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) { ShowWindowMenu(event->globalPos().x(), event->globalPos().y()); }
 
-void CMainDlg::ShowWindowMenu(int globalX, int globalY) {
+void MainWindow::ShowWindowMenu(int globalX, int globalY) {
     QMenu menu(this);
-    menu.addAction(QString::fromLatin1(AboutMenuText), this, &CMainDlg::ShowAbout);
-    menu.addAction(QString::fromLatin1(ExportMenuText), this, &CMainDlg::ExportAllSettings);
-    menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &CMainDlg::ShowKeyboardHelp);
+    menu.addAction(QString::fromLatin1(AboutMenuText), this, &MainWindow::ShowAbout);
+    menu.addAction(QString::fromLatin1(ExportMenuText), this, &MainWindow::ExportAllSettings);
+    menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &MainWindow::ShowKeyboardHelp);
     menu.exec(QPoint(globalX, globalY));
 }
 
-void CMainDlg::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
+void MainWindow::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
 
-void CMainDlg::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
+void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
 
-void CMainDlg::PadQualityRead(int value) {
+void MainWindow::PadQualityRead(int value) {
     FrontPage().ShowPadQuality(value);
 }
 

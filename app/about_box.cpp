@@ -1,4 +1,4 @@
-#include "app/about_dlg.h"
+#include "app/about_box.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,7 +24,7 @@ void FitText(QLabel* label) {
 }
 }  // namespace
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About CorvaneConfig"));
     setFixedSize(170 * kUnit, 62 * kUnit);
     auto* name = new QLabel(QStringLiteral("CorvaneConfig, Version 1.0"), this);

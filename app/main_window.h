@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QWidget>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -20,8 +21,8 @@
 
 namespace zx {
 
-class CBtnConfigDlg;
-class CKeydefDlg;
+class PcPage;
+class Ps3Page;
 class SkinPage;
 
 extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
@@ -54,17 +55,17 @@ private:
     QColor dot_;
 };
 
-class CMainDlg : public QWidget, public PageHost, private DeviceEvents {
+class MainWindow : public QWidget, public PageHost, private DeviceEvents {
     Q_OBJECT
 public:
-    explicit CMainDlg(PageContext& context);
-    ~CMainDlg() override;
+    explicit MainWindow(PageContext& context);
+    ~MainWindow() override;
 
-    // Initialisation in its order: icon, device notifications, the PS3 page then the PC page,
-    // placing them, the worker, the PC page shown, the instance marker.
-    void OnInitDialog();
+    // Set-up in its order: icon, device notifications, the pages from the last tab to the first,
+    // placing them, the worker, the first page shown.
+    void SetUp();
     // A console run holds the receiver: the strip says so, and the worker waits for
-    // ConsoleRunEnded. Before OnInitDialog.
+    // ConsoleRunEnded. Before SetUp.
     void WaitForConsoleRun();
     // The console run has let go of the receiver: the worker starts and reads it.
     void ConsoleRunEnded();
@@ -74,8 +75,13 @@ public:
     // The pages by their place in the page table.
     static constexpr PageId kPcPage = 0;
     static constexpr PageId kPs3Page = 1;
-    CBtnConfigDlg& PcPage() { return *pcPage_; }
-    CKeydefDlg& Ps3Page() { return *ps3Page_; }
+    // The page of type P in the table (the first, should there be several).
+    template <class P>
+    P& PageOf() {
+        for (const PageEntry& entry : pages_)
+            if (auto* page = dynamic_cast<P*>(entry.page.get())) return *page;
+        std::abort();  // asking for a page the table does not hold is a programming error
+    }
     DeviceWorker& Worker() { return *worker_; }
 
     // PageHost: the page table's pages brought forward, EXIT and the keyboard help.
@@ -106,8 +112,8 @@ public:
     // The window menu's "Export all settings...": what every page shows, into one settings file.
     void ExportAllSettings();
 
-    // Ends the main window, and so the program, with a result (0, Yes 6, No 7, Cancel 2).
-    void EndDialog(int result);
+    // Ends the main window, and so the program.
+    void End(ExitResult result);
 
     // The reaction to arrival and removal notifications; names not of the receiver change nothing.
     void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
@@ -117,7 +123,7 @@ public:
     void StopWorker();
 
 signals:
-    void ended(int result);
+    void ended(zx::ExitResult result);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -155,8 +161,8 @@ private:
     std::vector<PageEntry> pages_;
     PageId front_ = 0;
     // The two pages the device's settings go to, as they stand in the table.
-    CKeydefDlg* ps3Page_ = nullptr;
-    CBtnConfigDlg* pcPage_ = nullptr;
+    Ps3Page* ps3Page_ = nullptr;
+    PcPage* pcPage_ = nullptr;
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving
@@ -170,3 +176,5 @@ private:
 };
 
 }  // namespace zx
+
+Q_DECLARE_METATYPE(zx::ExitResult)

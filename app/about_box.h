@@ -7,10 +7,10 @@ namespace zx {
 
 extern const char* const AboutMenuText;  // "&About Zephyrix_Config..."
 
-class CAboutDlg : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 };
 
 }  // namespace zx
