@@ -147,7 +147,7 @@ std::vector<ExitArea> MainWindow::SettingsAreas() {
     Ps3Settings& ps3 = ps3Page_->Model();
     PcSettings& pcModel = pcPage_->Model();
     const ExitArea pc{[&pcModel] { return pcModel.Changed(); },
-                      [this, &pcModel] { return pcModel.Save(context_.transport, context_.boxes); }};
+                      [this, &pcModel] { return pcModel.SavePcSettings(context_.transport, context_.boxes) == kResultOk; }};
     // The PS3 settings count only where the firmware keeps them.
     const ExitArea ps3Area{[&state, &ps3] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
                            [this, &ps3] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
@@ -214,6 +214,7 @@ void MainWindow::ConnectionChanged(bool connected, const std::string& firmwareTa
         firmwareTag_ = firmwareTag;
         // A hidden PC page catches up on its next paint; a new connection may have changed
         // anything the page shows.
+        pcPage_->Model().MarkLabelsStale();
         if (!pcPage_->isHidden()) {
             pcPage_->RefreshLabels();
             pcPage_->update();

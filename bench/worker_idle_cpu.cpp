@@ -40,12 +40,10 @@ struct Boxes : zx::MessageBoxes {
 };
 
 struct Pages : zx::DeviceEvents {
-    explicit Pages(zx::DeviceState& s) : state(s) {}
-    void PcBlockRead(const zx::PcBlockBytes& block) override { state.PcBlock = block; }
+    void PcBlockRead(const zx::PcBlockBytes&) override {}
     void Ps3SettingsRead(const zx::Ps3DeviceRead&) override {}
     void ConnectionChanged(bool, const std::string&) override {}
     void PadQualityRead(int) override {}
-    zx::DeviceState& state;
 };
 
 double Measure(bool plugged, int seconds) {
@@ -55,7 +53,7 @@ double Measure(bool plugged, int seconds) {
     zx::DeviceState state;
     Boxes boxes;
     InlineUi ui;
-    Pages pages(state);
+    Pages pages;
     zx::ReportTransport transport(sim, state, boxes);
     zx::DeviceWorker worker(sim, state, transport, boxes, ui, pages);
     worker.Start();

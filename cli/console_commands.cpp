@@ -12,6 +12,7 @@
 #include "device/report_transport.h"
 #include "pc/pc_block.h"
 #include "pc/pc_commands.h"
+#include "pc/pc_settings.h"
 #include "platform/fs/std_file_system.h"
 #include "ps3/ps3_commands.h"
 #include "ps3/ps3_layout.h"
@@ -68,11 +69,12 @@ public:
 
     // The PC page's SAVE of `block` over what the receiver holds.
     bool SavePc(const PcBlockBytes& block) {
-        LoadPcBlockFromDevice(state_, snapshot_.pcBlock);
-        LoadPcProfileBlock(state_, block);
+        PcSettings model;
+        model.LoadFromDevice(snapshot_.pcBlock);
+        model.LoadProfile(block);
         ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
                                  ReportReadingPause::End::WakeAndResume);
-        return SavePcSettings(state_, transport_, boxes_) == kResultOk;
+        return model.SavePcSettings(transport_, boxes_) == kResultOk;
     }
     // The PS3 page's SAVE of `values` over what the receiver holds.
     bool SavePs3(const Ps3Values& values) {
@@ -160,14 +162,13 @@ int Show(ReceiverPort& port, const Console& console, bool json) {
         return kExitDone;
     }
     // The labels as the PC page shows them.
-    DeviceState labels;
-    LoadPcBlockFromDevice(labels, *settings.pc);
+    PcSettings labels;
+    labels.LoadFromDevice(*settings.pc);
     console.out << "PC controls (key, codes):\n";
     for (int s = 0; s < kPcSlotCount; ++s) {
         if (!PcSlotHasLabel(s)) continue;
         console.out << "  " << std::left << std::setw(16) << PcSlots[s].control << std::setw(24)
-                    << PcSlotLabelText(labels, s)
-                    << KeyCodesText(MainKeyOf(labels.PcBlock, s), HoldKeyOf(labels.PcBlock, s)) << "\n";
+                    << labels.LabelText(s) << KeyCodesText(labels.MainKey(s), labels.HoldKey(s)) << "\n";
     }
     if (!settings.ps3) {
         console.out << "PS3 settings: not kept by firmware " << connection.Snapshot().identity.firmwareTag << "\n";

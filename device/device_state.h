@@ -25,17 +25,6 @@ struct DeviceState {
     std::atomic<bool> StopRequested{false};
     std::atomic<bool> DeviceConnected{false};
     std::atomic<bool> OldFirmware{false};
-    std::atomic<bool> PcLabelsStale{false};
-
-    // Touched on the interface thread only; the worker hands its loads over to it.
-    PcBlockBytes PcBlock{};
-    // What the receiver is known to hold: the block last read from it or last written and
-    // verified. Nothing else changes it.
-    PcBlockBytes PcBlockSaved{};
-    bool PcBlockLoaded = false;  // PcBlockSaved has been read from a receiver at least once
-    // The slots of PcBlock the user chose (a capture, RESET, a profile); a connection's read keeps
-    // exactly these and takes every other slot from the receiver.
-    PcSlotMarks PcEdited;
 
     AutoResetEvent DeviceArrivedEvent;
     AutoResetEvent WorkerFinishedEvent;

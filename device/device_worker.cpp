@@ -116,7 +116,6 @@ bool DeviceWorker::ConnectSequence() {
     if (!RunConnectSequence(transport_, state_, boxes_, ready_, reads, identity)) return false;
     return ui_.Invoke([&] {
         state_.DeviceConnected = true;
-        state_.PcLabelsStale = true;
         events_.ConnectionChanged(true, identity.firmwareTag);
     });
 }

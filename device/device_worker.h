@@ -33,8 +33,7 @@ public:
     virtual void PcBlockRead(const PcBlockBytes& block) = 0;
     // A connection's PS3 settings read, as far as it went.
     virtual void Ps3SettingsRead(const Ps3DeviceRead& read) = 0;
-    // The connection is complete (with the receiver's firmware tag) or it went. On a new
-    // connection every PC label is stale (PcLabelsStale).
+    // The connection is complete (with the receiver's firmware tag) or it went.
     virtual void ConnectionChanged(bool connected, const std::string& firmwareTag) = 0;
     // A new pad-quality value from the input reports, -50 to 188.
     virtual void PadQualityRead(int value) = 0;

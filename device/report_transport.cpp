@@ -111,10 +111,10 @@ Result ReportTransport::ReadPcBlock(PcBlockBytes& block) {
     return r;
 }
 
-Result ReportTransport::WritePcBlock() {
+Result ReportTransport::WritePcBlock(const PcBlockBytes& block) {
     return Run(
         {kMemoryReport, mem::kPcBlock, static_cast<uint16_t>(kPcBlockSize), Direction::Write, Retry::UnlessDeviceGone, true},
-        [this] { std::memcpy(request_.data.data(), state_.PcBlock.data(), kPcBlockSize); });
+        [&] { std::memcpy(request_.data.data(), block.data(), kPcBlockSize); });
 }
 
 Result ReportTransport::ReadPs3Block(Ps3BlockBytes& block) {

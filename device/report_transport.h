@@ -39,7 +39,7 @@ public:
     Result ReadMemory(uint16_t offset, uint16_t length, uint8_t* bytes);
     Result WriteMemory(uint16_t offset, uint16_t length, const uint8_t* bytes);
     Result ReadPcBlock(PcBlockBytes& block);
-    Result WritePcBlock();
+    Result WritePcBlock(const PcBlockBytes& block);
     Result ReadPs3Block(Ps3BlockBytes& block);
     Result WritePs3BlockVerified(const Ps3BlockBytes& block);
 

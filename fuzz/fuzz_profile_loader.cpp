@@ -19,8 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "device/device_state.h"
-#include "pc/pc_block.h"
+#include "pc/pc_settings.h"
 #include "pc/profile_file.h"
 #include "platform/fs/std_file_system.h"
 #include "settings_file/settings_transfer.h"
@@ -77,11 +76,10 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
         Check(static_cast<bool>(out));
     }
 
-    zx::DeviceState state;
-    zx::SetInitialPcState(state);
-    zx::AssignPcSlot(state, 15, 0x41, 0xA2);
-    const zx::PcBlockBytes before = state.PcBlock;
-    const zx::PcBlockBytes savedBefore = state.PcBlockSaved;
+    zx::PcSettings pc;
+    pc.AssignSlot(15, 0x41, 0xA2);
+    const zx::PcBlockBytes before = pc.PcBlock();
+    const zx::PcBlockBytes savedBefore = pc.PcBlockSaved();
 
     zx::StdFileSystem files;
     FixedDialogs dialogs(path);
@@ -90,22 +88,22 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
     // What the PC page does with a loaded file's PC section.
     const zx::ProfileOutcome outcome = zx::LoadProfile(files, dialogs, boxes, [&](const zx::ReceiverSettings& settings) {
         if (!settings.pc) return;
-        zx::LoadPcProfileBlock(state, *settings.pc);
+        pc.LoadProfile(*settings.pc);
         ++refreshes;
     });
 
     if (size == zx::kPcBlockSize) {
         Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty() && refreshes == 1);
-        Check(std::equal(state.PcBlock.begin(), state.PcBlock.end(), data));
-        Check(state.PcBlockSaved == savedBefore);  // a profile never says what the receiver holds
+        Check(std::equal(pc.PcBlock().begin(), pc.PcBlock().end(), data));
+        Check(pc.PcBlockSaved() == savedBefore);  // a profile never says what the receiver holds
         for (int s = 0; s < zx::kPcSlotCount; ++s) {
-            const std::string text = zx::PcSlotLabelText(state, s);
-            Check(!text.empty() || zx::MainKeyOf(state.PcBlock, s) == 0x88);
+            const std::string text = pc.LabelText(s);
+            Check(!text.empty() || pc.MainKey(s) == 0x88);
         }
     } else if (zx::ParseSettingsFile(std::string_view(reinterpret_cast<const char*>(data), size)).settings) {
         // A settings file the reader takes whole (no settings file fits in 64 bytes).
         Check(outcome == zx::ProfileOutcome::Done && boxes.shown.empty());
-        Check(state.PcBlockSaved == savedBefore);
+        Check(pc.PcBlockSaved() == savedBefore);
     } else {
         // Anything else: one message, nothing taken.
         Check(outcome == zx::ProfileOutcome::Failed && refreshes == 0);
@@ -114,7 +112,7 @@ void LoadAndCheck(const uint8_t* data, std::size_t size) {
         const bool refusedAsSettings = boxes.shown.front().rfind("This settings file cannot be used:", 0) == 0;
         Check(refusedAsSettings == (size <= zx::kMaxSettingsFileSize && NamesAFormat(text)));
         Check(refusedAsSettings || boxes.shown.front() == zx::ProfileCorruptText);
-        Check(state.PcBlock == before && state.PcBlockSaved == savedBefore);
+        Check(pc.PcBlock() == before && pc.PcBlockSaved() == savedBefore);
     }
 }
 

@@ -26,7 +26,7 @@ HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags
 
     switch (key) {
         case kVkBackspace:
-            ClearPcSlot(state_, SelectedSlot);
+            settings_.ClearSlot(SelectedSlot);
             EndCaptureAtPointer();
             break;
         case kVkEnter:
@@ -34,8 +34,8 @@ HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags
             break;
         case kVkEscape:
             // Nothing chosen: the slot is as it was, mark included.
-            AssignPcSlot(state_, SelectedSlot, mainKeyBefore_, holdKeyBefore_);
-            state_.PcEdited.set(static_cast<std::size_t>(SelectedSlot), markedBefore_);
+            settings_.AssignSlot(SelectedSlot, mainKeyBefore_, holdKeyBefore_);
+            settings_.SetSlotMark(SelectedSlot, markedBefore_);
             EndCaptureAtPointer();
             break;
         default:
@@ -62,7 +62,7 @@ void KeyCapture::RecordKey(uint8_t key, const AsyncKeyState& keys) {
         mainKey = held;
         holdKey = 0;
     }
-    AssignPcSlot(state_, SelectedSlot, mainKey, holdKey);
+    settings_.AssignSlot(SelectedSlot, mainKey, holdKey);
     view_.SetLabelText(SelectedSlot, KeyCaptureText(mainKey, holdKey));
     view_.RepaintLabelNow(SelectedSlot);
 }
@@ -76,9 +76,9 @@ void KeyCapture::EndCaptureAtPointer() {
 
 void KeyCapture::StartCapture() {
     CaptureActive = true;
-    mainKeyBefore_ = MainKeyOf(state_.PcBlock, SelectedSlot);
-    holdKeyBefore_ = HoldKeyOf(state_.PcBlock, SelectedSlot);
-    markedBefore_ = state_.PcEdited.test(static_cast<std::size_t>(SelectedSlot));
+    mainKeyBefore_ = settings_.MainKey(SelectedSlot);
+    holdKeyBefore_ = settings_.HoldKey(SelectedSlot);
+    markedBefore_ = settings_.Edited().test(static_cast<std::size_t>(SelectedSlot));
     view_.ShowHint(CaptureHintText);
     view_.SetLabelText(SelectedSlot, KeyLabelText(0, 0));
     view_.InvalidateLabel(SelectedSlot);

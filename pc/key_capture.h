@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "device/device_state.h"
+#include "pc/pc_settings.h"
 #include "platform/ui/keyboard_hook.h"
 
 namespace zx {
@@ -20,7 +20,7 @@ extern const char* const CaptureHintText;  // "Press a key or two-key combinatio
 class KeyCaptureView {
 public:
     virtual ~KeyCaptureView() = default;
-    // The slot's label text from its bytes in PcBlock, its rectangle invalidated.
+    // The slot's label text from its bytes in the model, its rectangle invalidated.
     virtual void RefreshLabel(int slot) = 0;
     virtual void SetLabelText(int slot, const std::string& text) = 0;
     virtual void InvalidateLabel(int slot) = 0;
@@ -36,7 +36,7 @@ constexpr bool IsSideOf(uint8_t held, uint8_t pressed) { return held != pressed 
 
 class KeyCapture {
 public:
-    KeyCapture(DeviceState& state, KeyCaptureView& view) : state_(state), view_(view) {}
+    KeyCapture(PcSettings& settings, KeyCaptureView& view) : settings_(settings), view_(view) {}
 
     int SelectedSlot = -1;       // the selected label's slot; -1 for none
     bool CaptureActive = false;  // key presses go into SelectedSlot
@@ -61,7 +61,7 @@ private:
     void EndCaptureAtPointer();
     void RecordKey(uint8_t key, const AsyncKeyState& keys);
 
-    DeviceState& state_;
+    PcSettings& settings_;
     KeyCaptureView& view_;
     // The slot's bytes and edit mark when its capture began, put back by Esc.
     uint8_t mainKeyBefore_ = 0;

@@ -1,8 +1,7 @@
-// The 64-byte PC key-mapping block: its slots, factory keys, the operations every PC command
-// performs on the shared copies, and the verified save to the receiver.
+// The 64-byte PC key-mapping block: its slots and factory keys.
 //
 // Layout: byte s is the mainKey and byte 32 + s the holdKey of slot s (0 to 31), each a
-// Windows virtual-key code, 0 for none. The same bytes lie in device memory, in PcBlock and
+// Windows virtual-key code, 0 for none. The same bytes lie in device memory, in PcSettings and
 // in a profile file.
 #pragma once
 
@@ -13,9 +12,6 @@
 #include <string_view>
 
 #include "device/blocks.h"
-#include "device/device_state.h"
-#include "device/report_transport.h"
-#include "platform/ui/message_boxes.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx {
@@ -91,42 +87,8 @@ int PcSlotAt(int x, int y);
 inline uint8_t MainKeyOf(const PcBlockBytes& block, int slot) { return block[slot]; }
 inline uint8_t HoldKeyOf(const PcBlockBytes& block, int slot) { return block[kHoldKeyOffset + slot]; }
 
-// The label text of a slot in PcBlock.
-std::string PcSlotLabelText(const DeviceState& state, int slot);
-
-// What the user's edits are measured against: what the receiver is known to hold (PcBlockSaved)
-// once a connection has loaded the block, the block the page started with before that.
-PcBlockBytes PcEditBase(const DeviceState& state);
-// PcBlock differs from PcEditBase in any byte: there is something SAVE would write (with a receiver
-// connected, what it holds is the base) and something an exit without saving would lose.
-bool PcSettingsChanged(const DeviceState& state);
-
-// Page construction: PcBlockSaved all zero (nothing known of a receiver), PcBlock the factory block,
-// no slot marked.
-void SetInitialPcState(DeviceState& state);
-// A block read from the receiver replaces everything: both copies become it, and no slot is marked.
-void LoadPcBlockFromDevice(DeviceState& state, const PcBlockBytes& read);
 // The block a connection's read leaves from `current`: each slot marked in `edited` (its mainKey and
 // holdKey together) keeps the user's keys, every other slot takes the receiver's.
 PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcSlotMarks& edited, const PcBlockBytes& read);
-// A connection's read: PcBlock becomes MergeConnectedPcBlock of the marked slots, and the read is
-// what the receiver holds (PcBlockSaved), so that the kept edits remain unsaved changes. The marks stay.
-void TakeConnectedPcBlock(DeviceState& state, const PcBlockBytes& read);
-// RESET: PcBlock becomes the factory block, every slot marked. What the receiver holds is not touched.
-void ResetPcBlock(DeviceState& state);
-// Load Profile: PcBlock becomes the file's bytes, every slot marked (the hidden ones too: the file
-// holds them). What the receiver holds is not touched.
-void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes);
-// Key capture: the slot takes the keys and is marked. Only labelled slots can be edited; other slots
-// are refused (false, no change).
-bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey);
-bool ClearPcSlot(DeviceState& state, int slot);
-
-// Writes PcBlock to the receiver, reads it back and compares. Run on the interface thread
-// while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice;
-// the caller does both. Shows CommErrorText once on a failed write, read or a read-back that
-// differs (then returns kResultMismatch), the saved message on success; PcBlockSaved becomes
-// PcBlock, and the marks are cleared, only on success, when the receiver is known to hold it.
-Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
 
 }  // namespace zx

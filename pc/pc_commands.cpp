@@ -1,6 +1,5 @@
 #include "pc/pc_commands.h"
 
-#include "pc/pc_block.h"
 
 namespace zx::pc {
 
@@ -8,19 +7,19 @@ const char* const DeviceNotFoundText =
     "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!";
 const char* const NoChangeText = "No Change has been made!";
 
-void SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes) {
+void SaveToDevice(DeviceState& state, PcSettings& pc, ReportTransport& transport, MessageBoxes& boxes) {
     if (!state.DeviceConnected) {
         boxes.ShowOk(DeviceNotFoundText);
         return;
     }
-    if (!PcSettingsChanged(state)) {
+    if (!pc.Changed()) {
         boxes.ShowOk(NoChangeText);
         return;
     }
     ReportReadingPause pause(transport, state, ReportReadingPause::Start::ByRequests,
                              ReportReadingPause::End::WakeAndResume);
-    // SavePcSettings has already told the user how it went.
-    (void)SavePcSettings(state, transport, boxes);
+    // The save has already told the user how it went.
+    (void)pc.SavePcSettings(transport, boxes);
 }
 
 }  // namespace zx::pc

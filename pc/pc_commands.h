@@ -7,6 +7,7 @@
 #include "device/device_state.h"
 #include "device/report_transport.h"
 #include "pc/pc_layout.h"
+#include "pc/pc_settings.h"
 #include "platform/ui/message_boxes.h"
 
 namespace zx::pc {
@@ -23,8 +24,8 @@ inline constexpr std::array<std::string_view, kCommandCount> PcCommandHints{{
     "Save the current settings to file.",
 }};
 
-// SAVE: refuses without a receiver or without a change; otherwise SavePcSettings, and then the
+// SAVE: refuses without a receiver or without a change; otherwise PcSettings::SavePcSettings, and then the
 // receiver is enabled again and report reading resumes, whatever the save reported.
-void SaveToDevice(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
+void SaveToDevice(DeviceState& state, PcSettings& pc, ReportTransport& transport, MessageBoxes& boxes);
 
 }  // namespace zx::pc

@@ -1,33 +1,97 @@
 #include "pc/pc_settings.h"
 
+#include "pc/key_names.h"
+
 namespace zx {
 
-PcSettings::PcSettings(DeviceState& state) : state_(state) { SetInitialPcState(state_); }
+PcSettings::PcSettings() : block_(DefaultPcBlock()) {}
+
+std::string PcSettings::LabelText(int slot) const {
+    if (!IsPcSlot(slot)) return KeyLabelText(0, 0);
+    return KeyLabelText(MainKey(slot), HoldKey(slot));
+}
+
+PcBlockBytes PcSettings::EditBase() const { return loaded_ ? saved_ : DefaultPcBlock(); }
+
+void PcSettings::LoadFromDevice(const PcBlockBytes& read) {
+    block_ = read;
+    saved_ = read;
+    loaded_ = true;
+    edited_.reset();
+    labelsStale_ = true;
+}
+
+void PcSettings::MergeConnectionRead(const PcBlockBytes& read) {
+    block_ = MergeConnectedPcBlock(block_, edited_, read);
+    saved_ = read;
+    loaded_ = true;
+    labelsStale_ = true;
+}
 
 void PcSettings::Reset() {
-    refreshBase_ = state_.PcBlock;
-    ResetPcBlock(state_);
+    refreshBase_ = block_;
+    block_ = DefaultPcBlock();
+    edited_.set();
+}
+
+void PcSettings::LoadProfile(const PcBlockBytes& fileBytes) {
+    block_ = fileBytes;
+    edited_.set();
+}
+
+bool PcSettings::AssignSlot(int slot, uint8_t mainKey, uint8_t holdKey) {
+    if (!PcSlotHasLabel(slot)) return false;
+    block_[slot] = mainKey;
+    block_[kHoldKeyOffset + slot] = holdKey;
+    edited_.set(static_cast<std::size_t>(slot));
+    return true;
+}
+
+void PcSettings::SetSlotMark(int slot, bool edited) {
+    if (IsPcSlot(slot)) edited_.set(static_cast<std::size_t>(slot), edited);
 }
 
 void PcSettings::Restore(const PcBlockBytes& block, const PcSlotMarks& edited) {
-    state_.PcBlock = block;
-    state_.PcEdited = edited;
-    state_.PcLabelsStale = true;
+    block_ = block;
+    edited_ = edited;
+    labelsStale_ = true;
 }
 
-bool PcSettings::Save(ReportTransport& transport, MessageBoxes& boxes) {
-    return SavePcSettings(state_, transport, boxes) == kResultOk;
+Result PcSettings::SavePcSettings(ReportTransport& transport, MessageBoxes& boxes) {
+    transport.PauseReportReading();
+    // A receiver that does not confirm the quiesce still takes the write; the write decides.
+    (void)transport.QuiesceDevice();
+
+    Result r = transport.WritePcBlock(block_);
+    if (r != kResultOk) {
+        boxes.ShowOk(CommErrorText);
+        return r;
+    }
+    PcBlockBytes readBack{};
+    r = transport.ReadPcBlock(readBack);
+    if (r != kResultOk) {
+        boxes.ShowOk(CommErrorText);
+        return r;
+    }
+    // A receiver holding other bytes than we sent is not saved, and the user must know.
+    if (readBack != block_) {
+        boxes.ShowOk(CommErrorText);
+        return kResultMismatch;
+    }
+    saved_ = block_;
+    edited_.reset();
+    boxes.ShowOk(PcSavedText);
+    return kResultOk;
 }
 
 bool PcSettings::LabelStale(int slot) const {
-    const PcBlockBytes& block = state_.PcBlock;
-    return state_.PcLabelsStale || MainKeyOf(block, slot) != MainKeyOf(refreshBase_, slot) ||
-           HoldKeyOf(block, slot) != HoldKeyOf(refreshBase_, slot);
+    return labelsStale_ || MainKey(slot) != MainKeyOf(refreshBase_, slot) ||
+           HoldKey(slot) != HoldKeyOf(refreshBase_, slot);
 }
 
 void PcSettings::LabelsRefreshed() {
-    refreshBase_ = state_.PcBlock;
-    state_.PcLabelsStale = false;
+    refreshBase_ = block_;
+    labelsStale_ = false;
 }
 
 }  // namespace zx

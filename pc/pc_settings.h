@@ -1,10 +1,12 @@
-// The PC page's settings model: the key block the page edits, what the receiver holds of it, and
-// which labels need their text anew. The bytes stay in DeviceState, where the key capture and the
-// transport's write reach them.
+// The PC page's settings model: the key block the page edits (PcBlock), what the receiver holds of
+// it (PcBlockSaved), which slots the user chose, and which labels need their text anew. Lives on
+// the interface thread; the worker's reads reach it there.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "device/blocks.h"
 #include "device/device_state.h"
 #include "device/report_transport.h"
 #include "pc/pc_block.h"
@@ -14,39 +16,72 @@ namespace zx {
 
 class PcSettings {
 public:
-    // The factory block, nothing known of a receiver.
-    explicit PcSettings(DeviceState& state);
+    // The factory block, nothing known of a receiver (PcBlockSaved all zero), no slot marked.
+    PcSettings();
     PcSettings(const PcSettings&) = delete;
     PcSettings& operator=(const PcSettings&) = delete;
 
-    const PcBlockBytes& Block() const { return state_.PcBlock; }
-    // The slots the user chose since the last load or verified save.
-    const PcSlotMarks& Edited() const { return state_.PcEdited; }
+    const PcBlockBytes& PcBlock() const { return block_; }
     // What the receiver is known to hold: the block last read from it or written and verified.
-    const PcBlockBytes& Saved() const { return state_.PcBlockSaved; }
-    PcBlockBytes EditBase() const { return PcEditBase(state_); }
-    // Something SAVE would write and an exit without saving would lose.
-    bool Changed() const { return PcSettingsChanged(state_); }
-    std::string LabelText(int slot) const { return PcSlotLabelText(state_, slot); }
+    const PcBlockBytes& PcBlockSaved() const { return saved_; }
+    // PcBlockSaved has been read from a receiver at least once.
+    bool Loaded() const { return loaded_; }
+    // The slots the user chose since the last load or verified save.
+    const PcSlotMarks& Edited() const { return edited_; }
+    uint8_t MainKey(int slot) const { return MainKeyOf(block_, slot); }
+    uint8_t HoldKey(int slot) const { return HoldKeyOf(block_, slot); }
+    // The slot's label text as the page shows it.
+    std::string LabelText(int slot) const;
 
-    // A connection's read: the receiver holds it, and every slot the user has not marked takes it.
-    void TakeConnected(const PcBlockBytes& read) { TakeConnectedPcBlock(state_, read); }
-    // RESET: the factory block; the labels whose bytes change are refreshed.
+    // What the user's edits are measured against: what the receiver holds once a connection has
+    // loaded the block, the factory block the page started with before that.
+    PcBlockBytes EditBase() const;
+    // PcBlock differs from EditBase: something SAVE would write and an exit without saving would
+    // lose (with a receiver connected, what it holds is the base).
+    bool Changed() const { return block_ != EditBase(); }
+
+    // A block read from the receiver replaces everything: both copies become it, no slot is marked.
+    void LoadFromDevice(const PcBlockBytes& read);
+    // A connection's read: every slot the user has not marked takes it (MergeConnectedPcBlock), and
+    // it is what the receiver holds, so the kept edits stay unsaved. The marks stay; every label is
+    // stale, whatever the rest of the connection does.
+    void MergeConnectionRead(const PcBlockBytes& read);
+    // RESET: the factory block, every slot marked; the labels whose bytes change are refreshed.
     void Reset();
+    // Load Profile or a settings file's PC section: the file's bytes, every slot marked (the hidden
+    // ones too: the file holds them).
+    void LoadProfile(const PcBlockBytes& fileBytes);
+    // Key capture: the slot takes the keys and is marked. Only labelled slots can be edited; other
+    // slots are refused (false, no change).
+    bool AssignSlot(int slot, uint8_t mainKey, uint8_t holdKey);
+    bool ClearSlot(int slot) { return AssignSlot(slot, 0, 0); }
+    // Esc: the slot's mark as it was before its capture.
+    void SetSlotMark(int slot, bool edited);
     // Undo and redo put a whole block back with its marks; every label is refreshed.
     void Restore(const PcBlockBytes& block, const PcSlotMarks& edited);
-    // The verified write, with its messages; true when the receiver now holds the block.
-    bool Save(ReportTransport& transport, MessageBoxes& boxes);
 
-    // The label refresh: every slot after a load, else the slots whose keys differ from the block
-    // the last RESET, Load Profile or refresh left.
+    // Writes PcBlock to the receiver, reads it back and compares. Run on the interface thread while
+    // DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice; the
+    // caller does both. Shows CommErrorText once on a failed write, read or a read-back that
+    // differs (then returns kResultMismatch), PcSavedText on success; only on success, when the
+    // receiver is known to hold it, PcBlockSaved becomes PcBlock and the marks are cleared.
+    Result SavePcSettings(ReportTransport& transport, MessageBoxes& boxes);
+
+    // The label refresh: every slot while PcLabelsStale, else the slots whose keys differ from the
+    // block the last RESET, Load Profile or refresh left.
+    bool PcLabelsStale() const { return labelsStale_; }
+    void MarkLabelsStale() { labelsStale_ = true; }
     bool LabelStale(int slot) const;
     void LabelsRefreshed();
     // Marks the block as about to be replaced by a file, whatever the file turns out to hold.
-    void ProfileLoadBegins() { refreshBase_ = state_.PcBlock; }
+    void ProfileLoadBegins() { refreshBase_ = block_; }
 
 private:
-    DeviceState& state_;
+    PcBlockBytes block_;
+    PcBlockBytes saved_{};
+    bool loaded_ = false;
+    PcSlotMarks edited_;
+    bool labelsStale_ = false;
     PcBlockBytes refreshBase_{};
 };
 

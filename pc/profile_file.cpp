@@ -113,9 +113,8 @@ ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes&
     return ProfileOutcome::Done;
 }
 
-ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
+ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs,
                            MessageBoxes& boxes) {
-    const PcBlockBytes block = state.PcBlock;
     return SaveFileAs(files, dialogs, boxes, ProfileDialogOptions(), kExtension, block.data(), block.size());
 }
 

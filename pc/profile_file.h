@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "device/blocks.h"
-#include "device/device_state.h"
+#include "device/blocks.h"
 #include "platform/fs/file_system.h"
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/message_boxes.h"
@@ -52,14 +52,13 @@ std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string&
 ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
                           std::string_view extension, const uint8_t* data, std::size_t size);
 
-// Save As Profile: asks for a name and writes PcBlock under it. Declining to replace a file
+// Save As Profile: asks for a name and writes `block` under it. Declining to replace a file
 // opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.
 // The bytes go to a temporary file beside the target that replaces it only once all 64 are
 // written and flushed, so a failure never leaves a half-written profile. A symbolic link is kept
 // and the file it names replaced, its permissions kept. Where the folder takes no new file, an
 // existing profile is rewritten in place.
-// PcBlock and PcBlockSaved are not touched.
-ProfileOutcome SaveProfile(const DeviceState& state, FileSystem& files, FileDialogs& dialogs,
+ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs,
                            MessageBoxes& boxes);
 
 }  // namespace zx

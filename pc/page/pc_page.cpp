@@ -68,9 +68,8 @@ const std::array<PcPage::CommandHandler, pc::kCommandCount> PcPage::CommandHandl
 PcPage::PcPage(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host),
       context_(context),
-      model_(context.state),
-      capture_(context.state, *this),
-      history_([this] { return Snapshot{model_.Block(), model_.Edited()}; },
+      capture_(model_, *this),
+      history_([this] { return Snapshot{model_.PcBlock(), model_.Edited()}; },
                [this](const Snapshot&, const Snapshot& to) { RestoreBlock(to); }) {
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PC Setup"));
@@ -233,7 +232,7 @@ PageItem PcPage::Item(int index) const {
     PageItem item;
     if (LabelItems().Holds(index)) {
         const int slot = LabelOrder()[index];
-        const bool empty = MainKeyOf(model_.Block(), slot) == 0 && HoldKeyOf(model_.Block(), slot) == 0;
+        const bool empty = model_.MainKey(slot) == 0 && model_.HoldKey(slot) == 0;
         item.rect = PcSlots[slot].labelRect;
         item.name = ToQString(PcSlots[slot].control) + QStringLiteral(": ");
         if (capture_.CaptureActive && slot == capture_.SelectedSlot) {
@@ -299,11 +298,9 @@ void PcPage::RestoreBlock(const Snapshot& to) {
 }
 
 void PcPage::DeviceLoaded(const PcBlockBytes& read) {
-    model_.TakeConnected(read);
+    model_.MergeConnectionRead(read);
     history_.Rebase(
         [&](const Snapshot& s) { return Snapshot{MergeConnectedPcBlock(s.block, s.edited, read), s.edited}; });
-    // Whatever the rest of the connection does, the labels show the block the model now holds.
-    context_.state.PcLabelsStale = true;
     if (setUp_ && !isHidden()) RefreshLabels();
     else update();
     emit settingsChanged();
@@ -339,7 +336,7 @@ void PcPage::UpdateHoverAtPointer() {
 
 void PcPage::Compose(QPainter& painter) {
     images_[pc::kBackgroundSlot].Draw(painter, ToQRect(PageArea));
-    if (context_.state.PcLabelsStale) {
+    if (model_.PcLabelsStale()) {
         // The block was loaded while the page was hidden: every label catches up now, and the
         // next refresh compares with what the labels show.
         for (int slot = 0; slot < kPcSlotCount; ++slot)
@@ -457,7 +454,7 @@ void PcPage::closeEvent(QCloseEvent* event) {
 }
 
 void PcPage::SaveToDevice() {
-    pc::SaveToDevice(context_.state, context_.transport, context_.boxes);
+    pc::SaveToDevice(context_.state, model_, context_.transport, context_.boxes);
     emit settingsChanged();
 }
 
@@ -485,17 +482,17 @@ void PcPage::LoadProfileFrom(const std::string& path) {
 void PcPage::TakeLoadedSettings(const ReceiverSettings& settings) {
     if (!settings.pc || !setUp_) return;
     model_.ProfileLoadBegins();
-    LoadPcProfileBlock(context_.state, *settings.pc);
+    model_.LoadProfile(*settings.pc);
     RefreshLabels();
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);
 }
 
 void PcPage::PutShownSettings(ReceiverSettings& settings) const {
-    if (setUp_) settings.pc = PcBlockBytes(context_.state.PcBlock);
+    if (setUp_) settings.pc = model_.PcBlock();
 }
 
 void PcPage::SaveProfile() {
-    zx::SaveProfile(context_.state, context_.files, context_.dialogs, context_.boxes);
+    zx::SaveProfile(model_.PcBlock(), context_.files, context_.dialogs, context_.boxes);
 }
 
 }  // namespace zx

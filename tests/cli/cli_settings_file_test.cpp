@@ -189,16 +189,16 @@ WindowRun LoadAndSaveAsTheWindow(const std::string& imagePath, const std::string
     DeviceState state;
     testing::RecordingBoxes boxes;
     ReportTransport transport(sim, state, boxes);
-    SetInitialPcState(state);
+    PcSettings pc;
     ReceiverSnapshot snapshot;
     EXPECT_EQ(ConnectOnce(sim, state, transport, boxes, snapshot), ConnectOutcome::Connected);
-    TakeConnectedPcBlock(state, snapshot.pcBlock);
+    pc.MergeConnectionRead(snapshot.pcBlock);
     StdFileSystem files;
     // The PC page's Load Profile of the file: its block as the PC page's.
     EXPECT_EQ(LoadProfileFile(files, boxes, profile,
-                              [&state](const ReceiverSettings& settings) { LoadPcProfileBlock(state, *settings.pc); }),
+                              [&pc](const ReceiverSettings& settings) { pc.LoadProfile(*settings.pc); }),
               ProfileOutcome::Done);
-    pc::SaveToDevice(state, transport, boxes);
+    pc::SaveToDevice(state, pc, transport, boxes);
     if (state.DeviceHandle != kInvalidHandle) sim.Close(state.DeviceHandle);
     return {sim.Memory(), boxes.Shown()};
 }

@@ -8,7 +8,7 @@
 
 #include "device/device_change.h"
 #include "device/pad_quality.h"
-#include "pc/pc_block.h"
+#include "pc/pc_settings.h"
 #include "platform/receiver/sim/sim_receiver.h"
 #include "ps3/ps3_settings.h"
 #include "support/recording_boxes.h"
@@ -43,12 +43,12 @@ struct FakePages : DeviceEvents {
         ++ps3Loads;
         (void)ps3.ApplyPs3Read(read);
     }
-    void PcBlockRead(const PcBlockBytes& block) override { LoadPcBlockFromDevice(state, block); }
+    void PcBlockRead(const PcBlockBytes& block) override { pc.LoadFromDevice(block); }
     void ConnectionChanged(bool connected, const std::string&) override {
         // The window refreshes the labels of a PC page in front; a hidden one catches up later.
         if (connected && pcVisible) {
             ++labelRefreshes;
-            state.PcLabelsStale = false;
+            pc.LabelsRefreshed();
         }
     }
     void PadQualityRead(int value) override {
@@ -59,6 +59,7 @@ struct FakePages : DeviceEvents {
     DeviceState& state;
     ReportTransport& transport;
     MessageBoxes& boxes;
+    PcSettings pc;
     Ps3Settings ps3;
     // Touched on the dispatcher's thread only; tests read them through it.
     bool pcVisible = true;
@@ -121,13 +122,13 @@ TEST_F(WorkerTest, AReceiverPresentAtStartConnectsAndLoadsBothBlocks) {
     ASSERT_TRUE(Connected());
     EXPECT_EQ(Trace(), kConnectRequests);
     ui.Drain();
-    EXPECT_EQ(ui.Read([&] { return state.PcBlock; }), onDevice);
-    EXPECT_EQ(ui.Read([&] { return state.PcBlockSaved; }), onDevice);
-    EXPECT_FALSE(ui.Read([&] { return PcSettingsChanged(state); }));
+    EXPECT_EQ(ui.Read([&] { return pages.pc.PcBlock(); }), onDevice);
+    EXPECT_EQ(ui.Read([&] { return pages.pc.PcBlockSaved(); }), onDevice);
+    EXPECT_FALSE(ui.Read([&] { return pages.pc.Changed(); }));
     EXPECT_EQ(ui.Read([&] { return pages.ps3.Sensitivity; }), 4);
     EXPECT_FALSE(ui.Read([&] { return pages.ps3.Ps3HasChanges(); }));
     EXPECT_EQ(ui.Read([&] { return pages.labelRefreshes; }), 1);
-    EXPECT_FALSE(state.PcLabelsStale);
+    EXPECT_FALSE(ui.Read([&] { return pages.pc.PcLabelsStale(); }));
     EXPECT_TRUE(boxes.Shown().empty());
     // Reports flow: ten samples of 150 give the value 100 on the visible PC page.
     EXPECT_TRUE(Eventually([&] { return ui.Read([&] { return pages.pcMeter.MeterText; }) == "100"; }));
@@ -140,7 +141,7 @@ TEST_F(WorkerTest, AHiddenPcPageGetsNoRefreshButStaysStaleAndThePs3PageGetsTheMe
     worker.Start();
     ASSERT_TRUE(Connected());
     EXPECT_EQ(ui.Read([&] { return pages.labelRefreshes; }), 0);
-    EXPECT_TRUE(state.PcLabelsStale);
+    EXPECT_TRUE(ui.Read([&] { return pages.pc.PcLabelsStale(); }));
     EXPECT_TRUE(Eventually([&] { return ui.Read([&] { return pages.ps3Meter.MeterValue; }) == 100; }));
     EXPECT_EQ(ui.Read([&] { return pages.pcMeter.MeterValue; }), 0);
     // The same value again repaints nothing: wait until the worker has handed it over.
@@ -269,7 +270,7 @@ TEST_F(WorkerTest, RemovalEndsTheConnectionAndTheNextArrivalReloads) {
     sim.Plug();
     ASSERT_TRUE(Connected());
     EXPECT_EQ(Trace(), kConnectRequests);
-    EXPECT_EQ(ui.Read([&] { return state.PcBlock; }), changed);
+    EXPECT_EQ(ui.Read([&] { return pages.pc.PcBlock(); }), changed);
     EXPECT_EQ(pages.ps3Loads.load(), 2);
 }
 

@@ -11,6 +11,7 @@
 
 #include "device/report_transport.h"
 #include "pc/key_names.h"
+#include "pc/pc_settings.h"
 #include "platform/receiver/sim/sim_receiver.h"
 #include "support/recording_boxes.h"
 
@@ -79,135 +80,131 @@ TEST(PcSlotTable, HitTestTakesTheFirstLabelHoldingThePoint) {
 }
 
 TEST(PcBlockOps, InitialStateShowsTheDefaultKeysAndKnowsNoReceiver) {
-    DeviceState state;
-    state.PcBlockSaved = Distinct(1);  // whatever was there before
-    state.PcBlockLoaded = true;
-    SetInitialPcState(state);
-    EXPECT_EQ(state.PcBlock, DefaultPcBlock());
-    EXPECT_EQ(state.PcBlockSaved, PcBlockBytes{});
-    EXPECT_FALSE(state.PcBlockLoaded);
+    const PcSettings pc;
+    EXPECT_EQ(pc.PcBlock(), DefaultPcBlock());
+    EXPECT_EQ(pc.PcBlockSaved(), PcBlockBytes{});
+    EXPECT_FALSE(pc.Loaded());
     // Nothing edited yet: an exit has nothing to lose.
-    EXPECT_EQ(PcEditBase(state), DefaultPcBlock());
-    EXPECT_FALSE(PcSettingsChanged(state));
-    EXPECT_EQ(PcSlotLabelText(state, 2), "Shift(left)");
-    EXPECT_EQ(PcSlotLabelText(state, 3), "Space");
+    EXPECT_EQ(pc.EditBase(), DefaultPcBlock());
+    EXPECT_FALSE(pc.Changed());
+    EXPECT_EQ(pc.LabelText(2), "Shift(left)");
+    EXPECT_EQ(pc.LabelText(3), "Space");
 }
 
 struct ChangeCase {
     const char* situation;
-    std::function<void(DeviceState&)> steps;
+    std::function<void(PcSettings&)> steps;
     bool changed;
 };
 
 TEST(PcBlockOps, ChangeDetection) {
     const PcBlockBytes device = Distinct(0x10);
     const ChangeCase cases[] = {
-        {"at start", [](DeviceState& s) { SetInitialPcState(s); }, false},
+        {"at start", [](PcSettings&) {}, false},
         {"an edit before any receiver was seen",
-         [](DeviceState& s) {
-             SetInitialPcState(s);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
+         [](PcSettings& s) {
+             s.AssignSlot(15, 0x41, 0xA2);
          },
          true},
-        {"right after a connection", [&](DeviceState& s) { LoadPcBlockFromDevice(s, device); }, false},
+        {"right after a connection", [&](PcSettings& s) { s.LoadFromDevice(device); }, false},
         {"reset on a block holding the defaults",
-         [](DeviceState& s) {
-             LoadPcBlockFromDevice(s, DefaultPcBlock());
-             ResetPcBlock(s);
+         [](PcSettings& s) {
+             s.LoadFromDevice(DefaultPcBlock());
+             s.Reset();
          },
          false},
         {"reset on another block",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             ResetPcBlock(s);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.Reset();
          },
          true},
         {"reset after an edit that equals the defaults",
-         [](DeviceState& s) {
-             LoadPcBlockFromDevice(s, DefaultPcBlock());
-             AssignPcSlot(s, 0, 0x41, 0xA2);
-             AssignPcSlot(s, 0, DefaultPcKeys[0], 0);
-             ResetPcBlock(s);
+         [](PcSettings& s) {
+             s.LoadFromDevice(DefaultPcBlock());
+             s.AssignSlot(0, 0x41, 0xA2);
+             s.AssignSlot(0, DefaultPcKeys[0], 0);
+             s.Reset();
          },
          false},
         {"one edit",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.AssignSlot(15, 0x41, 0xA2);
          },
          true},
         {"an edit changed back",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
-             AssignPcSlot(s, 15, MainKeyOf(device, 15), HoldKeyOf(device, 15));
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.AssignSlot(15, 0x41, 0xA2);
+             s.AssignSlot(15, MainKeyOf(device, 15), HoldKeyOf(device, 15));
          },
          false},
         {"only a holdKey differs",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 0, MainKeyOf(device, 0), 0xA2);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.AssignSlot(0, MainKeyOf(device, 0), 0xA2);
          },
          true},
         {"a clear",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             ClearPcSlot(s, 7);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.ClearSlot(7);
          },
          true},
         {"a profile equal to the current block, the device holding other bytes",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
-             LoadPcProfileBlock(s, s.PcBlock);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.AssignSlot(15, 0x41, 0xA2);
+             s.LoadProfile(s.PcBlock());
          },
          true},
         {"the same profile loaded twice, the device holding other bytes",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             LoadPcProfileBlock(s, Distinct(0x50));
-             LoadPcProfileBlock(s, Distinct(0x50));
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.LoadProfile(Distinct(0x50));
+             s.LoadProfile(Distinct(0x50));
          },
          true},
         {"a profile equal to what the device holds",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
-             AssignPcSlot(s, 15, 0x41, 0xA2);
-             LoadPcProfileBlock(s, device);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
+             s.AssignSlot(15, 0x41, 0xA2);
+             s.LoadProfile(device);
          },
          false},
         {"a profile differing only in an unlabelled slot",
-         [&](DeviceState& s) {
-             LoadPcBlockFromDevice(s, device);
+         [&](PcSettings& s) {
+             s.LoadFromDevice(device);
              PcBlockBytes file = device;
              file[4] ^= 0xFF;
-             LoadPcProfileBlock(s, file);
+             s.LoadProfile(file);
          },
          true},
     };
     for (const auto& c : cases) {
-        DeviceState state;
-        c.steps(state);
-        EXPECT_EQ(PcSettingsChanged(state), c.changed) << c.situation;
+        PcSettings pc;
+        c.steps(pc);
+        EXPECT_EQ(pc.Changed(), c.changed) << c.situation;
     }
 }
 
 // What the receiver holds changes only with a load from it or a verified save.
 TEST(PcBlockOps, OnlyALoadOrAVerifiedSaveChangesWhatTheReceiverIsKnownToHold) {
-    DeviceState state;
+    PcSettings pc;
     const PcBlockBytes device = Distinct(0x10);
-    LoadPcBlockFromDevice(state, device);
-    AssignPcSlot(state, 0, 0x70, 0);
-    ResetPcBlock(state);
-    EXPECT_EQ(state.PcBlock, DefaultPcBlock());
-    LoadPcProfileBlock(state, Distinct(0x80));
-    EXPECT_EQ(state.PcBlock, Distinct(0x80));
-    ClearPcSlot(state, 15);
-    EXPECT_EQ(state.PcBlockSaved, device);
+    pc.LoadFromDevice(device);
+    pc.AssignSlot(0, 0x70, 0);
+    pc.Reset();
+    EXPECT_EQ(pc.PcBlock(), DefaultPcBlock());
+    pc.LoadProfile(Distinct(0x80));
+    EXPECT_EQ(pc.PcBlock(), Distinct(0x80));
+    pc.ClearSlot(15);
+    EXPECT_EQ(pc.PcBlockSaved(), device);
 
     const PcBlockBytes other = Distinct(0x30);
-    TakeConnectedPcBlock(state, other);
-    EXPECT_EQ(state.PcBlockSaved, other);
+    pc.MergeConnectionRead(other);
+    EXPECT_EQ(pc.PcBlockSaved(), other);
 }
 
 // A connection keeps each slot the user chose (its two keys together), whatever its value, and
@@ -218,67 +215,65 @@ TEST(PcBlockOps, AConnectionKeepsMarkedSlotsAndTakesTheRest) {
     fileEqualToFactoryInPlaces[15] = 0x58;
     struct Case {
         const char* what;
-        std::function<void(DeviceState&)> edit;
+        std::function<void(PcSettings&)> edit;
         std::vector<int> kept;  // slots that keep the user's keys; -1: all 32
     };
     const Case cases[] = {
-        {"no edit", [](DeviceState&) {}, {}},
-        {"one capture", [](DeviceState& s) { AssignPcSlot(s, 15, 0x58, 0); }, {15}},
-        {"a capture of the key the slot already had", [](DeviceState& s) { AssignPcSlot(s, 7, DefaultPcKeys[7], 0); }, {7}},
-        {"a clear", [](DeviceState& s) { ClearPcSlot(s, 29); }, {29}},
-        {"RESET before any receiver", [](DeviceState& s) { ResetPcBlock(s); }, {-1}},
+        {"no edit", [](PcSettings&) {}, {}},
+        {"one capture", [](PcSettings& s) { s.AssignSlot(15, 0x58, 0); }, {15}},
+        {"a capture of the key the slot already had", [](PcSettings& s) { s.AssignSlot(7, DefaultPcKeys[7], 0); }, {7}},
+        {"a clear", [](PcSettings& s) { s.ClearSlot(29); }, {29}},
+        {"RESET before any receiver", [](PcSettings& s) { s.Reset(); }, {-1}},
         {"a profile equal to the factory block but in one slot",
-         [&](DeviceState& s) { LoadPcProfileBlock(s, fileEqualToFactoryInPlaces); }, {-1}},
+         [&](PcSettings& s) { s.LoadProfile(fileEqualToFactoryInPlaces); }, {-1}},
     };
     for (const Case& c : cases) {
-        DeviceState state;
-        SetInitialPcState(state);
-        c.edit(state);
-        const PcBlockBytes shown = state.PcBlock;
-        TakeConnectedPcBlock(state, read);
+        PcSettings pc;
+        c.edit(pc);
+        const PcBlockBytes shown = pc.PcBlock();
+        pc.MergeConnectionRead(read);
         for (int s = 0; s < kPcSlotCount; ++s) {
             const bool all = !c.kept.empty() && c.kept.front() == -1;
             const bool kept = all || std::find(c.kept.begin(), c.kept.end(), s) != c.kept.end();
             const PcBlockBytes& from = kept ? shown : read;
-            EXPECT_EQ(MainKeyOf(state.PcBlock, s), MainKeyOf(from, s)) << c.what << ", slot " << s;
-            EXPECT_EQ(HoldKeyOf(state.PcBlock, s), HoldKeyOf(from, s)) << c.what << ", slot " << s;
+            EXPECT_EQ(pc.MainKey(s), MainKeyOf(from, s)) << c.what << ", slot " << s;
+            EXPECT_EQ(pc.HoldKey(s), HoldKeyOf(from, s)) << c.what << ", slot " << s;
         }
-        EXPECT_EQ(state.PcBlockSaved, read) << c.what;
+        EXPECT_EQ(pc.PcBlockSaved(), read) << c.what;
     }
 
     // The marks outlive a connection, so that a second receiver keeps them too; a verified save or
     // a load that replaces everything clears them.
-    DeviceState state;
-    SetInitialPcState(state);
-    AssignPcSlot(state, 15, 0x58, 0);
-    TakeConnectedPcBlock(state, read);
-    EXPECT_TRUE(PcSettingsChanged(state));
+    PcSettings pc;
+    pc.AssignSlot(15, 0x58, 0);
+    pc.MergeConnectionRead(read);
+    EXPECT_TRUE(pc.Changed());
     const PcBlockBytes second = Distinct(0x70);
-    TakeConnectedPcBlock(state, second);
-    EXPECT_EQ(MainKeyOf(state.PcBlock, 15), 0x58) << "still an unsaved edit";
-    EXPECT_EQ(MainKeyOf(state.PcBlock, 14), MainKeyOf(second, 14)) << "a different receiver's keys";
-    LoadPcBlockFromDevice(state, read);
-    EXPECT_TRUE(state.PcEdited.none());
+    pc.MergeConnectionRead(second);
+    EXPECT_EQ(pc.MainKey(15), 0x58) << "still an unsaved edit";
+    EXPECT_EQ(pc.MainKey(14), MainKeyOf(second, 14)) << "a different receiver's keys";
+    pc.LoadFromDevice(read);
+    EXPECT_TRUE(pc.Edited().none());
 }
 
 TEST(PcBlockOps, AssignAndClearTouchOnlyLabelledSlots) {
-    DeviceState state;
+    PcSettings pc;
     const PcBlockBytes device = Distinct(0x40);
-    LoadPcBlockFromDevice(state, device);
+    pc.LoadFromDevice(device);
     for (int s : {-1, 4, 16, 22, 25, 31, 32}) {
-        EXPECT_FALSE(AssignPcSlot(state, s, 0x41, 0xA2)) << s;
-        EXPECT_FALSE(ClearPcSlot(state, s)) << s;
+        EXPECT_FALSE(pc.AssignSlot(s, 0x41, 0xA2)) << s;
+        EXPECT_FALSE(pc.ClearSlot(s)) << s;
     }
-    EXPECT_EQ(state.PcBlock, device);
+    EXPECT_EQ(pc.PcBlock(), device);
 
-    EXPECT_TRUE(AssignPcSlot(state, 30, 0x41, 0xA2));  // Start
-    EXPECT_EQ(state.PcBlock[30], 0x41);
-    EXPECT_EQ(state.PcBlock[62], 0xA2);
-    EXPECT_EQ(PcSlotLabelText(state, 30), "Ctrl(left) + A");
-    EXPECT_TRUE(ClearPcSlot(state, 30));
-    EXPECT_EQ(state.PcBlock[30], 0);
-    EXPECT_EQ(state.PcBlock[62], 0);
-    EXPECT_EQ(PcSlotLabelText(state, 30), "???");
+    EXPECT_TRUE(pc.AssignSlot(30, 0x41, 0xA2));  // Start
+    EXPECT_EQ(pc.PcBlock()[30], 0x41);
+    EXPECT_EQ(pc.PcBlock()[62], 0xA2);
+    EXPECT_EQ(pc.LabelText(30), "Ctrl(left) + A");
+    EXPECT_TRUE(pc.ClearSlot(30));
+    EXPECT_EQ(pc.PcBlock()[30], 0);
+    EXPECT_EQ(pc.PcBlock()[62], 0);
+    EXPECT_EQ(pc.LabelText(30), "???");
 }
 
 // The receiver's driver as the simulator plays it, with block reads that can be made to fail.
@@ -331,7 +326,7 @@ protected:
         // Connected as the worker leaves it: block loaded, receiver streaming reports.
         PcBlockBytes read{};
         ASSERT_EQ(transport.ReadPcBlock(read), kResultOk);
-        LoadPcBlockFromDevice(state, read);
+        pc.LoadFromDevice(read);
         ASSERT_EQ(transport.EnableDevice(), kResultOk);
         state.DeviceConnected = true;
         state.ReportReadingAllowed = true;
@@ -348,23 +343,24 @@ protected:
     SimReceiver sim;
     ReadFailingPort port{sim};
     DeviceState state;
+    PcSettings pc;
     RecordingBoxes boxes;
     ReportTransport transport{port, state, boxes};
 };
 
 TEST_F(PcSave, VerifiedSaveReachesTheReceiver) {
     ASSERT_EQ(DeviceBlock(), DefaultPcBlock());
-    AssignPcSlot(state, 15, 0x41, 0xA2);
-    AssignPcSlot(state, 2, 0x10, 0xA2);
-    const PcBlockBytes before = state.PcBlock;
+    pc.AssignSlot(15, 0x41, 0xA2);
+    pc.AssignSlot(2, 0x10, 0xA2);
+    const PcBlockBytes before = pc.PcBlock();
 
-    EXPECT_EQ(SavePcSettings(state, transport, boxes), kResultOk);
+    EXPECT_EQ(pc.SavePcSettings(transport, boxes), kResultOk);
 
     EXPECT_EQ(DeviceBlock(), before);
-    EXPECT_EQ(state.PcBlock, before);
-    EXPECT_EQ(state.PcBlockSaved, before);
-    EXPECT_FALSE(PcSettingsChanged(state));
-    EXPECT_TRUE(state.PcEdited.none()) << "the receiver holds it: no longer an edit to keep";
+    EXPECT_EQ(pc.PcBlock(), before);
+    EXPECT_EQ(pc.PcBlockSaved(), before);
+    EXPECT_FALSE(pc.Changed());
+    EXPECT_TRUE(pc.Edited().none()) << "the receiver holds it: no longer an edit to keep";
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{PcSavedText});
     // Quiesced and left so: SAVE re-enables and lets the worker read again.
     EXPECT_FALSE(sim.StreamEnabled());
@@ -377,9 +373,9 @@ TEST_F(PcSave, UnlabelledBytesGoToTheReceiverAsTheyAre) {
         device[s] = static_cast<uint8_t>(0xE0 + s);
         device[32 + s] = static_cast<uint8_t>(0x90 + s);
     }
-    LoadPcBlockFromDevice(state, device);
-    for (int s = 0; s < kPcSlotCount; ++s) AssignPcSlot(state, s, 0x5A, 0xA4);
-    ASSERT_EQ(SavePcSettings(state, transport, boxes), kResultOk);
+    pc.LoadFromDevice(device);
+    for (int s = 0; s < kPcSlotCount; ++s) pc.AssignSlot(s, 0x5A, 0xA4);
+    ASSERT_EQ(pc.SavePcSettings(transport, boxes), kResultOk);
     for (int s : kUnlabelled) {
         EXPECT_EQ(DeviceBlock()[s], device[s]) << s;
         EXPECT_EQ(DeviceBlock()[32 + s], device[32 + s]) << s;
@@ -387,73 +383,73 @@ TEST_F(PcSave, UnlabelledBytesGoToTheReceiverAsTheyAre) {
 }
 
 TEST_F(PcSave, FailedWriteShowsOneMessageAndReadsNothingBack) {
-    const PcBlockBytes saved = state.PcBlockSaved;
+    const PcBlockBytes saved = pc.PcBlockSaved();
     const PcBlockBytes deviceBefore = DeviceBlock();
-    AssignPcSlot(state, 15, 0x41, 0);
+    pc.AssignSlot(15, 0x41, 0);
     sim.FailNextCalls(2, err::kDevNotExist);  // the quiesce (not looked at), then the write
 
-    EXPECT_EQ(SavePcSettings(state, transport, boxes), err::kDevNotExist);
+    EXPECT_EQ(pc.SavePcSettings(transport, boxes), err::kDevNotExist);
 
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{CommErrorText});
     EXPECT_EQ(port.reads, 0);
-    EXPECT_EQ(state.PcBlockSaved, saved);
-    EXPECT_TRUE(PcSettingsChanged(state));
+    EXPECT_EQ(pc.PcBlockSaved(), saved);
+    EXPECT_TRUE(pc.Changed());
     EXPECT_EQ(DeviceBlock(), deviceBefore);
     EXPECT_FALSE(state.ReportReadingAllowed);
 }
 
 TEST_F(PcSave, FailedReadBackShowsOneMessage) {
-    const PcBlockBytes saved = state.PcBlockSaved;
-    AssignPcSlot(state, 15, 0x41, 0);
+    const PcBlockBytes saved = pc.PcBlockSaved();
+    pc.AssignSlot(15, 0x41, 0);
     port.failReadsWith = err::kFileNotFound;  // ends a block read at once
 
-    EXPECT_EQ(SavePcSettings(state, transport, boxes), err::kFileNotFound);
+    EXPECT_EQ(pc.SavePcSettings(transport, boxes), err::kFileNotFound);
 
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{CommErrorText});
     EXPECT_EQ(port.reads, 1);
-    EXPECT_EQ(state.PcBlockSaved, saved);
-    EXPECT_TRUE(PcSettingsChanged(state));
+    EXPECT_EQ(pc.PcBlockSaved(), saved);
+    EXPECT_TRUE(pc.Changed());
 }
 
 TEST_F(PcSave, ReadBackThatDiffersIsReportedAndNotTakenAsSaved) {
-    const PcBlockBytes saved = state.PcBlockSaved;
-    AssignPcSlot(state, 15, 0x41, 0);
+    const PcBlockBytes saved = pc.PcBlockSaved();
+    pc.AssignSlot(15, 0x41, 0);
     sim.CorruptNextWrite();
 
-    EXPECT_EQ(SavePcSettings(state, transport, boxes), kResultMismatch);
+    EXPECT_EQ(pc.SavePcSettings(transport, boxes), kResultMismatch);
 
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{CommErrorText});
-    EXPECT_EQ(state.PcBlockSaved, saved);
-    EXPECT_TRUE(PcSettingsChanged(state));
-    EXPECT_TRUE(state.PcEdited.test(15)) << "still the user's, for the next receiver too";
-    EXPECT_NE(DeviceBlock(), state.PcBlock);
+    EXPECT_EQ(pc.PcBlockSaved(), saved);
+    EXPECT_TRUE(pc.Changed());
+    EXPECT_TRUE(pc.Edited().test(15)) << "still the user's, for the next receiver too";
+    EXPECT_NE(DeviceBlock(), pc.PcBlock());
 
     // The save can be repeated and then succeeds.
     boxes.Clear();
-    EXPECT_EQ(SavePcSettings(state, transport, boxes), kResultOk);
+    EXPECT_EQ(pc.SavePcSettings(transport, boxes), kResultOk);
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{PcSavedText});
-    EXPECT_EQ(DeviceBlock(), state.PcBlock);
-    EXPECT_FALSE(PcSettingsChanged(state));
+    EXPECT_EQ(DeviceBlock(), pc.PcBlock());
+    EXPECT_FALSE(pc.Changed());
 }
 
 TEST(PcBlockOps, UnlabelledSlotsSurviveEverythingButResetAndProfileLoad) {
-    DeviceState state;
+    PcSettings pc;
     PcBlockBytes device = Distinct(0x21);
-    LoadPcBlockFromDevice(state, device);
+    pc.LoadFromDevice(device);
     auto unlabelledMatch = [&](const PcBlockBytes& expected) {
         for (int s : kUnlabelled)
-            if (state.PcBlock[s] != expected[s] || state.PcBlock[32 + s] != expected[32 + s]) return false;
+            if (pc.PcBlock()[s] != expected[s] || pc.PcBlock()[32 + s] != expected[32 + s]) return false;
         return true;
     };
-    for (int s = 0; s < kPcSlotCount; ++s) AssignPcSlot(state, s, 0x41, 0xA2);
-    for (int s = 0; s < kPcSlotCount; ++s) ClearPcSlot(state, s);
+    for (int s = 0; s < kPcSlotCount; ++s) pc.AssignSlot(s, 0x41, 0xA2);
+    for (int s = 0; s < kPcSlotCount; ++s) pc.ClearSlot(s);
     EXPECT_TRUE(unlabelledMatch(device));
 
-    ResetPcBlock(state);
+    pc.Reset();
     EXPECT_TRUE(unlabelledMatch(DefaultPcBlock()));
 
     const PcBlockBytes file = Distinct(0x70);
-    LoadPcProfileBlock(state, file);
+    pc.LoadProfile(file);
     EXPECT_TRUE(unlabelledMatch(file));
 }
 

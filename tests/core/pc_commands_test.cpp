@@ -33,12 +33,11 @@ struct Rig {
         options.tracePath = dir.File("trace.txt");
         sim = std::make_unique<SimReceiver>(options);
         transport = std::make_unique<ReportTransport>(*sim, state, boxes);
-        SetInitialPcState(state);
         if (!connected) return;
         state.DeviceHandle = sim->Open(SimReceiver::kInterfacePath);
         PcBlockBytes block{};
         EXPECT_EQ(transport->ReadPcBlock(block), kResultOk);
-        LoadPcBlockFromDevice(state, block);
+        pc.LoadFromDevice(block);
         EXPECT_EQ(ps3.LoadPs3Settings(*transport, boxes), kResultOk);
         state.DeviceConnected = true;
         state.ReportReadingAllowed = true;
@@ -52,18 +51,21 @@ struct Rig {
     RecordingBoxes boxes;
     std::unique_ptr<SimReceiver> sim;
     std::unique_ptr<ReportTransport> transport;
+    PcSettings& PcModel() { return pc; }
+
+    PcSettings pc;    // loaded as a connection loads it
     Ps3Settings ps3;  // loaded as a connection loads it
 };
 
 TEST(SaveToDevice, WritesChecksAndEnablesAgain) {
     Rig rig;
-    AssignPcSlot(rig.state, 15, 0x41, 0xA2);
+    rig.PcModel().AssignSlot(15, 0x41, 0xA2);
     rig.state.ReportReadingAllowed = false;
-    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    pc::SaveToDevice(rig.state, rig.pc, *rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 15), 0x41);
     EXPECT_EQ(rig.DeviceByte(mem::kPcBlock + 32 + 15), 0xA2);
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_FALSE(rig.PcModel().Changed());
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
     const Lines trace = rig.Trace();
     ASSERT_EQ(trace.size(), 4u);
@@ -89,10 +91,10 @@ TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
     for (const Case& c : cases) {
         Rig rig(c.connected);
         const bool allowed = rig.state.ReportReadingAllowed;
-        const uint8_t before = MainKeyOf(rig.state.PcBlock, 15);
-        if (c.edit) AssignPcSlot(rig.state, 15, 0x5A, 0);
-        if (c.editBack) AssignPcSlot(rig.state, 15, before, 0);
-        pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
+        const uint8_t before = rig.PcModel().MainKey(15);
+        if (c.edit) rig.PcModel().AssignSlot(15, 0x5A, 0);
+        if (c.editBack) rig.PcModel().AssignSlot(15, before, 0);
+        pc::SaveToDevice(rig.state, rig.pc, *rig.transport, rig.boxes);
         EXPECT_EQ(rig.boxes.Shown(), Lines{c.message}) << c.what;
         EXPECT_TRUE(rig.Trace().empty()) << c.what << ": nothing is sent";
         EXPECT_EQ(rig.state.ReportReadingAllowed.load(), allowed) << c.what;
@@ -104,19 +106,19 @@ TEST(SaveToDevice, RefusesWithoutAReceiverOrWithoutAChange) {
 
 TEST(SaveToDevice, ResetOnADeviceHoldingTheDefaultsIsNoChange) {
     Rig rig;
-    ResetPcBlock(rig.state);
-    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    rig.pc.Reset();
+    pc::SaveToDevice(rig.state, rig.pc, *rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{pc::NoChangeText});
 }
 
 TEST(SaveToDevice, AFailedWriteIsReportedOnceAndTheReceiverIsStillEnabled) {
     Rig rig;
-    AssignPcSlot(rig.state, 15, 0x41, 0);
-    const PcBlockBytes savedBefore = rig.state.PcBlockSaved;
+    rig.PcModel().AssignSlot(15, 0x41, 0);
+    const PcBlockBytes savedBefore = rig.PcModel().PcBlockSaved();
     rig.sim->FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
-    pc::SaveToDevice(rig.state, *rig.transport, rig.boxes);
+    pc::SaveToDevice(rig.state, rig.pc, *rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
-    EXPECT_EQ(rig.state.PcBlockSaved, savedBefore);
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), savedBefore);
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
     const Lines trace = rig.Trace();
     ASSERT_EQ(trace.size(), 3u) << "nothing is read back";

@@ -22,10 +22,10 @@ constexpr int kStart = 30;
 // Records what capture asks of the page; the pointer's position decides UpdateHoverAtPointer
 // as the page would.
 struct RecordingView : KeyCaptureView {
-    explicit RecordingView(DeviceState& s) : state(s) {}
+    explicit RecordingView(PcSettings& s) : pc(s) {}
 
     void RefreshLabel(int slot) override {
-        texts[slot] = PcSlotLabelText(state, slot);
+        texts[slot] = pc.LabelText(slot);
         refreshed.push_back(slot);
     }
     void SetLabelText(int slot, const std::string& text) override { texts[slot] = text; }
@@ -38,7 +38,7 @@ struct RecordingView : KeyCaptureView {
         hint = capture->SelectedSlot != -1 ? SelectHintText : DefaultHintText;
     }
 
-    DeviceState& state;
+    PcSettings& pc;
     KeyCapture* capture = nullptr;
     int pointerX = 0, pointerY = 0;
     std::map<int, std::string> texts;
@@ -49,8 +49,7 @@ struct RecordingView : KeyCaptureView {
 
 struct World {
     World() {
-        SetInitialPcState(state);
-        state.PcBlockSaved = state.PcBlock;
+        pc.LoadFromDevice(DefaultPcBlock());
         view.capture = &capture;
     }
     // Pointer onto the label, then a click inside it: the capture starts.
@@ -69,12 +68,14 @@ struct World {
         return capture.KeyCaptureFilter(kHookAction, key, kKeyWasDown | kKeyReleased, keys, modal);
     }
     HookVerdict Repeat(uint8_t key) { return capture.KeyCaptureFilter(kHookAction, key, kKeyWasDown, keys, modal); }
-    uint8_t Main(int slot) const { return MainKeyOf(state.PcBlock, slot); }
-    uint8_t Hold(int slot) const { return HoldKeyOf(state.PcBlock, slot); }
+    uint8_t Main(int slot) const { return pc.MainKey(slot); }
+    uint8_t Hold(int slot) const { return pc.HoldKey(slot); }
 
-    DeviceState state;
-    RecordingView view{state};
-    KeyCapture capture{state, view};
+    PcSettings& PcModel() { return pc; }
+
+    PcSettings pc;
+    RecordingView view{pc};
+    KeyCapture capture{pc, view};
     KeyStateTable keys;
     bool modal = false;
 };
@@ -105,7 +106,7 @@ TEST(KeyCaptureFilter, ThePressedKeyAndTheHighestOtherKeyHeld) {
     };
     for (const Case& c : cases) {
         World w;
-        AssignPcSlot(w.state, kDpadUp, 0x41, kVkLControl);  // a combination before: every case replaces it
+        w.PcModel().AssignSlot(kDpadUp, 0x41, kVkLControl);  // a combination before: every case replaces it
         w.StartCapture(kDpadUp);
         ASSERT_TRUE(w.capture.CaptureActive) << c.what;
         for (uint8_t k : c.down) w.keys.Press(k);
@@ -120,7 +121,7 @@ TEST(KeyCaptureFilter, ThePressedKeyAndTheHighestOtherKeyHeld) {
 
 TEST(KeyCaptureFilter, TheLastPressOfACaptureCountsAndOnlyTheSelectedSlotChanges) {
     World w;
-    const PcBlockBytes before = w.state.PcBlock;
+    const PcBlockBytes before = w.PcModel().PcBlock();
     w.StartCapture(kDpadUp);
     w.keys.Press(0x41);
     w.Press(0x41);
@@ -132,7 +133,7 @@ TEST(KeyCaptureFilter, TheLastPressOfACaptureCountsAndOnlyTheSelectedSlotChanges
     EXPECT_EQ(w.view.texts[kDpadUp], "S");
     for (std::size_t i = 0; i < before.size(); ++i)
         if (i != kDpadUp && i != kDpadUp + kHoldKeyOffset) {
-            EXPECT_EQ(w.state.PcBlock[i], before[i]) << i;
+            EXPECT_EQ(w.PcModel().PcBlock()[i], before[i]) << i;
         }
 }
 
@@ -182,8 +183,8 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
         EXPECT_FALSE(w.capture.CaptureActive) << c.what;
         EXPECT_EQ(w.Main(kDpadUp), c.mainKey) << c.what;
         EXPECT_EQ(w.Hold(kDpadUp), c.holdKey) << c.what;
-        EXPECT_EQ(w.state.PcEdited.test(kDpadUp), c.marked) << c.what;
-        EXPECT_EQ(w.state.PcEdited.count(), c.marked ? 1u : 0u) << c.what;
+        EXPECT_EQ(w.PcModel().Edited().test(kDpadUp), c.marked) << c.what;
+        EXPECT_EQ(w.PcModel().Edited().count(), c.marked ? 1u : 0u) << c.what;
         EXPECT_EQ(w.view.texts[kDpadUp], KeyLabelText(c.mainKey, c.holdKey)) << c.what;
         EXPECT_EQ(w.capture.SelectedSlot, kDpadUp) << c.what << ": the pointer is still on the label";
         EXPECT_EQ(w.view.hint, SelectHintText) << c.what;
@@ -195,7 +196,7 @@ TEST(KeyCaptureFilter, EnterKeepsWhatTheCaptureWroteAndEscPutsBackWhatWasThere) 
 
 TEST(KeyCaptureFilter, EscRestoresACombinationAndItsHeldKey) {
     World w;
-    AssignPcSlot(w.state, kDpadUp, 0x41, kVkLControl);
+    w.PcModel().AssignSlot(kDpadUp, 0x41, kVkLControl);
     w.StartCapture(kDpadUp);
     w.keys.Press(0x5A);
     w.Press(0x5A);
@@ -210,13 +211,13 @@ TEST(KeyCaptureFilter, ADialogShownDuringACaptureGetsTheKeysAndNothingIsRecorded
     World w;
     w.StartCapture(kDpadUp);
     ASSERT_TRUE(w.capture.CaptureActive);
-    const PcBlockBytes before = w.state.PcBlock;
+    const PcBlockBytes before = w.PcModel().PcBlock();
     w.modal = true;
     for (const uint8_t key : {uint8_t{0x20}, kVkEnter, kVkEscape, kVkBackspace, uint8_t{0x41}}) {
         EXPECT_EQ(w.Press(key), HookVerdict::Pass) << int(key);
         EXPECT_EQ(w.Release(key), HookVerdict::Pass) << int(key);
     }
-    EXPECT_EQ(w.state.PcBlock, before);
+    EXPECT_EQ(w.PcModel().PcBlock(), before);
     EXPECT_TRUE(w.capture.CaptureActive) << "the capture goes on once the dialog is answered";
     w.modal = false;
     EXPECT_EQ(w.Press(0x74), HookVerdict::Consume);
@@ -258,9 +259,9 @@ TEST(KeyCaptureFilter, WhatPassesWithoutACapture) {
         if (c.select) w.MoveTo(kDpadUpRect.left, kDpadUpRect.top);
         ASSERT_EQ(w.capture.SelectedSlot, c.select ? kDpadUp : -1);
         w.modal = c.modal;
-        const PcBlockBytes before = w.state.PcBlock;
+        const PcBlockBytes before = w.PcModel().PcBlock();
         EXPECT_EQ(w.capture.KeyCaptureFilter(kHookAction, c.key, c.flags, w.keys, w.modal), c.verdict) << c.what;
-        EXPECT_EQ(w.state.PcBlock, before) << c.what;
+        EXPECT_EQ(w.PcModel().PcBlock(), before) << c.what;
         EXPECT_FALSE(w.capture.CaptureActive) << c.what;
         EXPECT_TRUE(w.view.refreshed.empty()) << c.what;
     }

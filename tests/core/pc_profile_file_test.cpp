@@ -19,6 +19,7 @@
 
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
+#include "pc/pc_settings.h"
 #include "platform/fs/std_file_system.h"
 #include "settings_file/settings_transfer.h"
 #include "support/recording_boxes.h"
@@ -130,7 +131,6 @@ protected:
             if (fs::create_directory(candidate)) dir = candidate;
         }
         ASSERT_FALSE(dir.empty());
-        SetInitialPcState(state);
     }
     void TearDown() override {
         std::error_code ec;
@@ -167,17 +167,17 @@ protected:
     TakeSettings TakePcPart() {
         return [this](const ReceiverSettings& settings) {
             if (!settings.pc) return;
-            LoadPcProfileBlock(state, *settings.pc);
+            pc.LoadProfile(*settings.pc);
             ++refreshes;
         };
     }
     ProfileOutcome Save(const std::string& name) {
         dialogs.nextSave = PathOf(name);
-        return SaveProfile(state, files, dialogs, boxes);
+        return SaveProfile(pc.PcBlock(), files, dialogs, boxes);
     }
 
     fs::path dir;
-    DeviceState state;
+    PcSettings pc;
     FaultyFileSystem files;
     ScriptedFileDialogs dialogs;
     WatchingBoxes boxes{files};
@@ -204,14 +204,14 @@ TEST_F(ProfileFile, BothDialogsShowTheMapFilterAndPromptBeforeReplacing) {
 }
 
 TEST_F(ProfileFile, CancelledDialogsDoNothing) {
-    const PcBlockBytes block = state.PcBlock, saved = state.PcBlockSaved;
+    const PcBlockBytes block = pc.PcBlock(), saved = pc.PcBlockSaved();
     EXPECT_EQ(LoadProfile(files, dialogs, boxes, TakePcPart()), ProfileOutcome::Cancelled);
-    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Cancelled);
+    EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes), ProfileOutcome::Cancelled);
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_TRUE(Names().empty());
     EXPECT_EQ(refreshes, 0);
-    EXPECT_EQ(state.PcBlock, block);
-    EXPECT_EQ(state.PcBlockSaved, saved);
+    EXPECT_EQ(pc.PcBlock(), block);
+    EXPECT_EQ(pc.PcBlockSaved(), saved);
 }
 
 TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
@@ -222,11 +222,11 @@ TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
     const Case cases[] = {{0, "Corrupted File!"}, {63, "Corrupted File!"}, {64, nullptr}, {65, "Corrupted File!"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
-        SetInitialPcState(state);
+        pc.Restore(DefaultPcBlock(), {});
         boxes.Clear();
         refreshes = 0;
         files.bytesRead = 0;
-        const PcBlockBytes before = state.PcBlock, savedBefore = state.PcBlockSaved;
+        const PcBlockBytes before = pc.PcBlock(), savedBefore = pc.PcBlockSaved();
         WriteFile("p.map", Pattern(c.size));
 
         const ProfileOutcome outcome = Load("p.map");
@@ -236,14 +236,14 @@ TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
             EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
             // Read once at most, to tell whether it is a settings file instead.
             EXPECT_LE(files.bytesRead, c.size);
-            EXPECT_EQ(state.PcBlock, before);
-            EXPECT_EQ(state.PcBlockSaved, savedBefore);
+            EXPECT_EQ(pc.PcBlock(), before);
+            EXPECT_EQ(pc.PcBlockSaved(), savedBefore);
             EXPECT_EQ(refreshes, 0);
         } else {
             EXPECT_EQ(outcome, ProfileOutcome::Done);
             EXPECT_TRUE(boxes.Shown().empty());
-            EXPECT_EQ(AsBytes(state.PcBlock), Pattern(64));
-            EXPECT_EQ(state.PcBlockSaved, savedBefore) << "a file is not what the receiver holds";
+            EXPECT_EQ(AsBytes(pc.PcBlock()), Pattern(64));
+            EXPECT_EQ(pc.PcBlockSaved(), savedBefore) << "a file is not what the receiver holds";
             EXPECT_EQ(refreshes, 1);
         }
     }
@@ -252,11 +252,11 @@ TEST_F(ProfileFile, OnlyExactly64BytesLoad) {
 TEST_F(ProfileFile, HugeFileIsRejectedWithoutReadingIt) {
     WriteFile("huge.map", {});
     fs::resize_file(dir / "huge.map", uint64_t{8} << 30);  // sparse: costs no disk
-    const PcBlockBytes before = state.PcBlock;
+    const PcBlockBytes before = pc.PcBlock();
     EXPECT_EQ(Load("huge.map"), ProfileOutcome::Failed);
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Corrupted File!"});
     EXPECT_EQ(files.bytesRead, 0u);
-    EXPECT_EQ(state.PcBlock, before);
+    EXPECT_EQ(pc.PcBlock(), before);
 }
 
 TEST_F(ProfileFile, WhatCannotBeOpenedAsAFileIsAnOpenError) {
@@ -272,12 +272,12 @@ TEST_F(ProfileFile, WhatCannotBeOpenedAsAFileIsAnOpenError) {
     for (const auto& name : names) {
         SCOPED_TRACE(name);
         boxes.Clear();
-        const PcBlockBytes before = state.PcBlock, savedBefore = state.PcBlockSaved;
+        const PcBlockBytes before = pc.PcBlock(), savedBefore = pc.PcBlockSaved();
         dialogs.nextOpen = name.front() == '/' ? name : PathOf(name);
         EXPECT_EQ(LoadProfile(files, dialogs, boxes, TakePcPart()), ProfileOutcome::Failed);
         EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in OpenFile()."});
-        EXPECT_EQ(state.PcBlock, before);
-        EXPECT_EQ(state.PcBlockSaved, savedBefore);
+        EXPECT_EQ(pc.PcBlock(), before);
+        EXPECT_EQ(pc.PcBlockSaved(), savedBefore);
         EXPECT_EQ(refreshes, 0);
     }
 }
@@ -309,13 +309,13 @@ TEST_F(ProfileFile, OnlyJsonNamingAFormatIsToldWhatIsWrongWithItAsASettingsFile)
         SCOPED_TRACE(c.what);
         boxes.Clear();
         WriteFile("file.json", Bytes(c.text.begin(), c.text.end()));
-        const PcBlockBytes before = state.PcBlock;
+        const PcBlockBytes before = pc.PcBlock();
         EXPECT_EQ(Load("file.json"), ProfileOutcome::Failed);
         ASSERT_EQ(boxes.Shown().size(), 1u);
         // An empty message row: the settings-file refusal with the parser's reason, whatever it says.
         if (c.message.empty()) EXPECT_EQ(boxes.Shown()[0].rfind(refused, 0), 0u) << boxes.Shown()[0];
         else EXPECT_EQ(boxes.Shown()[0], c.message);
-        EXPECT_EQ(state.PcBlock, before);
+        EXPECT_EQ(pc.PcBlock(), before);
         EXPECT_EQ(refreshes, 0);
     }
 }
@@ -323,10 +323,10 @@ TEST_F(ProfileFile, OnlyJsonNamingAFormatIsToldWhatIsWrongWithItAsASettingsFile)
 TEST_F(ProfileFile, ShortReadIsAReadError) {
     WriteFile("p.map", Pattern(64));
     files.readsShortBy = 1;
-    const PcBlockBytes before = state.PcBlock;
+    const PcBlockBytes before = pc.PcBlock();
     EXPECT_EQ(Load("p.map"), ProfileOutcome::Failed);
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in ReadFile"});
-    EXPECT_EQ(state.PcBlock, before);
+    EXPECT_EQ(pc.PcBlock(), before);
     EXPECT_EQ(refreshes, 0);
 }
 
@@ -354,22 +354,22 @@ TEST_F(ProfileFile, ZeroProfileLeavesEveryLabelUnassigned) {
     ASSERT_EQ(Load("zero.map"), ProfileOutcome::Done);
     for (int s = 0; s < kPcSlotCount; ++s) {
         if (PcSlotHasLabel(s)) {
-            EXPECT_EQ(PcSlotLabelText(state, s), "???") << s;
+            EXPECT_EQ(pc.LabelText(s), "???") << s;
         }
     }
 }
 
 TEST_F(ProfileFile, LoadingTheCurrentBlockTwiceLeavesTheChangeToSave) {
-    LoadPcBlockFromDevice(state, DefaultPcBlock());
-    AssignPcSlot(state, 15, 0x41, 0xA2);
-    ASSERT_TRUE(PcSettingsChanged(state));
-    const PcBlockBytes edited = state.PcBlock;
-    WriteFile("same.map", AsBytes(state.PcBlock));
+    pc.LoadFromDevice(DefaultPcBlock());
+    pc.AssignSlot(15, 0x41, 0xA2);
+    ASSERT_TRUE(pc.Changed());
+    const PcBlockBytes edited = pc.PcBlock();
+    WriteFile("same.map", AsBytes(pc.PcBlock()));
     ASSERT_EQ(Load("same.map"), ProfileOutcome::Done);
     ASSERT_EQ(Load("same.map"), ProfileOutcome::Done);
-    EXPECT_EQ(state.PcBlock, edited);
-    EXPECT_EQ(state.PcBlockSaved, DefaultPcBlock());
-    EXPECT_TRUE(PcSettingsChanged(state)) << "the receiver still holds the defaults";
+    EXPECT_EQ(pc.PcBlock(), edited);
+    EXPECT_EQ(pc.PcBlockSaved(), DefaultPcBlock());
+    EXPECT_TRUE(pc.Changed()) << "the receiver still holds the defaults";
 }
 
 TEST(ProfileNaming, MapIsAppendedUnlessTheNameEndsInExactlyMapOrMAP) {
@@ -389,34 +389,34 @@ TEST_F(ProfileFile, SaveWritesUnderTheAppendedNameAndNothingElse) {
         ASSERT_EQ(Save(chosen), ProfileOutcome::Done);
         const std::string written = ProfileSavePath(chosen);
         EXPECT_EQ(Names(), std::set<std::string>{written});
-        EXPECT_EQ(ReadFile(written), AsBytes(state.PcBlock));
+        EXPECT_EQ(ReadFile(written), AsBytes(pc.PcBlock()));
     }
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_TRUE(boxes.Asked().empty());
 }
 
 TEST_F(ProfileFile, SaveRightAfterStartWritesTheDefaultsAndCountsAsNoDeviceSave) {
-    const PcBlockBytes saved = state.PcBlockSaved;
-    AssignPcSlot(state, 15, 0x41, 0);
-    AssignPcSlot(state, 15, DefaultPcKeys[15], 0);
-    ASSERT_FALSE(PcSettingsChanged(state));
+    const PcBlockBytes saved = pc.PcBlockSaved();
+    pc.AssignSlot(15, 0x41, 0);
+    pc.AssignSlot(15, DefaultPcKeys[15], 0);
+    ASSERT_FALSE(pc.Changed());
     ASSERT_EQ(Save("start"), ProfileOutcome::Done);
     Bytes expected(DefaultPcKeys.begin(), DefaultPcKeys.end());
     expected.resize(64, 0);
     EXPECT_EQ(ReadFile("start.map"), expected);
-    EXPECT_EQ(state.PcBlock, DefaultPcBlock());
-    EXPECT_EQ(state.PcBlockSaved, saved);
-    EXPECT_FALSE(PcSettingsChanged(state));
+    EXPECT_EQ(pc.PcBlock(), DefaultPcBlock());
+    EXPECT_EQ(pc.PcBlockSaved(), saved);
+    EXPECT_FALSE(pc.Changed());
 }
 
 TEST_F(ProfileFile, SavedProfileLoadsBack) {
-    LoadPcBlockFromDevice(state, {});
-    for (int s = 0; s < kPcSlotCount; ++s) AssignPcSlot(state, s, static_cast<uint8_t>(0x41 + s), 0xA0);
-    const PcBlockBytes written = state.PcBlock;
+    pc.LoadFromDevice({});
+    for (int s = 0; s < kPcSlotCount; ++s) pc.AssignSlot(s, static_cast<uint8_t>(0x41 + s), 0xA0);
+    const PcBlockBytes written = pc.PcBlock();
     ASSERT_EQ(Save("round"), ProfileOutcome::Done);
-    ResetPcBlock(state);
+    pc.Reset();
     ASSERT_EQ(Load("round.map"), ProfileOutcome::Done);
-    EXPECT_EQ(state.PcBlock, written);
+    EXPECT_EQ(pc.PcBlock(), written);
 }
 
 TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
@@ -427,7 +427,7 @@ TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
     // No returns to the dialog, which the user then cancels.
     dialogs.saveAnswers = {PathOf("keys"), std::nullopt};
     boxes.QueueAnswer(BoxAnswer::No);
-    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Cancelled);
+    EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes), ProfileOutcome::Cancelled);
     EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
     EXPECT_EQ(dialogs.seen.size(), 2u);
     EXPECT_EQ(ReadFile("keys.map"), old);
@@ -437,7 +437,7 @@ TEST_F(ProfileFile, AppendedNameThatExistsIsReplacedOnlyAfterYes) {
     boxes.QueueAnswer(BoxAnswer::Yes);
     EXPECT_EQ(Save("keys"), ProfileOutcome::Done);
     EXPECT_EQ(boxes.Asked(), std::vector<std::string>{question});
-    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(pc.PcBlock()));
     EXPECT_TRUE(boxes.Shown().empty());
 }
 
@@ -478,7 +478,7 @@ TEST_F(ProfileFile, DecliningToReplaceReturnsToTheDialogOnTheChosenName) {
         for (const Name& name : c.chosen) dialogs.saveAnswers.push_back(name ? Name(PathOf(*name)) : std::nullopt);
         for (const BoxAnswer answer : c.answers) boxes.QueueAnswer(answer);
 
-        EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), c.outcome);
+        EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes), c.outcome);
 
         std::vector<std::string> asked;
         for (const auto& name : c.asked) asked.push_back(ProfileReplaceQuestion(PathOf(name)));
@@ -498,7 +498,7 @@ TEST_F(ProfileFile, DecliningToReplaceReturnsToTheDialogOnTheChosenName) {
         names.insert(c.written.begin(), c.written.end());
         EXPECT_EQ(Names(), names);
         for (const auto& name : names) {
-            EXPECT_EQ(ReadFile(name), c.written.count(name) ? AsBytes(state.PcBlock) : old) << name;
+            EXPECT_EQ(ReadFile(name), c.written.count(name) ? AsBytes(pc.PcBlock()) : old) << name;
         }
     }
 }
@@ -507,7 +507,7 @@ TEST_F(ProfileFile, NameTheDialogSawIsReplacedWithoutAFurtherQuestion) {
     WriteFile("keys.map", Pattern(64));
     EXPECT_EQ(Save("keys.map"), ProfileOutcome::Done);
     EXPECT_TRUE(boxes.Asked().empty());
-    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(pc.PcBlock()));
 }
 
 TEST_F(ProfileFile, FailureAfterCreationKeepsTheEarlierFileAndLeavesNoTemporary) {
@@ -546,7 +546,7 @@ TEST_F(ProfileFile, FailureAfterCreationKeepsTheEarlierFileAndLeavesNoTemporary)
 
 TEST_F(ProfileFile, SaveWhereNothingCanBeCreatedIsACreateError) {
     dialogs.nextSave = (dir / "no such folder" / "keys").string();
-    EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), ProfileOutcome::Failed);
+    EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes), ProfileOutcome::Failed);
     EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
     EXPECT_TRUE(Names().empty());
 }
@@ -605,7 +605,7 @@ TEST_F(ProfileFile, FolderThatTakesNoNewFileRewritesAnExistingProfileInPlace) {
         if (!c.message) {
             EXPECT_EQ(outcome, ProfileOutcome::Done);
             EXPECT_TRUE(boxes.Shown().empty());
-            EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+            EXPECT_EQ(ReadFile("keys.map"), AsBytes(pc.PcBlock()));
         } else {
             EXPECT_EQ(outcome, ProfileOutcome::Failed);
             EXPECT_EQ(boxes.Shown(), std::vector<std::string>{c.message});
@@ -624,7 +624,7 @@ TEST_F(ProfileFile, NameAtTheLengthLimitSaves) {
     ASSERT_EQ(Save(name), ProfileOutcome::Done);
     EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_EQ(Names(), std::set<std::string>{name});
-    EXPECT_EQ(ReadFile(name), AsBytes(state.PcBlock));
+    EXPECT_EQ(ReadFile(name), AsBytes(pc.PcBlock()));
 }
 
 TEST_F(ProfileFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
@@ -656,7 +656,7 @@ TEST_F(ProfileFile, SaveThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
         ASSERT_EQ(Save("link.map"), ProfileOutcome::Done);
 
         EXPECT_TRUE(boxes.Shown().empty());
-        EXPECT_EQ(ReadFile(c.final), AsBytes(state.PcBlock));
+        EXPECT_EQ(ReadFile(c.final), AsBytes(pc.PcBlock()));
         for (const auto& [name, to] : c.links) {
             ASSERT_TRUE(fs::is_symlink(dir / name)) << name;
             EXPECT_EQ(fs::read_symlink(dir / name).string(), to);
@@ -685,10 +685,10 @@ TEST_F(ProfileFile, OnlyARegularFileOrANewNameIsWrittenAndEverythingElseStays) {
         const char* name;
         std::function<ProfileOutcome()> save;
     } commands[] = {
-        {"Save As Profile", "keys.map", [this] { return SaveProfile(state, files, dialogs, boxes); }},
+        {"Save As Profile", "keys.map", [this] { return SaveProfile(pc.PcBlock(), files, dialogs, boxes); }},
         {"Export all settings", "all.json",
          [this] {
-             return ExportSettings(ReceiverSettings{PcBlockBytes(state.PcBlock), std::nullopt}, files, dialogs, boxes);
+             return ExportSettings(ReceiverSettings{PcBlockBytes(pc.PcBlock()), std::nullopt}, files, dialogs, boxes);
          }},
     };
     for (const auto& command : commands) {
@@ -725,7 +725,7 @@ TEST_F(ProfileFile, TheFileTheProgramKeepsForItselfIsNeverWrittenOver) {
         SCOPED_TRACE(name);
         boxes.Clear();
         dialogs.nextSave = PathOf(name);
-        EXPECT_EQ(ExportSettings(ReceiverSettings{PcBlockBytes(state.PcBlock), std::nullopt}, files, dialogs, boxes),
+        EXPECT_EQ(ExportSettings(ReceiverSettings{PcBlockBytes(pc.PcBlock()), std::nullopt}, files, dialogs, boxes),
                   ProfileOutcome::Failed);
         EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Error occurred in CreateFile."});
         EXPECT_EQ(ReadFile("image.json"), Pattern(256));
@@ -758,7 +758,7 @@ TEST_F(ProfileFile, AReplacedProfileKeepsItsPermissionsAndANewOneGetsTheUsualOne
 
         ASSERT_EQ(Save(c.throughLink ? "link.map" : "keys.map"), ProfileOutcome::Done);
 
-        EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+        EXPECT_EQ(ReadFile("keys.map"), AsBytes(pc.PcBlock()));
         EXPECT_EQ(fs::status(dir / "keys.map").permissions(), c.before);
     }
     ASSERT_EQ(Save("new.map"), ProfileOutcome::Done);
@@ -775,7 +775,7 @@ TEST_F(ProfileFile, ReadOnlyFolderStillTakesAWritableProfile) {
 
     EXPECT_EQ(Save("keys.map"), ProfileOutcome::Done);
     EXPECT_TRUE(boxes.Shown().empty());
-    EXPECT_EQ(ReadFile("keys.map"), AsBytes(state.PcBlock));
+    EXPECT_EQ(ReadFile("keys.map"), AsBytes(pc.PcBlock()));
 
     // A new name there cannot be made either way.
     EXPECT_EQ(Save("other.map"), ProfileOutcome::Failed);

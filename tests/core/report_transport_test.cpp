@@ -27,6 +27,7 @@ protected:
     DeviceState state;
     RecordingBoxes boxes;
     ReportTransport transport{port, state, boxes};
+    PcBlockBytes pcBlock{};  // what WritePcBlock sends
 };
 
 TEST_F(TransportTest, ProbeStatusJudgesTheReplyByte) {
@@ -53,7 +54,7 @@ TEST_F(TransportTest, EachOperationSendsItsRecordUnderItsControlCode) {
         uint16_t value, index, length;
         std::vector<uint8_t> data;
     };
-    state.PcBlock.fill(0x5C);
+    pcBlock.fill(0x5C);
     std::array<uint8_t, 3> three{7, 8, 9};
     std::array<uint8_t, 3> sink{};
     DeviceInfoBytes info{};
@@ -70,7 +71,7 @@ TEST_F(TransportTest, EachOperationSendsItsRecordUnderItsControlCode) {
         {"WriteMemory", [&] { return transport.WriteMemory(0x8E, 3, three.data()); }, kSetReportIoctl, 0x03EE, 0x8E, 3,
          {7, 8, 9}},
         {"ReadPcBlock", [&] { return transport.ReadPcBlock(pc); }, kGetReportIoctl, 0x03EE, 0x3E, 64, {}},
-        {"WritePcBlock", [&] { return transport.WritePcBlock(); }, kSetReportIoctl, 0x03EE, 0x3E, 64,
+        {"WritePcBlock", [&] { return transport.WritePcBlock(pcBlock); }, kSetReportIoctl, 0x03EE, 0x3E, 64,
          std::vector<uint8_t>(64, 0x5C)},
     };
     for (const Case& c : cases) {
@@ -92,8 +93,8 @@ TEST_F(TransportTest, EachOperationSendsItsRecordUnderItsControlCode) {
 }
 
 TEST_F(TransportTest, AReadLeavesThePreviousWritesDataInTheRecord) {
-    for (std::size_t i = 0; i < kPcBlockSize; ++i) state.PcBlock[i] = static_cast<uint8_t>(i + 1);
-    ASSERT_EQ(transport.WritePcBlock(), kResultOk);
+    for (std::size_t i = 0; i < kPcBlockSize; ++i) pcBlock[i] = static_cast<uint8_t>(i + 1);
+    ASSERT_EQ(transport.WritePcBlock(pcBlock), kResultOk);
     port.replies.push_back(ControlReply{true, 0, {0xAA}, {}});
     bool ready = false;
     ASSERT_EQ(transport.ProbeStatus(ready), kResultOk);
@@ -110,7 +111,7 @@ TEST_F(TransportTest, AReplyOfTheWrongLengthCopiesNothing) {
     EXPECT_TRUE(std::all_of(buffer.begin(), buffer.end(), [](uint8_t b) { return b == 0xEE; }));
 
     port.replies.push_back(ControlReply{true, 0, {}, 63u});
-    EXPECT_EQ(transport.WritePcBlock(), kResultWrongCount);
+    EXPECT_EQ(transport.WritePcBlock(pcBlock), kResultWrongCount);
 }
 
 TEST_F(TransportTest, AFailedCallWithLastErrorZeroCountsAsSuccess) {
@@ -146,7 +147,7 @@ TEST_F(TransportTest, RetryRulesPerErrorClass) {
         uint8_t byte = 0;
         Result r = 0;
         const std::string op = c.op;
-        if (op == "WritePcBlock") r = transport.WritePcBlock();
+        if (op == "WritePcBlock") r = transport.WritePcBlock(pcBlock);
         if (op == "QuiesceDevice") r = transport.QuiesceDevice();
         if (op == "ReadPcBlock") r = transport.ReadPcBlock(block);
         if (op == "EnableDevice") r = transport.EnableDevice();
@@ -166,7 +167,7 @@ TEST_F(TransportTest, RepetitionsGiveUpAfterTheBoundOrWhenTheDeviceIsGone) {
 
     port.calls.clear();
     state.DeviceMissing = true;
-    EXPECT_EQ(transport.WritePcBlock(), 31u);
+    EXPECT_EQ(transport.WritePcBlock(pcBlock), 31u);
     EXPECT_EQ(port.calls.size(), 1u);
 
     port.calls.clear();
@@ -177,12 +178,12 @@ TEST_F(TransportTest, RepetitionsGiveUpAfterTheBoundOrWhenTheDeviceIsGone) {
 }
 
 TEST_F(TransportTest, WritePcBlockTakesTheBlockAfreshAtEveryAttempt) {
-    state.PcBlock.fill(1);
+    pcBlock.fill(1);
     port.replies.push_back(Fail(31));
     port.replies.push_back(Fail(31));
     uint8_t next = 1;
-    port.onControl = [&] { state.PcBlock.fill(++next); };
-    ASSERT_EQ(transport.WritePcBlock(), kResultOk);
+    port.onControl = [&] { pcBlock.fill(++next); };
+    ASSERT_EQ(transport.WritePcBlock(pcBlock), kResultOk);
     ASSERT_EQ(port.calls.size(), 3u);
     EXPECT_EQ(port.calls[0].in[6], 1);
     EXPECT_EQ(port.calls[1].in[6 + 63], 2);

@@ -49,6 +49,7 @@ struct Rig {
     RecordingBoxes boxes;
     DeviceDiscovery discovery{sim, state, boxes};
     ReportTransport transport{sim, state, boxes};
+    PcBlockBytes pcBlock{};  // what WritePcBlock sends
 };
 
 TEST(SimReceiver, StartsWithTheFactoryImage) {
@@ -86,11 +87,11 @@ TEST(SimReceiver, IsFoundOpenedAndAnswersTheCatalogue) {
     EXPECT_EQ(std::string(info.begin() + 8, info.begin() + 12), "S2.0");
 
     // Memory round trip through the whole window.
-    rig.state.PcBlock.fill(0x61);
-    EXPECT_EQ(rig.transport.WritePcBlock(), kResultOk);
+    rig.pcBlock.fill(0x61);
+    EXPECT_EQ(rig.transport.WritePcBlock(rig.pcBlock), kResultOk);
     PcBlockBytes back{};
     EXPECT_EQ(rig.transport.ReadPcBlock(back), kResultOk);
-    EXPECT_EQ(back, rig.state.PcBlock);
+    EXPECT_EQ(back, rig.pcBlock);
     const uint8_t tail[2] = {0x12, 0x34};
     EXPECT_EQ(rig.transport.WriteMemory(0xFE, 2, tail), kResultOk);
     EXPECT_EQ(rig.sim.Memory()[0xFF], 0x34);
@@ -432,9 +433,9 @@ TEST(SimReceiver, AWriteItsImageCannotKeepFailsAndChangesNothing) {
     rig.Open();
     PcBlockBytes block{};
     block.fill(0x41);
-    rig.state.PcBlock = block;
+    rig.pcBlock = block;
     // The PC block's write is repeated as with any receiver that fails it; each time it fails.
-    EXPECT_EQ(rig.transport.WritePcBlock(), err::kGenFailure);
+    EXPECT_EQ(rig.transport.WritePcBlock(rig.pcBlock), err::kGenFailure);
     const uint8_t high = 4;
     EXPECT_EQ(rig.transport.WriteMemory(0x7F, 1, &high), err::kGenFailure);
     EXPECT_EQ(rig.sim.Memory(), kFactoryImage);

@@ -199,7 +199,7 @@ TEST(PageAccessibility, ItemInterfacesGoWithThePage) {
 void StartConnected(ShellRig& rig) {
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale; }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }, 30000));
 }
 
 int ChildNamed(QAccessibleInterface* page, const QString& prefix) {

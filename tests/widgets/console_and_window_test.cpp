@@ -146,10 +146,10 @@ TEST(ConsoleAndWindow, AWindowStartedDuringAConsoleRunWaitsForItAndReadsWhatItWr
 
     // The window reads the receiver after the run: what the console wrote.
     ASSERT_TRUE(rig.WaitConnected(30000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale() && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
     EXPECT_TRUE(lock.Held());
-    EXPECT_EQ(rig.state.PcBlock, *target.pc);
-    EXPECT_EQ(rig.state.PcBlockSaved, *target.pc);
+    EXPECT_EQ(rig.PcModel().PcBlock(), *target.pc);
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), *target.pc);
     EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "Ctrl(left) + A");
     EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Current(), *target.ps3);
     EXPECT_FALSE(rig.main->HasUnsavedChanges());
@@ -169,7 +169,7 @@ TEST(ConsoleAndWindow, ApplyAsksTheReceiverWhatEachPagesSaveAsks) {
 
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale() && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
     // The window's connection is the console's (both run the one connect sequence).
     const std::string windowTrace = rig.dir.File("trace.txt");
     const Lines connection = testing::TraceLines(windowTrace);

@@ -35,7 +35,7 @@ struct ExitRig : ShellRig {
         if (sim.IsPlugged()) {
             ASSERT_TRUE(WaitConnected());
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale(); }));
         boxes.Clear();
         std::remove(dir.File("trace.txt").c_str());
     }
@@ -48,7 +48,7 @@ struct ExitRig : ShellRig {
         }));
     }
     void EditPc() {
-        AssignPcSlot(state, kDpadUp, 0x5A, 0);
+        PcModel().AssignSlot(kDpadUp, 0x5A, 0);
         main->PageOf<PcPage>().RefreshLabel(kDpadUp);
     }
     // Circle carried off its key position into the palette: a mapping that misses a button.
@@ -153,7 +153,7 @@ TEST(ExitFlow, YesWithAFailedWriteKeepsTheWindow) {
     rig.main->PageOf<PcPage>().ExitWithPrompt();
     EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
     EXPECT_EQ(ended.count(), 0);
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_TRUE(rig.PcModel().Changed());
     const Lines trace = rig.Trace();
     ASSERT_FALSE(trace.empty());
     EXPECT_EQ(trace.back(), "SET value=03F4 index=0000 length=4 data=420C0000 result=0 count=4")

@@ -167,7 +167,7 @@ TEST(PointerAfterKeyboard, TabClickStartBackspaceKeepsStartSelectedAndTheNextCli
 
         Key(window, Qt::Key_Backspace);
         EXPECT_FALSE(pc.CaptureActive()) << road.name;
-        EXPECT_EQ(MainKeyOf(rig.state.PcBlock, start), 0) << road.name << ": Backspace cleared the key";
+        EXPECT_EQ(rig.PcModel().MainKey(start), 0) << road.name << ": Backspace cleared the key";
         EXPECT_EQ(pc.SelectedSlot(), start) << road.name << ": the pointer is still on Start";
         EXPECT_EQ(pc.HintText(), SelectHintText) << road.name;
         EXPECT_TRUE(Highlighted(pc.ComposedPicture(), start)) << road.name;

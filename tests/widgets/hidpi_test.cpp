@@ -231,7 +231,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     ShellRig rig;
     StartAtOrigin(rig);
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     PcPage& pc = rig.main->PageOf<PcPage>();
     const int slot = SlotOf("Dpad Up");
     ASSERT_GE(slot, 0);
@@ -245,7 +245,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     QTest::keyPress(rig.main->windowHandle(), Qt::Key_A);
     QTest::keyRelease(rig.main->windowHandle(), Qt::Key_A);
     EXPECT_EQ(pc.LabelText(slot), "A");
-    EXPECT_EQ(rig.state.PcBlock[slot], 0x41);
+    EXPECT_EQ(rig.PcModel().PcBlock()[slot], 0x41);
     int red = 0;
     const QImage& buffer = pc.ComposedPicture();
     const QRect device = QRectF(QRectF(ToQRect(label)).topLeft() * Ratio(), QRectF(ToQRect(label)).size() * Ratio()).toRect();

@@ -31,7 +31,7 @@ struct KeyStateRig : ShellRig {
     void Open() {
         Start();
         ASSERT_TRUE(WaitConnected());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale && !PcSettingsChanged(state); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale() && !PcModel().Changed(); }));
         window = main->windowHandle();
         ASSERT_NE(window, nullptr);
         main->activateWindow();
@@ -81,8 +81,8 @@ TEST(KeyState, AKeyThatOpenedABoxIsNotHeldAfterIt) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(rig.window));
 
     EXPECT_EQ(rig.CaptureK(), "K");
-    EXPECT_EQ(MainKeyOf(rig.state.PcBlock, kDpadUp), 0x4B);
-    EXPECT_EQ(HoldKeyOf(rig.state.PcBlock, kDpadUp), 0x00);
+    EXPECT_EQ(rig.PcModel().MainKey(kDpadUp), 0x4B);
+    EXPECT_EQ(rig.PcModel().HoldKey(kDpadUp), 0x00);
 }
 
 // A key goes down in the window, another program takes the keyboard and gets the release; the

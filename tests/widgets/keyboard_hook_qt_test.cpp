@@ -375,9 +375,9 @@ void CaptureRealKeys() {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    DeviceState state;
+    PcSettings pc;
     NoView view;
-    KeyCapture capture(state, view);
+    KeyCapture capture(pc, view);
     QtKeyboardHook hook;
     int events = 0;
     hook.Install([&](int action, uint8_t key, uint32_t flags) {
@@ -388,7 +388,7 @@ void CaptureRealKeys() {
     while (!PcSlotHasLabel(slot)) ++slot;
     const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
     for (const Case& c : cases) {
-        AssignPcSlot(state, slot, 0, 0);
+        pc.AssignSlot(slot, 0, 0);
         capture.SelectedSlot = slot;
         capture.CaptureActive = true;
         events = 0;
@@ -403,8 +403,8 @@ void CaptureRealKeys() {
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return events >= expected && !anyDown(); }))
             << c.chord << ": " << events << " events, a key still down: " << anyDown();
-        EXPECT_EQ(MainKeyOf(state.PcBlock, slot), c.mainKey) << c.chord;
-        EXPECT_EQ(HoldKeyOf(state.PcBlock, slot), c.holdKey) << c.chord;
+        EXPECT_EQ(pc.MainKey(slot), c.mainKey) << c.chord;
+        EXPECT_EQ(pc.HoldKey(slot), c.holdKey) << c.chord;
     }
 }
 
@@ -422,9 +422,9 @@ void KeyAfterABoxAKeyOpened() {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    DeviceState state;
+    PcSettings pc;
     NoView view;
-    KeyCapture capture(state, view);
+    KeyCapture capture(pc, view);
     QtKeyboardHook hook;
     int boxes = 0;
     int events = 0;
@@ -458,8 +458,8 @@ void KeyAfterABoxAKeyOpened() {
     events = 0;
     ASSERT_EQ(QProcess::execute(xdotool, {QStringLiteral("key"), QStringLiteral("k")}), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return events >= 2; }));
-    EXPECT_EQ(MainKeyOf(state.PcBlock, slot), 0x4B);
-    EXPECT_EQ(HoldKeyOf(state.PcBlock, slot), 0x00) << "no F1 held with it";
+    EXPECT_EQ(pc.MainKey(slot), 0x4B);
+    EXPECT_EQ(pc.HoldKey(slot), 0x00) << "no F1 held with it";
 }
 
 TEST(QtKeyboardHookOnX11, AKeyWhoseReleaseABoxTookIsNotHeld) {

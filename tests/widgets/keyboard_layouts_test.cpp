@@ -98,9 +98,9 @@ void CaptureUnderEachLayout() {
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
-    DeviceState state;
+    PcSettings pc;
     LabelView view;
-    KeyCapture capture(state, view);
+    KeyCapture capture(pc, view);
     QtKeyboardHook hook;
     std::vector<std::pair<uint8_t, bool>> reported;  // code, release
     hook.Install([&](int action, uint8_t key, uint32_t flags) {
@@ -121,7 +121,7 @@ void CaptureUnderEachLayout() {
         for (const Case& c : kCases) {
             SCOPED_TRACE(c.what);
             const Outcome& want = c.on[layout];
-            AssignPcSlot(state, slot, 0, 0);
+            pc.AssignSlot(slot, 0, 0);
             capture.SelectedSlot = slot;
             capture.CaptureActive = true;
             server.events.clear();
@@ -133,8 +133,8 @@ void CaptureUnderEachLayout() {
             EXPECT_EQ(server.events[0].keycode, static_cast<uint32_t>(c.keycode));
             EXPECT_EQ(server.events[0].keysym, want.keysym) << std::hex << server.events[0].keysym;
             EXPECT_EQ(reported, (std::vector<std::pair<uint8_t, bool>>{{want.key, false}, {want.key, true}}));
-            EXPECT_EQ(MainKeyOf(state.PcBlock, slot), want.key);
-            EXPECT_EQ(HoldKeyOf(state.PcBlock, slot), 0);
+            EXPECT_EQ(pc.MainKey(slot), want.key);
+            EXPECT_EQ(pc.HoldKey(slot), 0);
             EXPECT_EQ(view.label, want.label);
         }
     }

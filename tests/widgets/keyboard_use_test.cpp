@@ -41,7 +41,7 @@ struct KeyboardRig : ShellRig {
     void Open() {
         Start();
         ASSERT_TRUE(WaitConnected());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale && !PcSettingsChanged(state); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale() && !PcModel().Changed(); }));
         window = main->windowHandle();
         ASSERT_NE(window, nullptr);
         boxes.Clear();
@@ -94,7 +94,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     const SimMemory memory = rig.sim.Memory();
     EXPECT_EQ(memory[mem::kPcBlock + kDpadUp], 0x41);
     EXPECT_EQ(memory[mem::kPcBlock + 32 + kDpadUp], 0xA2);
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_FALSE(rig.PcModel().Changed());
 }
 
 TEST(KeyboardUse, ShiftTabGoesBackAndFocusWrapsRoundThePage) {
@@ -135,12 +135,12 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
     QTest::keyRelease(rig.window, Qt::Key_Control);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + Z");
     Key(rig.window, Qt::Key_Return);
-    ASSERT_TRUE(PcSettingsChanged(rig.state));
+    ASSERT_TRUE(rig.PcModel().Changed());
     EXPECT_EQ(pc.History().count(), 1);
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("RESET")));
     Key(rig.window, Qt::Key_Space);
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
     EXPECT_EQ(pc.History().count(), 2);
 
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
@@ -148,15 +148,15 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
     EXPECT_EQ(pc.Item(pc.ItemOfSlot(kDpadUp)).name, "Dpad Up: Ctrl(left) + Z");
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pc.LabelText(kDpadUp), before) << "the capture undone";
-    EXPECT_FALSE(PcSettingsChanged(rig.state)) << "every change undone leaves nothing to save";
+    EXPECT_FALSE(rig.PcModel().Changed()) << "every change undone leaves nothing to save";
     EXPECT_FALSE(pc.Undo()) << "nothing before the load";
 
     Key(rig.window, Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + Z");
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
-    EXPECT_FALSE(PcSettingsChanged(rig.state)) << "the receiver holds the factory keys";
-    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock()) << "undo and redo never change what it holds";
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
+    EXPECT_FALSE(rig.PcModel().Changed()) << "the receiver holds the factory keys";
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), DefaultPcBlock()) << "undo and redo never change what it holds";
 
     // An undo never talks to the receiver, and EXIT asks only while something differs.
     std::remove(rig.dir.File("trace.txt").c_str());
@@ -179,7 +179,7 @@ TEST(KeyboardUse, ANewConnectionKeepsTheStepsOfTheEditsItKept) {
     Key(rig.window, Qt::Key_F5);
     Click(&pc, label);
     ASSERT_EQ(pc.History().count(), 1);
-    const PcBlockBytes edited = rig.state.PcBlock;
+    const PcBlockBytes edited = rig.PcModel().PcBlock();
 
     rig.sim.Unplug();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.DeviceConnected; }));
@@ -188,22 +188,22 @@ TEST(KeyboardUse, ANewConnectionKeepsTheStepsOfTheEditsItKept) {
     rig.sim.WriteMemoryDirect(mem::kPcBlock + 0, &f6, 1);
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     PcBlockBytes expected = edited;
     expected[0] = f6;
-    EXPECT_EQ(rig.state.PcBlock, expected) << "the connection kept the unsaved edit, and took the rest";
+    EXPECT_EQ(rig.PcModel().PcBlock(), expected) << "the connection kept the unsaved edit, and took the rest";
     ASSERT_EQ(pc.History().count(), 1);
 
     // Undo walks the kept edit back to what the receiver holds, and never changes what it holds.
-    const PcBlockBytes held = rig.state.PcBlockSaved;
+    const PcBlockBytes held = rig.PcModel().PcBlockSaved();
     EXPECT_TRUE(pc.Undo());
-    EXPECT_EQ(rig.state.PcBlock, held);
+    EXPECT_EQ(rig.PcModel().PcBlock(), held);
     EXPECT_EQ(pc.LabelText(0), "F6");
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
-    EXPECT_EQ(rig.state.PcBlockSaved, held);
+    EXPECT_FALSE(rig.PcModel().Changed());
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), held);
     EXPECT_FALSE(pc.Undo());
     EXPECT_TRUE(pc.Redo());
-    EXPECT_EQ(rig.state.PcBlock, expected);
+    EXPECT_EQ(rig.PcModel().PcBlock(), expected);
     EXPECT_EQ(rig.Ps3().History().count(), 0);
 }
 

@@ -93,7 +93,7 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     rig.main->ShowPage(MainWindow::kPs3Page);
     PcBlockBytes file = DefaultPcBlock();
     file[kDpadUp] = 0x42;  // B
@@ -103,13 +103,13 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     rig.main->OpenProfile(QString::fromStdString(path));
     PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_TRUE(pc.isVisible()) << "the PC page shows what was loaded";
-    EXPECT_EQ(rig.state.PcBlock, file);
+    EXPECT_EQ(rig.PcModel().PcBlock(), file);
     EXPECT_EQ(pc.LabelText(kDpadUp), "B");
-    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock()) << "a file is not what the receiver holds";
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), DefaultPcBlock()) << "a file is not what the receiver holds";
     EXPECT_TRUE(rig.main->isWindowModified());
     EXPECT_TRUE(rig.boxes.Shown().empty());
     EXPECT_TRUE(pc.Undo());
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
 
     // The same messages as Load Profile.
     const std::string shortFile = rig.dir.File("short.map");
@@ -117,7 +117,7 @@ TEST(OpenProfile, TheWindowLoadsItAsLoadProfileWouldAndUndoTakesItBack) {
     rig.main->OpenProfile(QString::fromStdString(shortFile));
     rig.main->OpenProfile(QString::fromStdString(rig.dir.File("missing.map")));
     EXPECT_EQ(rig.boxes.Shown(), (Lines{ProfileCorruptText, ProfileOpenErrorText}));
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
 }
 
 TEST(OpenProfile, EveryFileTheWindowCannotReadGetsItsMessageAndNothingHangs) {
@@ -143,7 +143,7 @@ TEST(OpenProfile, EveryFileTheWindowCannotReadGetsItsMessageAndNothingHangs) {
         rig.boxes.Clear();
         rig.main->OpenProfile(QString::fromStdString(c.path));
         EXPECT_EQ(rig.boxes.Shown(), Lines{c.message});
-        EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+        EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
     }
 }
 

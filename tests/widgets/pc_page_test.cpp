@@ -50,7 +50,7 @@ Lines TraceOf(const ShellRig& rig) { return testing::TraceLines(rig.dir.File("tr
 void StartConnected(ShellRig& rig) {
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale && !PcSettingsChanged(rig.state); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale() && !rig.PcModel().Changed(); }));
     std::remove(rig.dir.File("trace.txt").c_str());
 }
 
@@ -88,8 +88,8 @@ TEST(PcPage, OneAssignmentFromThePointerToTheReceiver) {
     QTest::keyRelease(window, Qt::Key_Control);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + A");
     EXPECT_GT(RedPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 0) << "the label being defined is red";
-    EXPECT_EQ(rig.state.PcBlock[kDpadUp], 0x41);
-    EXPECT_EQ(rig.state.PcBlock[32 + kDpadUp], 0xA2);
+    EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], 0x41);
+    EXPECT_EQ(rig.PcModel().PcBlock()[32 + kDpadUp], 0xA2);
 
     Click(&pc, kDpadUpPoint);
     EXPECT_FALSE(pc.CaptureActive());
@@ -104,7 +104,7 @@ TEST(PcPage, OneAssignmentFromThePointerToTheReceiver) {
     EXPECT_EQ(memory[mem::kPcBlock + kDpadUp], 0x41);
     EXPECT_EQ(memory[mem::kPcBlock + 32 + kDpadUp], 0xA2);
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_FALSE(rig.PcModel().Changed());
     const Lines trace = TraceOf(rig);
     ASSERT_EQ(trace.size(), 4u);
     EXPECT_EQ(trace[0], "SET value=03F4 index=0000 length=4 data=420B0000 result=0 count=4");
@@ -145,7 +145,7 @@ TEST(PcPage, AFailedWriteIsReportedOnceAndTheReceiverIsEnabledAgain) {
     rig.sim.FailRequest(0x03EE, mem::kPcBlock, 1, err::kAccessDenied);
     Click(&pc, kSave);
     EXPECT_EQ(rig.boxes.Shown(), Lines{CommErrorText});
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_TRUE(rig.PcModel().Changed());
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
     const Lines trace = TraceOf(rig);
     ASSERT_EQ(trace.size(), 3u);
@@ -155,10 +155,13 @@ TEST(PcPage, AFailedWriteIsReportedOnceAndTheReceiverIsEnabledAgain) {
 // A label whose text is out of date while its bytes stay as they are: only a refresh of that
 // very label would change it.
 void MakeStale(ShellRig& rig, int slot) {
-    const uint8_t key = rig.state.PcBlock[slot];
-    rig.state.PcBlock[slot] = 0x99;
+    PcSettings& model = rig.PcModel();
+    const uint8_t key = model.MainKey(slot), hold = model.HoldKey(slot);
+    const bool marked = model.Edited().test(static_cast<std::size_t>(slot));
+    model.AssignSlot(slot, 0x99, hold);
     Pc(rig).RefreshLabel(slot);
-    rig.state.PcBlock[slot] = key;
+    model.AssignSlot(slot, key, hold);
+    model.SetSlotMark(slot, marked);
     ASSERT_EQ(Pc(rig).LabelText(slot), " ");
 }
 
@@ -166,18 +169,18 @@ TEST(PcPage, ResetAndLoadProfileRefreshOnlyTheChangedLabels) {
     ShellRig rig(false);
     rig.Start();
     auto& pc = Pc(rig);
-    AssignPcSlot(rig.state, kDpadUp, 0x5A, 0xA2);
+    rig.PcModel().AssignSlot(kDpadUp, 0x5A, 0xA2);
     pc.RefreshLabel(kDpadUp);
     MakeStale(rig, kSelect);
 
     Click(&pc, kReset);
     EXPECT_EQ(pc.LabelText(kDpadUp), "1");
     EXPECT_EQ(pc.LabelText(kSelect), " ") << "its bytes did not change";
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
-    EXPECT_EQ(rig.state.PcBlockSaved, PcBlockBytes{}) << "RESET tells the receiver nothing";
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), PcBlockBytes{}) << "RESET tells the receiver nothing";
     EXPECT_TRUE(rig.boxes.Shown().empty());
 
-    PcBlockBytes file = rig.state.PcBlock;
+    PcBlockBytes file = rig.PcModel().PcBlock();
     file[kDpadUp] = 0x42;
     file[32 + 0] = 0x11;  // Dpad Down with Ctrl held
     const std::string path = rig.dir.File("keys.map");
@@ -187,7 +190,7 @@ TEST(PcPage, ResetAndLoadProfileRefreshOnlyTheChangedLabels) {
     }
     rig.dialogs.nextOpen = path;
     Click(&pc, kLoadProfile);
-    EXPECT_EQ(rig.state.PcBlock, file);
+    EXPECT_EQ(rig.PcModel().PcBlock(), file);
     EXPECT_EQ(pc.LabelText(kDpadUp), "B");
     EXPECT_EQ(pc.LabelText(0), "Ctrl + 3");
     EXPECT_EQ(pc.LabelText(kSelect), " ");
@@ -206,8 +209,8 @@ TEST(PcPage, SaveAsProfileWritesTheBlockUnderTheChosenName) {
     ASSERT_EQ(bytes.size(), 64u);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), DefaultPcBlock().begin(),
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
-    EXPECT_EQ(rig.state.PcBlockSaved, PcBlockBytes{}) << "a profile is not a save";
-    EXPECT_FALSE(rig.state.PcBlockLoaded);
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), PcBlockBytes{}) << "a profile is not a save";
+    EXPECT_FALSE(rig.PcModel().Loaded());
 }
 
 // The capture cases through the page's filter entry, with the keys the test holds down.
@@ -256,8 +259,8 @@ TEST(PcPage, CaptureThroughTheFilterEntry) {
         EXPECT_EQ(pc.CaptureActive(), c.capturing) << c.what;
         EXPECT_EQ(pc.SelectedSlot(), kDpadUp) << c.what << ": the pointer is still on the label";
         EXPECT_EQ(pc.HintText(), c.capturing ? CaptureHintText : SelectHintText) << c.what;
-        EXPECT_EQ(rig.state.PcBlock[kDpadUp], c.mainKey) << c.what;
-        EXPECT_EQ(rig.state.PcBlock[32 + kDpadUp], c.holdKey) << c.what;
+        EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], c.mainKey) << c.what;
+        EXPECT_EQ(rig.PcModel().PcBlock()[32 + kDpadUp], c.holdKey) << c.what;
     }
 }
 
@@ -271,7 +274,7 @@ TEST(PcPage, WithNothingSelectedEnterAndEscAreConsumedAndOtherKeysPass) {
     EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, 0), HookVerdict::Pass);
     EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, kKeyWasDown | kKeyReleased), HookVerdict::Consume);
     EXPECT_EQ(pc.KeyCaptureFilter(kHookAction, 0x41, kKeyWasDown), HookVerdict::Consume);
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
 }
 
 TEST(PcPage, AMessageBoxShownDuringACaptureIsAnsweredByKeysThatAreNotRecorded) {
@@ -281,7 +284,7 @@ TEST(PcPage, AMessageBoxShownDuringACaptureIsAnsweredByKeysThatAreNotRecorded) {
     PointAt(&pc, kDpadUpPoint);
     Click(&pc, kDpadUpPoint);
     ASSERT_TRUE(pc.CaptureActive());
-    const PcBlockBytes before = rig.state.PcBlock;
+    const PcBlockBytes before = rig.PcModel().PcBlock();
     // As the worker's messages come: an application-modal box over the page.
     for (const Qt::Key answer : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space}) {
         QMessageBox box(QMessageBox::Warning, "Zephyrix_Config", "text", QMessageBox::Ok);
@@ -292,7 +295,7 @@ TEST(PcPage, AMessageBoxShownDuringACaptureIsAnsweredByKeysThatAreNotRecorded) {
         QTest::keyClick(box.windowHandle(), answer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return finished.count() == 1; }, 5000)) << answer;
     }
-    EXPECT_EQ(rig.state.PcBlock, before);
+    EXPECT_EQ(rig.PcModel().PcBlock(), before);
     EXPECT_TRUE(pc.CaptureActive());
     EXPECT_EQ(pc.LabelText(kDpadUp), "???");
 }
@@ -432,35 +435,35 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
         const char* what;
         bool change;
         BoxAnswer answer;
-        int ended;  // -1: goes on
+        std::optional<ExitResult> ended;  // nothing: goes on
         bool written;
     };
     const Case cases[] = {
-        {"no change", false, BoxAnswer::Yes, 0, false},
-        {"Yes", true, BoxAnswer::Yes, 6, true},
-        {"No", true, BoxAnswer::No, 7, false},
-        {"Cancel", true, BoxAnswer::Cancel, -1, false},
+        {"no change", false, BoxAnswer::Yes, ExitResult::NothingUnsaved, false},
+        {"Yes", true, BoxAnswer::Yes, ExitResult::Saved, true},
+        {"No", true, BoxAnswer::No, ExitResult::LeftUnsaved, false},
+        {"Cancel", true, BoxAnswer::Cancel, std::nullopt, false},
     };
     for (const Case& c : cases) {
         ShellRig rig;
         StartConnected(rig);
         auto& pc = Pc(rig);
         if (c.change) {
-            AssignPcSlot(rig.state, kDpadUp, 0x5A, 0);
+            rig.PcModel().AssignSlot(kDpadUp, 0x5A, 0);
             pc.RefreshLabel(kDpadUp);
         }
         rig.boxes.QueueAnswer(c.answer);
         QSignalSpy ended(rig.main.get(), &MainWindow::ended);
         Click(&pc, kExit);
         EXPECT_EQ(rig.boxes.Asked(), c.change ? Lines{ExitQuestionText} : Lines{}) << c.what;
-        if (c.ended < 0) {
+        if (!c.ended) {
             EXPECT_EQ(ended.count(), 0) << c.what;
             EXPECT_TRUE(rig.main->isVisible()) << c.what;
             EXPECT_EQ(pc.LabelText(kDpadUp), "Z") << c.what;
-            EXPECT_TRUE(PcSettingsChanged(rig.state)) << c.what;
+            EXPECT_TRUE(rig.PcModel().Changed()) << c.what;
         } else {
             ASSERT_EQ(ended.count(), 1) << c.what;
-            EXPECT_EQ(ended.front().front().toInt(), c.ended) << c.what;
+            EXPECT_EQ(ended.front().front().value<ExitResult>(), c.ended) << c.what;
         }
         EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.written ? 0x5A : 0x31) << c.what;
         EXPECT_EQ(rig.boxes.Shown(), c.written ? Lines{PcSavedText} : Lines{}) << c.what;
@@ -470,13 +473,13 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
 TEST(PcPage, ACloseRequestToThePageRunsTheExitQuestion) {
     ShellRig rig;
     StartConnected(rig);
-    AssignPcSlot(rig.state, kDpadUp, 0x5A, 0);
+    rig.PcModel().AssignSlot(kDpadUp, 0x5A, 0);
     rig.boxes.QueueAnswer(BoxAnswer::No);
     QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     Pc(rig).close();
     EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_EQ(ended.front().front().toInt(), 7);
+    EXPECT_EQ(ended.front().front().value<ExitResult>(), ExitResult::LeftUnsaved);
 }
 
 TEST(PcPage, AHiddenPageCatchesUpWithAConnectionOnItsNextPaint) {
@@ -491,11 +494,11 @@ TEST(PcPage, AHiddenPageCatchesUpWithAConnectionOnItsNextPaint) {
     ASSERT_TRUE(rig.WaitConnected());
     QApplication::processEvents();
     EXPECT_EQ(pc.LabelText(kDpadUp), "1");
-    EXPECT_TRUE(rig.state.PcLabelsStale);
+    EXPECT_TRUE(rig.PcModel().PcLabelsStale());
     Release(&rig.main->PageOf<Ps3Page>(), 100, 30);  // back to the PC page
     ASSERT_TRUE(pc.isVisible());
     EXPECT_EQ(pc.LabelText(kDpadUp), "Z");
-    EXPECT_FALSE(rig.state.PcLabelsStale);
+    EXPECT_FALSE(rig.PcModel().PcLabelsStale());
 }
 
 TEST(PcPage, ASecondHolderOfTheKeyboardLockEndsItsPcPageAtOnce) {
@@ -547,7 +550,7 @@ TEST(PcPage, ATwoKeyLabelIsFittedIntoItsBoxAndNamedInFull) {
     auto& pc = Pc(rig);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_TRUE(AssignPcSlot(rig.state, c.slot, c.main, c.hold));
+        ASSERT_TRUE(rig.PcModel().AssignSlot(c.slot, c.main, c.hold));
         pc.RefreshLabel(c.slot);
         const PageRect& r = PcSlots[c.slot].labelRect;
         for (bool highlighted : {false, true}) {

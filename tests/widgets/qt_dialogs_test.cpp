@@ -148,8 +148,7 @@ TEST(QtFileDialogsOnScreen, DeclinedReplaceReopensTheDialogOnTheTypedName) {
         const std::string existing = dir.File("keys.map");
         const std::vector<char> old(64, '\x5a');
         std::ofstream(existing, std::ios::binary).write(old.data(), static_cast<std::streamsize>(old.size()));
-        DeviceState state;
-        SetInitialPcState(state);
+        const PcBlockBytes block = DefaultPcBlock();
         StdFileSystem files;
         QtFileDialogs dialogs;
         testing::RecordingBoxes boxes;
@@ -171,14 +170,13 @@ TEST(QtFileDialogsOnScreen, DeclinedReplaceReopensTheDialogOnTheTypedName) {
             QTest::keyClick(dialog->windowHandle(), c.second);
         });
 
-        EXPECT_EQ(SaveProfile(state, files, dialogs, boxes), c.outcome);
+        EXPECT_EQ(SaveProfile(block, files, dialogs, boxes), c.outcome);
 
         EXPECT_EQ(reopenedOn, chosen);
         const std::string question = ProfileReplaceQuestion(existing);
         EXPECT_EQ(boxes.Asked(), std::vector<std::string>(c.questions, question));
         std::ifstream in(existing, std::ios::binary);
         const std::vector<char> now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const PcBlockBytes block = state.PcBlock;
         EXPECT_EQ(now, c.outcome == ProfileOutcome::Done ? std::vector<char>(block.begin(), block.end()) : old);
     }
 }

@@ -43,7 +43,7 @@ struct TruthRig : ShellRig {
         Start();
         if (sim.IsPlugged()) {
             ASSERT_TRUE(WaitConnected());
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale(); }));
         }
         window = main->windowHandle();
         ASSERT_NE(window, nullptr);
@@ -93,7 +93,7 @@ struct TruthRig : ShellRig {
         sim.Plug();
         ASSERT_TRUE(WaitConnected());
         if (Pc().isVisible()) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load(); }));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale(); }));
         }
     }
 
@@ -115,8 +115,8 @@ TEST(ReceiverTruth, SaveAfterUndoingBackToTheFactoryKeyWritesIt) {
     rig.Undo();
     rig.Undo();
     ASSERT_EQ(rig.Pc().LabelText(kDpadUp), "1");
-    EXPECT_EQ(rig.state.PcBlockSaved[kDpadUp], 0x41) << "undo never changes what the receiver holds";
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_EQ(rig.PcModel().PcBlockSaved()[kDpadUp], 0x41) << "undo never changes what the receiver holds";
+    EXPECT_TRUE(rig.PcModel().Changed());
 
     rig.boxes.Clear();
     rig.PcCommand(kSave);
@@ -145,7 +145,7 @@ TEST(ReceiverTruth, AProfileLoadedTwiceIsStillToBeSaved) {
     rig.PcCommand(kLoadProfile);
     rig.PcCommand(kLoadProfile);
     ASSERT_EQ(rig.Pc().LabelText(kDpadUp), "X");
-    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), DefaultPcBlock());
 
     rig.PcCommand(kSave);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
@@ -160,7 +160,7 @@ TEST(ReceiverTruth, ResetAfterUndoingASaveIsStillToBeSaved) {
     ASSERT_EQ(rig.Held(kDpadUp), 0x41);
     rig.Undo();
     rig.PcCommand(kReset);
-    ASSERT_EQ(rig.state.PcBlock, DefaultPcBlock());
+    ASSERT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
 
     rig.boxes.Clear();
     rig.PcCommand(kSave);
@@ -212,10 +212,10 @@ TEST(ReceiverTruth, AnEditMadeBeforeTheReceiverCameIsKept) {
 
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     EXPECT_EQ(rig.Pc().LabelText(kDpadUp), "X");
     EXPECT_EQ(rig.Pc().LabelText(kDpadDown), "F6");
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_TRUE(rig.PcModel().Changed());
     ASSERT_EQ(rig.Pc().History().count(), 1);
     rig.PcCommand(kSave);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});

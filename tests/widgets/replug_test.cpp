@@ -38,7 +38,7 @@ void Replug(ShellRig& rig) {
     ASSERT_TRUE(rig.WaitConnected());
     // A hidden PC page catches up with the connection only when it is shown again.
     if (rig.main->PageOf<PcPage>().isVisible()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     }
 }
 
@@ -156,13 +156,13 @@ TEST(Replug, UnsavedPcEditsSurviveAReplugAndTheNextSaveWritesThem) {
     ASSERT_TRUE(pc.CaptureActive());
     QTest::keyClick(window, Qt::Key_F5);
     Click(&pc, kDpadUpPoint);
-    ASSERT_EQ(rig.state.PcBlock[kDpadUp], 0x74);
+    ASSERT_EQ(rig.PcModel().PcBlock()[kDpadUp], 0x74);
 
     Replug(rig);
-    EXPECT_EQ(rig.state.PcBlock[kDpadUp], 0x74);
+    EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], 0x74);
     EXPECT_EQ(pc.LabelText(kDpadUp), "F5");
-    EXPECT_EQ(rig.state.PcBlockSaved, DefaultPcBlock()) << "the saved copy is what the receiver holds";
-    EXPECT_TRUE(PcSettingsChanged(rig.state));
+    EXPECT_EQ(rig.PcModel().PcBlockSaved(), DefaultPcBlock()) << "the saved copy is what the receiver holds";
+    EXPECT_TRUE(rig.PcModel().Changed());
 
     rig.boxes.Clear();
     PointAt(&pc, kPcSave);
@@ -184,11 +184,11 @@ TEST(Replug, WithoutEditsAReplugShowsWhatTheReceiverHolds) {
     rig.sim.WriteMemoryDirect(mem::kPs3Block, other.data(), other.size());
     rig.sim.Plug();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
 
-    EXPECT_EQ(rig.state.PcBlock[kDpadUp], f6);
+    EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], f6);
     EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "F6");
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
+    EXPECT_FALSE(rig.PcModel().Changed());
     EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block, other);
     EXPECT_FALSE(rig.main->PageOf<Ps3Page>().Model().Ps3HasChanges());
 }

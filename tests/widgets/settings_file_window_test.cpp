@@ -30,7 +30,7 @@ struct FileRig : ShellRig {
         Start();
         if (!sim.IsPlugged()) return;
         ASSERT_TRUE(WaitConnected());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !state.PcLabelsStale.load() && Ps3().Model().Loaded(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !PcModel().PcLabelsStale() && Ps3().Model().Loaded(); }));
         boxes.Clear();
     }
     PcPage& Pc() { return main->PageOf<PcPage>(); }
@@ -101,7 +101,7 @@ TEST(SettingsFileInWindow, LoadProfileTakesEachSectionOntoItsPageAsUnsavedEdits)
         EXPECT_EQ(asked.moreFilters[0].name, SettingsFilterName);
         EXPECT_TRUE(rig.boxes.Shown().empty());
 
-        EXPECT_EQ(rig.state.PcBlock, c.pc ? *full.pc : DefaultPcBlock());
+        EXPECT_EQ(rig.PcModel().PcBlock(), c.pc ? *full.pc : DefaultPcBlock());
         EXPECT_EQ(rig.Pc().LabelText(kDpadUp), c.pc ? "B" : "1");
         EXPECT_EQ(rig.Ps3().Model().Current(), c.ps3 ? *full.ps3 : ps3Before);
         EXPECT_EQ(rig.Ps3().Model().IconRects, PlacedIcons(rig.Ps3().Model().Ps3Block))
@@ -113,7 +113,7 @@ TEST(SettingsFileInWindow, LoadProfileTakesEachSectionOntoItsPageAsUnsavedEdits)
         // Each page's section is one step of that page's history.
         EXPECT_EQ(rig.Pc().Undo(), c.pc);
         EXPECT_EQ(rig.Ps3().Undo(), c.ps3);
-        EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+        EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
         EXPECT_EQ(rig.Ps3().Model().Current(), ps3Before);
         EXPECT_FALSE(rig.main->HasUnsavedChanges());
     }
@@ -130,7 +130,7 @@ TEST(SettingsFileInWindow, ThePs3SectionIsSavedByThePs3PagesSave) {
     const SimMemory held = rig.Held();
     EXPECT_TRUE(std::equal(file.ps3->block.begin(), file.ps3->block.end(), held.begin() + mem::kPs3Block));
     EXPECT_FALSE(rig.Ps3().Model().Ps3HasChanges());
-    EXPECT_TRUE(PcSettingsChanged(rig.state)) << "the PC section waits for the PC page's SAVE";
+    EXPECT_TRUE(rig.PcModel().Changed()) << "the PC section waits for the PC page's SAVE";
 }
 
 TEST(SettingsFileInWindow, AFileThatIsRefusedChangesNoPage) {
@@ -165,7 +165,7 @@ TEST(SettingsFileInWindow, AFileThatIsRefusedChangesNoPage) {
             EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
             EXPECT_GT(shown.size(), c.shown.size()) << "the reason follows";
         }
-        EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock());
+        EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
         EXPECT_EQ(rig.Ps3().Model().Current(), ps3Before);
         EXPECT_FALSE(rig.main->HasUnsavedChanges());
     }
@@ -190,7 +190,7 @@ TEST(SettingsFileInWindow, ExportWritesWhatThePagesShowAndLoadsBack) {
     while (rig.Ps3().Undo()) {}
     ASSERT_FALSE(rig.main->HasUnsavedChanges());
     rig.LoadProfile(rig.dir.File("backup.json"));
-    EXPECT_EQ(rig.state.PcBlock, *edited.pc);
+    EXPECT_EQ(rig.PcModel().PcBlock(), *edited.pc);
     EXPECT_EQ(rig.Ps3().Model().Current(), *edited.ps3);
 }
 
@@ -215,7 +215,7 @@ TEST(SettingsFileInWindow, WithoutAReceiverOnlyThePcPageIsExported) {
     rig.main->ExportAllSettings();
     const SettingsParse parse = ParseSettingsFile(rig.Read(rig.dir.File("pc.json")));
     ASSERT_TRUE(parse.settings) << parse.error;
-    EXPECT_EQ(parse.settings->pc, rig.state.PcBlock);
+    EXPECT_EQ(parse.settings->pc, rig.PcModel().PcBlock());
     EXPECT_FALSE(parse.settings->ps3) << "a PS3 page that met no receiver and was not changed shows no settings";
 }
 

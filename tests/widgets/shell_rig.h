@@ -45,6 +45,8 @@ struct ShellRig {
         main->show();
         QApplication::processEvents();
     }
+    // The PC page's model: the block it shows and what the receiver holds.
+    PcSettings& PcModel() { return main->PageOf<PcPage>().Model(); }
     bool WaitConnected(int ms = 5000) {
         return QTest::qWaitFor([&] { return state.DeviceConnected.load(); }, ms);
     }

@@ -64,7 +64,7 @@ void PlugAndWait(ShellRig& rig) {
     ASSERT_TRUE(rig.WaitConnected());
     // A hidden PC page catches up with the connection only when it is shown again.
     if (rig.main->PageOf<PcPage>().isVisible()) {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     }
 }
 
@@ -100,12 +100,12 @@ TEST(ShownIsSaved, AWholePcBlockChosenBeforeTheReceiverCameIsKeptWhole) {
         FillReceiver(rig);
         rig.Start();
         c.choose(rig);
-        ASSERT_EQ(rig.state.PcBlock, c.shown);
+        ASSERT_EQ(rig.PcModel().PcBlock(), c.shown);
 
         PlugAndWait(rig);
-        EXPECT_EQ(rig.state.PcBlock, c.shown) << "every slot as the page showed it";
-        EXPECT_EQ(rig.state.PcBlockSaved, ReceiverPcBlock());
-        EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), QString::fromStdString(PcSlotLabelText(rig.state, kDpadUp)));
+        EXPECT_EQ(rig.PcModel().PcBlock(), c.shown) << "every slot as the page showed it";
+        EXPECT_EQ(rig.PcModel().PcBlockSaved(), ReceiverPcBlock());
+        EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), QString::fromStdString(rig.PcModel().LabelText(kDpadUp)));
         rig.boxes.Clear();
         rig.main->PageOf<PcPage>().SaveToDevice();
         EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
@@ -188,12 +188,12 @@ TEST(ShownIsSaved, UndoTakesTheMarksBackWithTheKeys) {
     testing::PointAt(&pc, Mid(pc::CommandRects[1]));
     Click(&pc, Mid(pc::CommandRects[1]));  // RESET, on the factory block the page starts with
     PlugAndWait(rig);
-    EXPECT_EQ(rig.state.PcBlock, DefaultPcBlock()) << "RESET chose every slot";
+    EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock()) << "RESET chose every slot";
     ASSERT_TRUE(pc.Undo());
-    EXPECT_EQ(rig.state.PcBlock, ReceiverPcBlock());
-    EXPECT_TRUE(rig.state.PcEdited.none());
-    EXPECT_FALSE(PcSettingsChanged(rig.state));
-    EXPECT_EQ(pc.LabelText(kDpadUp), QString::fromStdString(PcSlotLabelText(rig.state, kDpadUp)));
+    EXPECT_EQ(rig.PcModel().PcBlock(), ReceiverPcBlock());
+    EXPECT_TRUE(rig.PcModel().Edited().none());
+    EXPECT_FALSE(rig.PcModel().Changed());
+    EXPECT_EQ(pc.LabelText(kDpadUp), QString::fromStdString(rig.PcModel().LabelText(kDpadUp)));
 }
 
 // A file handed over while a question stands open waits for it; an exit that ends the window
@@ -208,7 +208,7 @@ TEST(ShownIsSaved, AFileHandedOverDuringTheExitQuestionIsNotLoadedBehindIt) {
     Write(rig.dir.File("first.map"), ProfileBytes(first));
     Write(rig.dir.File("second.map"), ProfileBytes(second));
     // Something unsaved, so that the exit asks; a later start hands a file over meanwhile.
-    ASSERT_TRUE(AssignPcSlot(rig.state, 7, 0x70, 0));
+    ASSERT_TRUE(rig.PcModel().AssignSlot(7, 0x70, 0));
     const struct {
         BoxAnswer answer;
         const char* handed;
@@ -219,15 +219,15 @@ TEST(ShownIsSaved, AFileHandedOverDuringTheExitQuestionIsNotLoadedBehindIt) {
     };
     for (const auto& r : rounds) {
         SCOPED_TRACE(r.handed);
-        const PcBlockBytes before = rig.state.PcBlock;
+        const PcBlockBytes before = rig.PcModel().PcBlock();
         rig.boxes.QueueAnswer(r.answer);
         rig.boxes.whileAsking = [&](const std::string&) {
             rig.main->OpenProfile(QString::fromStdString(rig.dir.File(r.handed)));
-            EXPECT_EQ(rig.state.PcBlock, before) << "nothing loads under the question";
+            EXPECT_EQ(rig.PcModel().PcBlock(), before) << "nothing loads under the question";
         };
         rig.main->RequestExit();
         rig.boxes.whileAsking = nullptr;
-        EXPECT_EQ(rig.state.PcBlock, r.after);
+        EXPECT_EQ(rig.PcModel().PcBlock(), r.after);
     }
     EXPECT_TRUE(rig.main->isHidden()) << "the window ended";
     EXPECT_EQ(HeldPcBlock(rig), first) << "what the page showed when Yes was pressed";
@@ -247,12 +247,12 @@ TEST(ShownIsSaved, AFileHandedOverUnderAnOpenBoxLoadsWhenTheBoxCloses) {
         QWidget* box = QApplication::activeModalWidget();
         ASSERT_NE(box, nullptr);
         rig.main->OpenProfile(QString::fromStdString(path));
-        loadedUnderTheBox = rig.state.PcBlock == fileBlock;
+        loadedUnderTheBox = rig.PcModel().PcBlock() == fileBlock;
         static_cast<QMessageBox*>(box)->accept();
     });
     rig.main->ShowKeyboardHelp();
     EXPECT_FALSE(loadedUnderTheBox);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.state.PcBlock == fileBlock; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rig.PcModel().PcBlock() == fileBlock; }));
     EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "B");
 }
 
@@ -268,10 +268,10 @@ TEST(ShownIsSaved, PcLabelsFollowAConnectionWhosePs3LoadFails) {
         return std::find(shown.begin(), shown.end(), Ps3FailureText) != shown.end();
     }));
     PcPage& pc = rig.main->PageOf<PcPage>();
-    EXPECT_EQ(rig.state.PcBlock, ReceiverPcBlock());
+    EXPECT_EQ(rig.PcModel().PcBlock(), ReceiverPcBlock());
     for (int slot = 0; slot < kPcSlotCount; ++slot)
         if (PcSlotHasLabel(slot))
-            EXPECT_EQ(pc.LabelText(slot), QString::fromStdString(PcSlotLabelText(rig.state, slot))) << slot;
+            EXPECT_EQ(pc.LabelText(slot), QString::fromStdString(rig.PcModel().LabelText(slot))) << slot;
 }
 
 // Without a receiver the gauge shows no value, as at a start without one.

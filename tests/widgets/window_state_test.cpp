@@ -57,7 +57,7 @@ TEST(WindowState, TheTitleMarksUnsavedChangesUntilTheyAreSavedOrUndone) {
     ShellRig rig;
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.state.PcLabelsStale.load(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     QWindow* window = rig.main->windowHandle();
     PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_TRUE(rig.main->windowTitle().startsWith(QStringLiteral("Zephyrix Pro Setup Utility")));
@@ -138,7 +138,7 @@ TEST(WindowState, F1ShowsTheKeysOnBothPagesButIsAKeyDuringACapture) {
     Click(&pc, label);
     ASSERT_TRUE(pc.CaptureActive());
     EXPECT_TRUE(AnswerKeyboardHelp([&] { QTest::keyClick(window, Qt::Key_F1); }).isEmpty());
-    EXPECT_EQ(rig.state.PcBlock[kDpadUp], 0x70);
+    EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], 0x70);
 }
 
 TEST(WindowState, EscDuringAPointerDragPutsTheIconBack) {

@@ -295,13 +295,12 @@ TEST(Win32ReceiverControl, RequestBytesAndCodesReachTheDriver) {
          {0x01, 0x02, 0x00, 0x00, 0x30, 0x00}, {}, 48},
         {"ReadMemory 0x007F", [](ReportTransport& t) { uint8_t b = 0; return t.ReadMemory(0x007F, 1, &b); }, 0x226000,
          {0xEE, 0x03, 0x7F, 0x00, 0x01, 0x00}, {0x03}, 1},
-        {"WritePcBlock", [](ReportTransport& t) { return t.WritePcBlock(); }, 0x22A004, blockRecord, {}, 64},
+        {"WritePcBlock", [](ReportTransport& t) { return t.WritePcBlock(kBlock); }, 0x22A004, blockRecord, {}, 64},
     };
     for (const ControlCase& c : cases) {
         FakeWin32Api api;
         Win32Receiver r(api);
         DeviceState state;
-        state.PcBlock = kBlock;
         RecordingBoxes boxes;
         ReportTransport transport(r, state, boxes);
         state.DeviceHandle = r.Open("\\\\?\\receiver");
