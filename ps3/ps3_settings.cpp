@@ -43,14 +43,14 @@ Ps3RectTable PlacedIcons(const Ps3BlockBytes& block) {
 
 Ps3Values Ps3Settings::EditBase() const {
     if (!loaded_) return {EmptyPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
-    return {blockSaved_, SensitivitySaved, FiringPeriodSaved};
+    return {blockSaved_, sensitivitySaved_, firingPeriodSaved_};
 }
 
 bool Ps3Settings::Ps3HasChanges() const { return Current() != EditBase(); }
 
 bool Ps3Settings::Ps3MappingComplete() const {
     std::array<bool, kPs3ButtonCount> seen{};
-    for (const uint8_t code : Ps3Block) {
+    for (const uint8_t code : block_) {
         if (!IsPs3ButtonCode(code) || seen[code]) return false;
         seen[code] = true;
     }
@@ -59,23 +59,37 @@ bool Ps3Settings::Ps3MappingComplete() const {
 
 void Ps3Settings::SetFiringIndex(int32_t index) {
     if (index < 0 || index >= kFiringStepCount) return;
-    FiringPeriod = FiringPeriods[index];
-    Edited.firing = true;
+    firingPeriod_ = FiringPeriods[index];
+    edited_.firing = true;
 }
 
 void Ps3Settings::SetSensitivity(uint8_t sensitivity) {
     if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return;
-    Sensitivity = sensitivity;
-    Edited.sensitivity = true;
+    sensitivity_ = sensitivity;
+    edited_.sensitivity = true;
 }
 
-void Ps3Settings::PlaceIcons() { IconRects = PlacedIcons(Ps3Block); }
+void Ps3Settings::PlaceIcons() { icons_ = PlacedIcons(block_); }
+
+void Ps3Settings::Restore(const Ps3Shown& shown) {
+    block_ = shown.block;
+    icons_ = shown.icons;
+    sensitivity_ = shown.sensitivity;
+    firingPeriod_ = shown.firingPeriod;
+    edited_ = shown.edited;
+}
+
+void Ps3Settings::RestoreMapping(const Ps3Shown& shown) {
+    block_ = shown.block;
+    icons_ = shown.icons;
+    edited_ = shown.edited;
+}
 
 void Ps3Settings::SetValues(const Ps3Values& values) {
-    Ps3Block = values.block;
-    Sensitivity = values.sensitivity;
-    FiringPeriod = values.firingPeriod;
-    Edited = Ps3Marks::All();
+    block_ = values.block;
+    sensitivity_ = values.sensitivity;
+    firingPeriod_ = values.firingPeriod;
+    edited_ = Ps3Marks::All();
     PlaceIcons();
 }
 
@@ -84,19 +98,19 @@ Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
     // A receiver that comes back must not take the user's unsaved work with it; a Reload replaces
     // whatever it reached.
     if (mode == Ps3LoadMode::Replace) {
-        Edited.mapping = false;
-        if (read.sensitivity) Edited.sensitivity = false;
-        if (read.firingPeriod) Edited.firing = false;
+        edited_.mapping = false;
+        if (read.sensitivity) edited_.sensitivity = false;
+        if (read.firingPeriod) edited_.firing = false;
     }
-    const Ps3Values taken = MergeConnectedPs3(Current(), Edited, read);
+    const Ps3Values taken = MergeConnectedPs3(Current(), edited_, read);
     blockSaved_ = *read.block;
-    if (read.sensitivity) SensitivitySaved = *read.sensitivity;
-    if (read.firingPeriod) FiringPeriodSaved = *read.firingPeriod;
+    if (read.sensitivity) sensitivitySaved_ = *read.sensitivity;
+    if (read.firingPeriod) firingPeriodSaved_ = *read.firingPeriod;
     loaded_ = true;
-    Sensitivity = taken.sensitivity;
-    FiringPeriod = taken.firingPeriod;
-    if (!Edited.mapping) {
-        Ps3Block = taken.block;
+    sensitivity_ = taken.sensitivity;
+    firingPeriod_ = taken.firingPeriod;
+    if (!edited_.mapping) {
+        block_ = taken.block;
         PlaceIcons();
     }
     return read.result;
@@ -115,78 +129,78 @@ bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxe
     // Only hushes the input-report stream; the writes below report their own failures.
     (void)transport.QuiesceDevice();
 
-    if (Ps3Block != blockSaved_) {
-        if (transport.WritePs3BlockVerified(Ps3Block) != kResultOk) {
+    if (block_ != blockSaved_) {
+        if (transport.WritePs3BlockVerified(block_) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
             return false;
         }
-        blockSaved_ = Ps3Block;
+        blockSaved_ = block_;
     }
-    Edited.mapping = false;
-    if (Sensitivity != SensitivitySaved) {
-        if (transport.WriteMemory(mem::kSensitivity, 1, &Sensitivity) != kResultOk) {
+    edited_.mapping = false;
+    if (sensitivity_ != sensitivitySaved_) {
+        if (transport.WriteMemory(mem::kSensitivity, 1, &sensitivity_) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
             return false;
         }
-        SensitivitySaved = Sensitivity;
+        sensitivitySaved_ = sensitivity_;
     }
-    Edited.sensitivity = false;
-    if (FiringPeriod != FiringPeriodSaved) {
-        if (transport.WriteMemory(mem::kFiringPeriod, 1, &FiringPeriod) != kResultOk) {
+    edited_.sensitivity = false;
+    if (firingPeriod_ != firingPeriodSaved_) {
+        if (transport.WriteMemory(mem::kFiringPeriod, 1, &firingPeriod_) != kResultOk) {
             boxes.ShowOk(Ps3FailureText);
             return false;
         }
-        FiringPeriodSaved = FiringPeriod;
+        firingPeriodSaved_ = firingPeriod_;
     }
-    Edited.firing = false;
+    edited_.firing = false;
     boxes.ShowOk(Ps3SavedText);
     return true;
 }
 
 int Ps3Settings::IconAt(int x, int y) const {
     for (std::size_t code = 0; code < kPs3ButtonCount; ++code)
-        if (IconRects[code].Contains(x, y)) return static_cast<int>(code);
+        if (icons_[code].Contains(x, y)) return static_cast<int>(code);
     return -1;
 }
 
 int Ps3Settings::PositionOf(int code) const {
     if (!IsPs3ButtonCode(code)) return -1;
-    const auto it = std::find(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code));
-    return it == Ps3Block.end() ? -1 : static_cast<int>(it - Ps3Block.begin());
+    const auto it = std::find(block_.begin(), block_.end(), static_cast<uint8_t>(code));
+    return it == block_.end() ? -1 : static_cast<int>(it - block_.begin());
 }
 
 void Ps3Settings::PickUpIcon(int code) {
     if (PositionOf(code) < 0) return;
-    std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);
-    Edited.mapping = true;
+    std::replace(block_.begin(), block_.end(), static_cast<uint8_t>(code), kPs3NoButton);
+    edited_.mapping = true;
 }
 
 void Ps3Settings::MoveIconTo(int code, int x, int y) {
     if (!IsPs3ButtonCode(code)) return;
-    PageRect& r = IconRects[code];
+    PageRect& r = icons_[code];
     const int width = r.Width();
     const int height = r.Height();
     r = {x - kCarryOffset, y - kCarryOffset, x - kCarryOffset + width, y - kCarryOffset + height};
 }
 
 void Ps3Settings::SendIconHome(int code) {
-    if (IsPs3ButtonCode(code)) IconRects[code] = HomeRects[code];
+    if (IsPs3ButtonCode(code)) icons_[code] = HomeRects[code];
 }
 
 int Ps3Settings::DropIcon(int code, int position) {
     if (!IsPs3ButtonCode(code) || !ValidPosition(position)) return -1;
     int displaced = -1;
-    const uint8_t standing = Ps3Block[position];
+    const uint8_t standing = block_[position];
     // An icon carried while its block was replaced may find its code standing elsewhere now.
-    std::replace(Ps3Block.begin(), Ps3Block.end(), static_cast<uint8_t>(code), kPs3NoButton);
+    std::replace(block_.begin(), block_.end(), static_cast<uint8_t>(code), kPs3NoButton);
     // A byte the device held that names no button has no icon to send back.
     if (IsPs3ButtonCode(standing) && standing != code) {
         displaced = standing;
         SendIconHome(displaced);
     }
-    Ps3Block[position] = static_cast<uint8_t>(code);
-    IconRects[code] = PositionRects[position];
-    Edited.mapping = true;
+    block_[position] = static_cast<uint8_t>(code);
+    icons_[code] = PositionRects[position];
+    edited_.mapping = true;
     return displaced;
 }
 

@@ -92,6 +92,21 @@ struct Ps3Marks {
 // take the read's otherwise. A setting the read did not reach stays as it is.
 Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Marks& edited, const Ps3DeviceRead& read);
 
+// The PS3 page as it shows its settings: the mapping, where each icon stands, the scales and the
+// marks.
+struct Ps3Shown {
+    Ps3BlockBytes block{};
+    Ps3RectTable icons{};
+    uint8_t sensitivity = 0;
+    uint8_t firingPeriod = 0;
+    Ps3Marks edited;
+    bool operator==(const Ps3Shown& o) const {
+        return block == o.block && icons == o.icons && sensitivity == o.sensitivity &&
+               firingPeriod == o.firingPeriod && edited == o.edited;
+    }
+    bool operator!=(const Ps3Shown& o) const { return !(*this == o); }
+};
+
 // Where the icons stand for a block: each icon the block names on its key position, in position
 // order (a button named twice ends on the higher position), every other one in the palette.
 Ps3RectTable PlacedIcons(const Ps3BlockBytes& block);
@@ -106,22 +121,28 @@ public:
     Ps3Settings(const Ps3Settings&) = delete;
     Ps3Settings& operator=(const Ps3Settings&) = delete;
 
-    Ps3BlockBytes Ps3Block = EmptyPs3Block;
-    uint8_t Sensitivity = kFactorySensitivity;
-    uint8_t SensitivitySaved = kFactorySensitivity;
-    uint8_t FiringPeriod = kFactoryFiringPeriod;
-    uint8_t FiringPeriodSaved = kFactoryFiringPeriod;
+    const Ps3BlockBytes& Ps3Block() const { return block_; }
+    uint8_t Sensitivity() const { return sensitivity_; }
+    uint8_t SensitivitySaved() const { return sensitivitySaved_; }
+    uint8_t FiringPeriod() const { return firingPeriod_; }
+    uint8_t FiringPeriodSaved() const { return firingPeriodSaved_; }
     // The step the firing byte lights, always in step with it; -1 and below: none.
-    int32_t FiringIndex() const { return FiringIndexOfPeriod(FiringPeriod); }
+    int32_t FiringIndex() const { return FiringIndexOfPeriod(firingPeriod_); }
     // Where each icon, by code, is drawn and hit.
-    Ps3RectTable IconRects = HomeRects;
+    const Ps3RectTable& IconRects() const { return icons_; }
     // What the user chose since the last load or save; undo and redo put it back with the values.
-    Ps3Marks Edited;
+    const Ps3Marks& Edited() const { return edited_; }
+
+    // What the page shows, for undo, redo and a carry put back.
+    Ps3Shown Shown() const { return {block_, icons_, sensitivity_, firingPeriod_, edited_}; }
+    void Restore(const Ps3Shown& shown);
+    // The mapping, its icons and the marks as they were (a carried icon put back).
+    void RestoreMapping(const Ps3Shown& shown);
 
     // What the receiver is known to hold of the mapping: fourteen 0xFF until a load reached it.
     const Ps3BlockBytes& Ps3BlockSaved() const { return blockSaved_; }
 
-    Ps3Values Current() const { return {Ps3Block, Sensitivity, FiringPeriod}; }
+    Ps3Values Current() const { return {block_, sensitivity_, firingPeriod_}; }
     // Takes the three settings as the user's choice (Reset, Default, a file), every icon the mapping
     // names on its position and the others in the palette.
     void SetValues(const Ps3Values& values);
@@ -179,6 +200,13 @@ public:
     int DropIcon(int code, int position);
 
 private:
+    Ps3BlockBytes block_ = EmptyPs3Block;
+    uint8_t sensitivity_ = kFactorySensitivity;
+    uint8_t sensitivitySaved_ = kFactorySensitivity;
+    uint8_t firingPeriod_ = kFactoryFiringPeriod;
+    uint8_t firingPeriodSaved_ = kFactoryFiringPeriod;
+    Ps3RectTable icons_ = HomeRects;
+    Ps3Marks edited_;
     Ps3BlockBytes blockSaved_{};
     bool loaded_ = false;  // a mapping block has been taken from the device
 };

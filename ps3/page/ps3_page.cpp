@@ -112,11 +112,11 @@ void Ps3Page::Compose(QPainter& painter) {
     // The carried icon goes over the other icons, so that it never vanishes under the one
     // standing on the position it is carried to; scales and buttons still cover it.
     for (int code = 0; code < static_cast<int>(kPs3ButtonCount); ++code)
-        if (code != drag_.DragIcon) images_[ps3::kIconSlot + code].Draw(painter, ToQRect(model_.IconRects[code]));
+        if (code != drag_.DragIcon) images_[ps3::kIconSlot + code].Draw(painter, ToQRect(model_.IconRects()[code]));
     if (drag_.DragIcon >= 0)
-        images_[ps3::kIconSlot + drag_.DragIcon].Draw(painter, ToQRect(model_.IconRects[drag_.DragIcon]));
-    if (model_.Sensitivity >= kSensitivityLow && model_.Sensitivity <= kSensitivityHigh)
-        images_[ps3::kKnobSlot + model_.Sensitivity - kSensitivityLow].DrawFullPage(painter);
+        images_[ps3::kIconSlot + drag_.DragIcon].Draw(painter, ToQRect(model_.IconRects()[drag_.DragIcon]));
+    if (model_.Sensitivity() >= kSensitivityLow && model_.Sensitivity() <= kSensitivityHigh)
+        images_[ps3::kKnobSlot + model_.Sensitivity() - kSensitivityLow].DrawFullPage(painter);
     if (model_.FiringIndex() >= 0 && model_.FiringIndex() < kFiringStepCount)
         images_[ps3::kStepSlot + model_.FiringIndex()].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
@@ -211,9 +211,9 @@ void Ps3Page::OnLButtonUp(const QPoint& p) {
 
 void Ps3Page::MoveCarriedIcon(const QPoint& p) {
     const int code = drag_.DragIcon;
-    Invalidate(ps3::Grown(model_.IconRects[code], ps3::kIconTrailMargin));
+    Invalidate(ps3::Grown(model_.IconRects()[code], ps3::kIconTrailMargin));
     model_.MoveIconTo(code, p.x(), p.y());
-    Invalidate(model_.IconRects[code]);
+    Invalidate(model_.IconRects()[code]);
 }
 
 void Ps3Page::Drop(const QPoint& p) {
@@ -221,17 +221,17 @@ void Ps3Page::Drop(const QPoint& p) {
     InvalidateFocusMark();
     drag_.HoverPosition = ps3::DropTarget(drag_, p.x(), p.y());
     if (drag_.HoverPosition < 0) {
-        Invalidate(model_.IconRects[code]);
+        Invalidate(model_.IconRects()[code]);
         model_.SendIconHome(code);
-        Invalidate(model_.IconRects[code]);
+        Invalidate(model_.IconRects()[code]);
         InvalidateFocusMark();
         UpdateNow();
         drag_.DragIcon = -1;
         return;
     }
     const int position = drag_.HoverPosition;
-    if (model_.Ps3Block[position] != kPs3NoButton) Invalidate(PositionRects[position]);
-    const PageRect carriedFrom = model_.IconRects[code];
+    if (model_.Ps3Block()[position] != kPs3NoButton) Invalidate(PositionRects[position]);
+    const PageRect carriedFrom = model_.IconRects()[code];
     const int displaced = model_.DropIcon(code, position);
     if (displaced >= 0) Invalidate(HomeRects[displaced]);
     Invalidate(carriedFrom);
@@ -244,9 +244,9 @@ void Ps3Page::Drop(const QPoint& p) {
 }
 
 void Ps3Page::TakeScaleStep(const QPoint& p) {
-    const int sensitivityStep = ps3::SensitivityStepToTake(p.x(), p.y(), model_.Sensitivity);
+    const int sensitivityStep = ps3::SensitivityStepToTake(p.x(), p.y(), model_.Sensitivity());
     if (sensitivityStep >= 0) {
-        if (const auto lit = ps3::LitSensitivityRect(model_.Sensitivity)) Invalidate(*lit);
+        if (const auto lit = ps3::LitSensitivityRect(model_.Sensitivity())) Invalidate(*lit);
         model_.SetSensitivity(static_cast<uint8_t>(kSensitivityLow + sensitivityStep));
         Invalidate(ps3::SensitivityRects[sensitivityStep]);
         return;
@@ -299,8 +299,8 @@ void Ps3Page::PutShownSettings(ReceiverSettings& settings) const {
     // A page that never met a receiver and was never changed shows no receiver's settings.
     if (!setUp_ || (!model_.Loaded() && !model_.Ps3HasChanges())) return;
     // A carried icon still counts where it was picked up.
-    const Ps3BlockBytes& block = drag_.DragIcon >= 0 ? carryStart_.block : model_.Ps3Block;
-    settings.ps3 = Ps3Values{block, model_.Sensitivity, model_.FiringPeriod};
+    const Ps3BlockBytes& block = drag_.DragIcon >= 0 ? carryStart_.block : model_.Ps3Block();
+    settings.ps3 = Ps3Values{block, model_.Sensitivity(), model_.FiringPeriod()};
 }
 
 }  // namespace zx
@@ -322,17 +322,17 @@ PageItem Ps3Page::Item(int index) const {
     PageItem item;
     if (kIconItems.Holds(index)) {
         const int code = PaletteOrder()[kIconItems.Within(index)];
-        item.rect = model_.IconRects[code];
+        item.rect = model_.IconRects()[code];
         item.name = QString::fromLatin1(Ps3ButtonNames[code]);
         const int on = model_.PositionOf(code);
-        if (on >= 0 && model_.IconRects[code] == PositionRects[on]) {
+        if (on >= 0 && model_.IconRects()[code] == PositionRects[on]) {
             item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
             // The key position's item stands for it: its name tells what stands there.
             item.focusable = false;
         }
     } else if (kPositionItems.Holds(index)) {
         const int position = PositionOrder()[kPositionItems.Within(index)];
-        const uint8_t code = model_.Ps3Block[position];
+        const uint8_t code = model_.Ps3Block()[position];
         item.rect = PositionRects[position];
         item.name = QString::fromLatin1(PositionNames[position]) + QStringLiteral(": ") +
                     (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("none"));
@@ -341,7 +341,7 @@ PageItem Ps3Page::Item(int index) const {
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::SensitivityRects[step];
         item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(kSensitivityNames[step]);
-        item.checked = model_.Sensitivity == kSensitivityLow + step;
+        item.checked = model_.Sensitivity() == kSensitivityLow + step;
     } else if (kFiringItems.Holds(index)) {
         const int step = kFiringStepCount - 1 - kFiringItems.Within(index);
         item.role = PageItemRole::RadioButton;
@@ -461,7 +461,7 @@ void Ps3Page::StartKeyCarry(int code, int from) {
     SetHint(ps3::KeyCarryHint);
     keyTarget_ = -1;
     if (from >= 0) SetKeyTarget(from);
-    Invalidate(model_.IconRects[code]);
+    Invalidate(model_.IconRects()[code]);
     UpdateNow();
     TellNotice(CarriedName() + QStringLiteral(" picked up"));
 }
@@ -472,7 +472,7 @@ QString Ps3Page::CarriedName() const {
 
 void Ps3Page::TellKeyTarget() {
     if (keyTarget_ < 0) return;
-    const uint8_t code = model_.Ps3Block[keyTarget_];
+    const uint8_t code = model_.Ps3Block()[keyTarget_];
     TellNotice(QStringLiteral("over ") + QString::fromLatin1(PositionNames[keyTarget_]) + QStringLiteral(": ") +
                (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("empty")));
 }
@@ -483,7 +483,7 @@ void Ps3Page::TellKeyTarget() {
 // nearest ahead; without any there, the whole half-plane ahead, by distance ahead plus twice the
 // distance aside. Nothing ahead: the target stays.
 void Ps3Page::MoveKeyTargetToward(int dx, int dy) {
-    const PageRect from = keyTarget_ >= 0 ? PositionRects[keyTarget_] : model_.IconRects[drag_.DragIcon];
+    const PageRect from = keyTarget_ >= 0 ? PositionRects[keyTarget_] : model_.IconRects()[drag_.DragIcon];
     const PagePoint c = from.Centre();
     int best = -1;
     bool bestInBeam = false;
@@ -553,9 +553,7 @@ void Ps3Page::CancelCarry() {
     drag_ = ps3::Ps3DragState{};
     keyCarry_ = false;
     keyTarget_ = -1;
-    model_.Ps3Block = before.block;
-    model_.IconRects = before.icons;
-    model_.Edited = before.edited;
+    model_.RestoreMapping(before);
     SetHint(ps3::DefaultHint);
     RepaintPage();
     emit settingsChanged();
@@ -563,15 +561,11 @@ void Ps3Page::CancelCarry() {
 }
 
 Ps3Page::Snapshot Ps3Page::Take() const {
-    return Snapshot{model_.Ps3Block, model_.IconRects, model_.Sensitivity, model_.FiringPeriod, model_.Edited};
+    return model_.Shown();
 }
 
 void Ps3Page::Restore(const Snapshot& snapshot) {
-    model_.Ps3Block = snapshot.block;
-    model_.IconRects = snapshot.icons;
-    model_.Sensitivity = snapshot.sensitivity;
-    model_.FiringPeriod = snapshot.firingPeriod;
-    model_.Edited = snapshot.edited;
+    model_.Restore(snapshot);
     emit settingsChanged();
     RepaintPage();
     for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);

@@ -71,21 +71,9 @@ public:
     // A carry begun from the keyboard, and the key position it would drop on (-1 none).
     bool KeyCarry() const { return keyCarry_; }
 
-
     // What the history records: everything a save would write, where the icons stand, and which
     // settings the user chose.
-    struct Snapshot {
-        Ps3BlockBytes block{};
-        Ps3RectTable icons{};
-        uint8_t sensitivity = 0;
-        uint8_t firingPeriod = 0;
-        Ps3Marks edited;
-        bool operator==(const Snapshot& o) const {
-            return block == o.block && icons == o.icons && sensitivity == o.sensitivity &&
-                   firingPeriod == o.firingPeriod && edited == o.edited;
-        }
-        bool operator!=(const Snapshot& o) const { return !(*this == o); }
-    };
+    using Snapshot = Ps3Shown;
 
 protected:
     void Compose(QPainter& painter) override;

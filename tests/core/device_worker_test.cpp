@@ -125,7 +125,7 @@ TEST_F(WorkerTest, AReceiverPresentAtStartConnectsAndLoadsBothBlocks) {
     EXPECT_EQ(ui.Read([&] { return pages.pc.PcBlock(); }), onDevice);
     EXPECT_EQ(ui.Read([&] { return pages.pc.PcBlockSaved(); }), onDevice);
     EXPECT_FALSE(ui.Read([&] { return pages.pc.Changed(); }));
-    EXPECT_EQ(ui.Read([&] { return pages.ps3.Sensitivity; }), 4);
+    EXPECT_EQ(ui.Read([&] { return pages.ps3.Sensitivity(); }), 4);
     EXPECT_FALSE(ui.Read([&] { return pages.ps3.Ps3HasChanges(); }));
     EXPECT_EQ(ui.Read([&] { return pages.labelRefreshes; }), 1);
     EXPECT_FALSE(ui.Read([&] { return pages.pc.PcLabelsStale(); }));

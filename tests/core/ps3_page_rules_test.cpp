@@ -140,15 +140,15 @@ TEST(Ps3PageRules, ResetEmptiesEveryPositionAndSendsEveryIconHome) {
     ModelWorld w;
     w.model.MoveIconTo(4, 100, 100);  // one left lying about
     ClearPs3Settings(w.model);
-    for (uint8_t b : w.model.Ps3Block) EXPECT_EQ(b, kPs3NoButton);
-    EXPECT_EQ(w.model.IconRects, HomeRects);
-    EXPECT_EQ(w.model.Sensitivity, kFactorySensitivity);
+    for (uint8_t b : w.model.Ps3Block()) EXPECT_EQ(b, kPs3NoButton);
+    EXPECT_EQ(w.model.IconRects(), HomeRects);
+    EXPECT_EQ(w.model.Sensitivity(), kFactorySensitivity);
     EXPECT_EQ(w.model.FiringIndex(), kFactoryFiringIndex);
-    EXPECT_EQ(w.model.FiringPeriod, 20);
+    EXPECT_EQ(w.model.FiringPeriod(), 20);
     EXPECT_FALSE(w.model.Ps3MappingComplete());
     // The device's values stay the saved ones until a save.
-    EXPECT_EQ(w.model.SensitivitySaved, kSensitivityHigh);
-    EXPECT_EQ(w.model.FiringPeriodSaved, 10);
+    EXPECT_EQ(w.model.SensitivitySaved(), kSensitivityHigh);
+    EXPECT_EQ(w.model.FiringPeriodSaved(), 10);
     EXPECT_TRUE(w.model.Ps3HasChanges());
 }
 
@@ -157,11 +157,11 @@ TEST(Ps3PageRules, DefaultPutsEveryIconOnItsOwnPosition) {
     w.model.PickUpIcon(4);
     w.model.MoveIconTo(4, 100, 100);
     RestoreFactoryPs3Settings(w.model);
-    EXPECT_EQ(w.model.Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(w.model.IconRects, PositionRects);
-    EXPECT_EQ(w.model.Sensitivity, kFactorySensitivity);
+    EXPECT_EQ(w.model.Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(w.model.IconRects(), PositionRects);
+    EXPECT_EQ(w.model.Sensitivity(), kFactorySensitivity);
     EXPECT_EQ(w.model.FiringIndex(), kFactoryFiringIndex);
-    EXPECT_EQ(w.model.FiringPeriod, 20);
+    EXPECT_EQ(w.model.FiringPeriod(), 20);
     EXPECT_TRUE(w.model.Ps3HasChanges());
 }
 

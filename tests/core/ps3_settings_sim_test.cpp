@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/receiver/sim/sim_receiver.h"
+#include "support/put_shown.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
@@ -63,8 +64,8 @@ struct Rig {
 
 void ExpectIconsFollowBlock(const Ps3Settings& model) {
     for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
-        if (IsPs3ButtonCode(model.Ps3Block[p])) {
-            EXPECT_EQ(model.IconRects[model.Ps3Block[p]], PositionRects[p]) << "position " << p;
+        if (IsPs3ButtonCode(model.Ps3Block()[p])) {
+            EXPECT_EQ(model.IconRects()[model.Ps3Block()[p]], PositionRects[p]) << "position " << p;
         }
     }
 }
@@ -80,13 +81,13 @@ TEST(Ps3SimLoad, ExampleDeviceBytesAreTakenOverWhole) {
                                "GET value=03EE index=007F length=1 data=04 result=0 count=1",
                                "GET value=03EE index=008E length=1 data=0A result=0 count=1",
                            }));
-    EXPECT_EQ(rig.model.Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(rig.model.Sensitivity(), kSensitivityHigh);
     EXPECT_EQ(rig.model.FiringIndex(), 8);
-    EXPECT_EQ(rig.model.Ps3Block, kExampleBlock);
-    EXPECT_EQ(rig.model.IconRects[7], PositionRects[0]);  // R1
-    EXPECT_EQ(rig.model.IconRects[8], PositionRects[1]);  // R2
-    EXPECT_EQ(rig.model.IconRects[0], PositionRects[2]);  // L3
-    EXPECT_EQ(rig.model.IconRects[1], PositionRects[3]);  // L1
+    EXPECT_EQ(rig.model.Ps3Block(), kExampleBlock);
+    EXPECT_EQ(rig.model.IconRects()[7], PositionRects[0]);  // R1
+    EXPECT_EQ(rig.model.IconRects()[8], PositionRects[1]);  // R2
+    EXPECT_EQ(rig.model.IconRects()[0], PositionRects[2]);  // L3
+    EXPECT_EQ(rig.model.IconRects()[1], PositionRects[3]);  // L1
     ExpectIconsFollowBlock(rig.model);
     EXPECT_FALSE(rig.model.Ps3HasChanges());
     EXPECT_TRUE(rig.boxes.Shown().empty());
@@ -99,9 +100,9 @@ TEST(Ps3SimLoad, FailedBlockReadShowsBothMessagesAndChangesNothing) {
     EXPECT_EQ(rig.model.LoadPs3Settings(rig.transport, rig.boxes), err::kGenFailure);
     EXPECT_EQ(rig.boxes.Shown(), (Lines{CommErrorText, Ps3FailureText}));
     EXPECT_EQ(rig.Trace().size(), 1u);
-    EXPECT_EQ(rig.model.Ps3Block, EmptyPs3Block);
-    EXPECT_EQ(rig.model.IconRects, HomeRects);
-    EXPECT_EQ(rig.model.Sensitivity, kFactorySensitivity);
+    EXPECT_EQ(rig.model.Ps3Block(), EmptyPs3Block);
+    EXPECT_EQ(rig.model.IconRects(), HomeRects);
+    EXPECT_EQ(rig.model.Sensitivity(), kFactorySensitivity);
     EXPECT_EQ(rig.model.FiringIndex(), kFactoryFiringIndex);
     EXPECT_FALSE(rig.model.Loaded());
 }
@@ -114,12 +115,12 @@ TEST(Ps3SimLoad, DeviceStepOnAnotherThreadLeavesTheModelToTheApply) {
     std::thread worker([&] { read = ReadPs3Settings(rig.transport, rig.boxes); });
     worker.join();
     EXPECT_EQ(read.result, kResultOk);
-    EXPECT_EQ(rig.model.Ps3Block, EmptyPs3Block);
-    EXPECT_EQ(rig.model.IconRects, HomeRects);
+    EXPECT_EQ(rig.model.Ps3Block(), EmptyPs3Block);
+    EXPECT_EQ(rig.model.IconRects(), HomeRects);
 
     EXPECT_EQ(rig.model.ApplyPs3Read(read), kResultOk);
-    EXPECT_EQ(rig.model.Ps3Block, kExampleBlock);
-    EXPECT_EQ(rig.model.Sensitivity, kSensitivityLow);
+    EXPECT_EQ(rig.model.Ps3Block(), kExampleBlock);
+    EXPECT_EQ(rig.model.Sensitivity(), kSensitivityLow);
     EXPECT_EQ(rig.model.FiringIndex(), 0);
     ExpectIconsFollowBlock(rig.model);
 }
@@ -134,7 +135,7 @@ TEST(Ps3SimLoad, OddFiringBytesLightTheirStepAndAreNotWrittenBack) {
         Rig rig;
         rig.Loaded(3, FactoryPs3Block, c.byte);
         EXPECT_EQ(rig.model.FiringIndex(), c.index);
-        EXPECT_EQ(rig.model.FiringPeriod, c.byte);
+        EXPECT_EQ(rig.model.FiringPeriod(), c.byte);
         EXPECT_FALSE(rig.model.Ps3HasChanges());
 
         rig.model.SavePs3Settings(rig.transport, rig.boxes);
@@ -149,11 +150,12 @@ TEST(Ps3SimLoad, EmptyPositionLeavesItsIconHomeAndTheSaveIsRefused) {
     Ps3BlockBytes block = FactoryPs3Block;
     block[5] = kPs3NoButton;
     rig.Loaded(3, block, 20);
-    EXPECT_EQ(rig.model.IconRects[5], HomeRects[5]);
+    EXPECT_EQ(rig.model.IconRects()[5], HomeRects[5]);
     ExpectIconsFollowBlock(rig.model);
 
     rig.state.ReportReadingAllowed = true;
-    rig.model.Sensitivity = kSensitivityHigh;  // a pending change that still must not go out
+    // A pending change that still must not go out.
+    testing::PutShown(rig.model, [&](Ps3Shown& s) { s.sensitivity = kSensitivityHigh; });
     rig.model.SavePs3Settings(rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{"Button mapping hasn't Completed!"});
     EXPECT_TRUE(rig.Trace().empty());
@@ -166,12 +168,12 @@ TEST(Ps3SimLoad, ButtonOnTwoPositionsEndsOnTheHigherAndPickingUpClearsBoth) {
     Ps3BlockBytes block = FactoryPs3Block;
     block[4] = 3;  // Left on positions 3 and 4; Down on none
     rig.Loaded(3, block, 20);
-    EXPECT_EQ(rig.model.IconRects[3], PositionRects[4]);
-    EXPECT_EQ(rig.model.IconRects[4], HomeRects[4]);
+    EXPECT_EQ(rig.model.IconRects()[3], PositionRects[4]);
+    EXPECT_EQ(rig.model.IconRects()[4], HomeRects[4]);
 
     rig.model.PickUpIcon(3);
-    EXPECT_EQ(rig.model.Ps3Block[3], kPs3NoButton);
-    EXPECT_EQ(rig.model.Ps3Block[4], kPs3NoButton);
+    EXPECT_EQ(rig.model.Ps3Block()[3], kPs3NoButton);
+    EXPECT_EQ(rig.model.Ps3Block()[4], kPs3NoButton);
 }
 
 TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsReplacedByADrop) {
@@ -179,7 +181,7 @@ TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsReplacedByADrop) {
     Ps3BlockBytes block = FactoryPs3Block;
     block[6] = 0x20;
     rig.Loaded(3, block, 20);
-    EXPECT_EQ(rig.model.IconRects[6], HomeRects[6]);
+    EXPECT_EQ(rig.model.IconRects()[6], HomeRects[6]);
     ExpectIconsFollowBlock(rig.model);
     EXPECT_FALSE(rig.model.Ps3HasChanges());
 
@@ -192,11 +194,11 @@ TEST(Ps3SimLoad, ByteNamingNoButtonMovesNothingAndIsReplacedByADrop) {
     EXPECT_EQ(rig.DeviceBlock(), block);
 
     // Dropping onto the odd byte replaces it and sends no icon home; now the mapping is whole.
-    const Ps3RectTable before = rig.model.IconRects;
+    const Ps3RectTable before = rig.model.IconRects();
     EXPECT_EQ(rig.model.DropIcon(13, 6), -1);
-    EXPECT_EQ(rig.model.Ps3Block[6], 13);
-    for (std::size_t code = 0; code < 13; ++code) EXPECT_EQ(rig.model.IconRects[code], before[code]);
-    EXPECT_EQ(rig.model.IconRects[13], PositionRects[6]);
+    EXPECT_EQ(rig.model.Ps3Block()[6], 13);
+    for (std::size_t code = 0; code < 13; ++code) EXPECT_EQ(rig.model.IconRects()[code], before[code]);
+    EXPECT_EQ(rig.model.IconRects()[13], PositionRects[6]);
     rig.boxes.Clear();
     rig.model.SavePs3Settings(rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
@@ -214,7 +216,7 @@ TEST(Ps3SimSave, OnlyTheFiringSpeedChangedWritesOneByte) {
     // Quiesced first; enabling again is left to the Save command.
     EXPECT_EQ(rig.Trace(), (Lines{kQuiesceLine, "SET value=03EE index=008E length=1 data=0C result=0 count=1"}));
     EXPECT_EQ(rig.sim.Memory()[mem::kFiringPeriod], 12);
-    EXPECT_EQ(rig.model.FiringPeriodSaved, 12);
+    EXPECT_EQ(rig.model.FiringPeriodSaved(), 12);
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
     EXPECT_FALSE(rig.state.ReportReadingAllowed);
     EXPECT_FALSE(rig.model.Ps3HasChanges());
@@ -223,8 +225,8 @@ TEST(Ps3SimSave, OnlyTheFiringSpeedChangedWritesOneByte) {
 TEST(Ps3SimSave, EverythingChangedIsWrittenAndVerified) {
     Rig rig;
     rig.Loaded(4, kExampleBlock, 10);
-    rig.model.Ps3Block = FactoryPs3Block;
-    rig.model.Sensitivity = kSensitivityMid;
+    testing::PutShown(rig.model, [&](Ps3Shown& s) { s.block = FactoryPs3Block; });
+    testing::PutShown(rig.model, [&](Ps3Shown& s) { s.sensitivity = kSensitivityMid; });
     rig.model.SetFiringIndex(kFactoryFiringIndex);
 
     rig.model.SavePs3Settings(rig.transport, rig.boxes);
@@ -239,16 +241,16 @@ TEST(Ps3SimSave, EverythingChangedIsWrittenAndVerified) {
 TEST(Ps3SimSave, BlockThatReadsBackDifferentlyStaysPendingAndStopsTheSave) {
     Rig rig;
     rig.Loaded(3, FactoryPs3Block, 20);
-    rig.model.Ps3Block = kExampleBlock;
-    rig.model.Sensitivity = kSensitivityHigh;
+    testing::PutShown(rig.model, [&](Ps3Shown& s) { s.block = kExampleBlock; });
+    testing::PutShown(rig.model, [&](Ps3Shown& s) { s.sensitivity = kSensitivityHigh; });
     rig.model.SetFiringIndex(0);
     rig.sim.CorruptNextWrite();  // the block's last byte lands altered
 
     rig.model.SavePs3Settings(rig.transport, rig.boxes);
     EXPECT_EQ(rig.boxes.Shown(), (Lines{CommErrorText, Ps3FailureText}));
     EXPECT_EQ(rig.model.Ps3BlockSaved(), FactoryPs3Block);
-    EXPECT_EQ(rig.model.SensitivitySaved, kFactorySensitivity);
-    EXPECT_EQ(rig.model.FiringPeriodSaved, kFactoryFiringPeriod);
+    EXPECT_EQ(rig.model.SensitivitySaved(), kFactorySensitivity);
+    EXPECT_EQ(rig.model.FiringPeriodSaved(), kFactoryFiringPeriod);
     EXPECT_TRUE(rig.model.Ps3HasChanges());
     const SimMemory m = rig.sim.Memory();
     EXPECT_NE(m[mem::kPs3Block + 13], kExampleBlock[13]);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/put_shown.h"
 #include "support/recording_boxes.h"
 #include "support/scripted_port.h"
 
@@ -43,15 +44,15 @@ struct World {
 
 TEST(Ps3Settings, APageThatNeverLoadedHasNothingOnItsKeyPositions) {
     Ps3Settings model;
-    EXPECT_EQ(model.IconRects, HomeRects);
-    EXPECT_EQ(model.Ps3Block, EmptyPs3Block) << "the mapping is what the icons show";
+    EXPECT_EQ(model.IconRects(), HomeRects);
+    EXPECT_EQ(model.Ps3Block(), EmptyPs3Block) << "the mapping is what the icons show";
     EXPECT_EQ(model.Ps3BlockSaved(), EmptyPs3Block);
     EXPECT_FALSE(model.Loaded());
     EXPECT_FALSE(model.Ps3HasChanges()) << "nothing the user did would be lost";
-    EXPECT_EQ(model.Edited, Ps3Marks{});
+    EXPECT_EQ(model.Edited(), Ps3Marks{});
     model.SetSensitivity(kSensitivityLow);
     EXPECT_TRUE(model.Ps3HasChanges());
-    EXPECT_TRUE(model.Edited.sensitivity);
+    EXPECT_TRUE(model.Edited().sensitivity);
 }
 
 TEST(Ps3Settings, FiringByteGivesItsStep) {
@@ -99,23 +100,23 @@ TEST(Ps3Load, FailureTakesOverExactlyWhatWasReadBeforeIt) {
         EXPECT_EQ(w.boxes.Shown(), c.shown);
         EXPECT_EQ(w.port.calls.size(), c.replies.size());  // nothing asked after the failure
         // The device step alone leaves the page's model alone.
-        EXPECT_EQ(w.model.Ps3Block, EmptyPs3Block);
+        EXPECT_EQ(w.model.Ps3Block(), EmptyPs3Block);
 
         EXPECT_EQ(w.model.ApplyPs3Read(read), err::kGenFailure);
-        EXPECT_EQ(w.model.Ps3Block, c.blockTaken ? kExampleBlock : EmptyPs3Block);
+        EXPECT_EQ(w.model.Ps3Block(), c.blockTaken ? kExampleBlock : EmptyPs3Block);
         EXPECT_EQ(w.model.Ps3BlockSaved()[0], c.blockTaken ? 0x07 : 0xFF);
         if (c.blockTaken) {
             // The icons show what a save would write, even though the load stopped.
             for (std::size_t p = 0; p < kPs3PositionCount; ++p)
-                EXPECT_EQ(w.model.IconRects[kExampleBlock[p]], PositionRects[p]) << "position " << p;
+                EXPECT_EQ(w.model.IconRects()[kExampleBlock[p]], PositionRects[p]) << "position " << p;
         } else {
-            EXPECT_EQ(w.model.IconRects, HomeRects);
+            EXPECT_EQ(w.model.IconRects(), HomeRects);
         }
-        EXPECT_EQ(w.model.Sensitivity, c.sensitivityTaken ? kSensitivityHigh : kFactorySensitivity);
-        EXPECT_EQ(w.model.SensitivitySaved, w.model.Sensitivity);
+        EXPECT_EQ(w.model.Sensitivity(), c.sensitivityTaken ? kSensitivityHigh : kFactorySensitivity);
+        EXPECT_EQ(w.model.SensitivitySaved(), w.model.Sensitivity());
         // The firing byte is the last read, so a failed load never takes it over.
-        EXPECT_EQ(w.model.FiringPeriod, kFactoryFiringPeriod);
-        EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
+        EXPECT_EQ(w.model.FiringPeriod(), kFactoryFiringPeriod);
+        EXPECT_EQ(w.model.FiringPeriodSaved(), kFactoryFiringPeriod);
         EXPECT_EQ(w.model.FiringIndex(), kFactoryFiringIndex);
     }
 }
@@ -134,8 +135,8 @@ TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
         SCOPED_TRACE(c.replies.size());
         World w;
         w.LoadedFactory();
-        w.model.Ps3Block = kExampleBlock;
-        w.model.Edited.mapping = true;
+        testing::PutShown(w.model, [&](Ps3Shown& s) { s.block = kExampleBlock; });
+        testing::PutShown(w.model, [&](Ps3Shown& s) { s.edited.mapping = true; });
         w.model.SetSensitivity(kSensitivityLow);
         w.model.SetFiringIndex(8);
         w.port.replies.assign(c.replies.begin(), c.replies.end());
@@ -145,26 +146,26 @@ TEST(Ps3Save, FailedOneByteWriteKeepsWhatWentBeforeAndWritesNothingAfter) {
         ASSERT_EQ(w.port.calls.size(), c.replies.size());
         EXPECT_EQ(w.CallIndex(c.replies.size() - 1), c.sensitivitySaved ? mem::kFiringPeriod : mem::kSensitivity);
         EXPECT_EQ(w.model.Ps3BlockSaved(), kExampleBlock);
-        EXPECT_EQ(w.model.SensitivitySaved, c.sensitivitySaved ? kSensitivityLow : kFactorySensitivity);
-        EXPECT_EQ(w.model.FiringPeriodSaved, kFactoryFiringPeriod);
+        EXPECT_EQ(w.model.SensitivitySaved(), c.sensitivitySaved ? kSensitivityLow : kFactorySensitivity);
+        EXPECT_EQ(w.model.FiringPeriodSaved(), kFactoryFiringPeriod);
         EXPECT_TRUE(w.model.Ps3HasChanges());
         // What the receiver took is no longer the user's edit; what it did not take still is.
-        EXPECT_FALSE(w.model.Edited.mapping);
-        EXPECT_EQ(w.model.Edited.sensitivity, !c.sensitivitySaved);
-        EXPECT_TRUE(w.model.Edited.firing);
+        EXPECT_FALSE(w.model.Edited().mapping);
+        EXPECT_EQ(w.model.Edited().sensitivity, !c.sensitivitySaved);
+        EXPECT_TRUE(w.model.Edited().firing);
     }
 }
 
 TEST(Ps3Drag, DropOnOccupiedPositionSendsItsButtonHomeAndLeavesTheOriginEmpty) {
     Ps3Settings model;
-    model.Ps3Block = FactoryPs3Block;
+    testing::PutShown(model, [&](Ps3Shown& s) { s.block = FactoryPs3Block; });
     model.PlaceIcons();
     model.PickUpIcon(7);
     EXPECT_EQ(model.DropIcon(7, 9), 9);
     const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 0xFF, 8, 7, 10, 11, 12, 13};
-    EXPECT_EQ(model.Ps3Block, expected);
-    EXPECT_EQ(model.IconRects[7], PositionRects[9]);
-    EXPECT_EQ(model.IconRects[9], HomeRects[9]);
+    EXPECT_EQ(model.Ps3Block(), expected);
+    EXPECT_EQ(model.IconRects()[7], PositionRects[9]);
+    EXPECT_EQ(model.IconRects()[9], HomeRects[9]);
     EXPECT_FALSE(model.Ps3MappingComplete());
 }
 
@@ -183,7 +184,7 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
     };
     for (const Case& c : cases) {
         Ps3Settings model;
-        model.Ps3Block = c.block;
+        testing::PutShown(model, [&](Ps3Shown& s) { s.block = c.block; });
         EXPECT_EQ(model.Ps3MappingComplete(), c.complete) << c.what;
     }
 }
@@ -191,10 +192,10 @@ TEST(Ps3Settings, OnlyAMappingWithEveryButtonOnceIsComplete) {
 TEST(Ps3Drag, ADropLeavesItsCodeOnNoOtherPosition) {
     // A carry begun before the block was replaced under it: the code stands elsewhere again.
     Ps3Settings model;
-    model.Ps3Block = FactoryPs3Block;
+    testing::PutShown(model, [&](Ps3Shown& s) { s.block = FactoryPs3Block; });
     EXPECT_EQ(model.DropIcon(13, 8), 8);
     const Ps3BlockBytes expected{0, 1, 2, 3, 4, 5, 6, 7, 13, 9, 10, 11, 12, 0xFF};
-    EXPECT_EQ(model.Ps3Block, expected);
+    EXPECT_EQ(model.Ps3Block(), expected);
 }
 
 // A connection keeps each setting the user chose, whatever its value (the factory ones included),
@@ -226,9 +227,9 @@ TEST(Ps3Settings, AConnectionsLoadKeepsEachMarkedSettingAndTakesTheRest) {
         c.edit(model);
         ASSERT_EQ(model.ApplyPs3Read(read, Ps3LoadMode::KeepEdits), kResultOk) << c.what;
         EXPECT_EQ(model.Current(), c.expected) << c.what;
-        EXPECT_EQ(model.IconRects, PlacedIcons(model.Ps3Block)) << c.what;
+        EXPECT_EQ(model.IconRects(), PlacedIcons(model.Ps3Block())) << c.what;
         EXPECT_EQ(model.Ps3BlockSaved(), device) << c.what;
-        EXPECT_EQ(model.SensitivitySaved, kSensitivityLow) << c.what;
+        EXPECT_EQ(model.SensitivitySaved(), kSensitivityLow) << c.what;
     }
 
     // An icon dropped before the load stays the page's unfinished mapping: no save writes it.
@@ -242,7 +243,7 @@ TEST(Ps3Settings, AConnectionsLoadKeepsEachMarkedSettingAndTakesTheRest) {
     model.SetFiringIndex(0);
     ASSERT_EQ(model.ApplyPs3Read(read, Ps3LoadMode::Replace), kResultOk);
     EXPECT_EQ(model.Current(), (Ps3Values{device, kSensitivityLow, 10}));
-    EXPECT_EQ(model.Edited, Ps3Marks{});
+    EXPECT_EQ(model.Edited(), Ps3Marks{});
     EXPECT_FALSE(model.Ps3HasChanges());
     const Ps3DeviceRead other{kResultOk, FactoryPs3Block, kSensitivityHigh, 20};
     ASSERT_EQ(model.ApplyPs3Read(other, Ps3LoadMode::KeepEdits), kResultOk);
@@ -256,7 +257,7 @@ TEST(Ps3Drag, CarriedIconHangsOffThePointerAndTheLowerCodeWinsAnOverlap) {
     EXPECT_EQ(model.IconAt(r1.right, r1.top), -1);  // the right edge is outside
 
     model.MoveIconTo(12, 300, 200);
-    EXPECT_EQ(model.IconRects[12], (PageRect{288, 188, 318, 218}));
+    EXPECT_EQ(model.IconRects()[12], (PageRect{288, 188, 318, 218}));
     model.MoveIconTo(4, 305, 205);
     EXPECT_EQ(model.IconAt(300, 200), 4);
 

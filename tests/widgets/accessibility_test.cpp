@@ -492,7 +492,7 @@ TEST(PageAccessibility, ArrowKeysCarryAnIconTheWayTheyPointOnTheScreen) {
         }
     }
     rig.Key(Qt::Key_Escape);
-    EXPECT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
+    EXPECT_EQ(ps3.Model().Ps3Block(), FactoryPs3Block);
 }
 
 TEST(PageAccessibility, EachScaleIsOneTabStopAndAnIconOnAKeyPositionIsNone) {

@@ -127,7 +127,7 @@ TEST(ExitFlow, YesWithAnIncompleteMappingKeepsTheWindowAndEveryEdit) {
     rig.Open();
     rig.EditPc();
     rig.LeaveCircleInThePalette();
-    const Ps3BlockBytes edited = rig.main->PageOf<Ps3Page>().Model().Ps3Block;
+    const Ps3BlockBytes edited = rig.main->PageOf<Ps3Page>().Model().Ps3Block();
     rig.boxes.QueueAnswer(BoxAnswer::Yes);
     QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     rig.main->PageOf<Ps3Page>().ExitWithPrompt();
@@ -137,7 +137,7 @@ TEST(ExitFlow, YesWithAnIncompleteMappingKeepsTheWindowAndEveryEdit) {
     EXPECT_EQ(rig.boxes.Shown(), (Lines{Ps3IncompleteText, PcSavedText}));
     EXPECT_EQ(ended.count(), 0);
     EXPECT_TRUE(rig.main->isVisible());
-    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block, edited);
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block(), edited);
     EXPECT_TRUE(rig.main->PageOf<Ps3Page>().Model().Ps3HasChanges());
     EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], 0x5A);
     EXPECT_TRUE(rig.state.ReportReadingAllowed) << "the gauge moves again";

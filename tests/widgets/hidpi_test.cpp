@@ -267,7 +267,7 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
     ASSERT_TRUE(rig.WaitConnected());
     rig.main->ShowPage(MainWindow::kPs3Page);
     Ps3Page& page = rig.main->PageOf<Ps3Page>();
-    ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
+    ASSERT_EQ(page.Model().IconRects()[7], PositionRects[7]);
     const QPoint from = Mid(PositionRects[7]), to = Mid(PositionRects[9]);
     Press(&page, from.x(), from.y());
     EXPECT_EQ(page.Drag().DragIcon, 7);
@@ -275,9 +275,9 @@ TEST_P(AtScaleFactor, AnIconIsDraggedOntoAKeyPosition) {
     MoveTo(&page, to.x(), to.y());
     EXPECT_EQ(page.Drag().HoverOverlay, 9);
     Release(&page, to.x(), to.y());
-    EXPECT_EQ(page.Model().Ps3Block[9], 7);
-    EXPECT_EQ(page.Model().Ps3Block[7], kPs3NoButton);
-    EXPECT_EQ(page.Model().IconRects[7], PositionRects[9]);
+    EXPECT_EQ(page.Model().Ps3Block()[9], 7);
+    EXPECT_EQ(page.Model().Ps3Block()[7], kPs3NoButton);
+    EXPECT_EQ(page.Model().IconRects()[7], PositionRects[9]);
     // The icon is drawn where it now stands: the page there is what the icon's own
     // picture shows, not the empty box.
     const SkinImage* icon = page.Image(ps3::kIconSlot + 7);
@@ -510,7 +510,7 @@ TEST(HiDpiOnX11, AnIconIsDraggedByThePointerAtDevicePositions) {
     ASSERT_TRUE(rig.WaitConnected());
     rig.main->ShowPage(MainWindow::kPs3Page);
     Ps3Page& page = rig.main->PageOf<Ps3Page>();
-    ASSERT_EQ(page.Model().IconRects[7], PositionRects[7]);
+    ASSERT_EQ(page.Model().IconRects()[7], PositionRects[7]);
     const QString window = QString::number(rig.main->winId());
     const auto pointTo = [&](QPoint p) {
         Xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QString::number(2 * p.x()),
@@ -525,9 +525,9 @@ TEST(HiDpiOnX11, AnIconIsDraggedByThePointerAtDevicePositions) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Drag().HoverOverlay == 9; }));
     Xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
     ASSERT_TRUE(QTest::qWaitFor([&] { return page.Drag().DragIcon == -1; }));
-    EXPECT_EQ(page.Model().Ps3Block[9], 7);
-    EXPECT_EQ(page.Model().Ps3Block[7], kPs3NoButton);
-    EXPECT_EQ(page.Model().IconRects[7], PositionRects[9]);
+    EXPECT_EQ(page.Model().Ps3Block()[9], 7);
+    EXPECT_EQ(page.Model().Ps3Block()[7], kPs3NoButton);
+    EXPECT_EQ(page.Model().IconRects()[7], PositionRects[9]);
 }
 
 }  // namespace

@@ -228,8 +228,8 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     // Esc puts it back: nothing changed, nothing recorded.
     Key(rig.window, Qt::Key_Escape);
     EXPECT_FALSE(ps3.KeyCarry());
-    EXPECT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(ps3.Model().IconRects[kR1], PositionRects[kR1]);
+    EXPECT_EQ(ps3.Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(ps3.Model().IconRects()[kR1], PositionRects[kR1]);
     EXPECT_EQ(ps3.History().count(), 0);
     ASSERT_TRUE(rig.main->isVisible()) << "Esc never ends the window";
 
@@ -239,12 +239,12 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     const int target = ps3.Drag().HoverOverlay;
     ASSERT_GE(target, 0);
     ASSERT_NE(target, kR1);
-    EXPECT_EQ(ps3.Model().IconRects[kR1], PositionRects[target]);
+    EXPECT_EQ(ps3.Model().IconRects()[kR1], PositionRects[target]);
     Key(rig.window, Qt::Key_Space);
     EXPECT_FALSE(ps3.KeyCarry());
-    EXPECT_EQ(ps3.Model().Ps3Block[target], kR1);
-    EXPECT_EQ(ps3.Model().Ps3Block[kR1], kPs3NoButton);
-    EXPECT_EQ(ps3.Model().IconRects[target], HomeRects[target]) << "the icon standing there went to the palette";
+    EXPECT_EQ(ps3.Model().Ps3Block()[target], kR1);
+    EXPECT_EQ(ps3.Model().Ps3Block()[kR1], kPs3NoButton);
+    EXPECT_EQ(ps3.Model().IconRects()[target], HomeRects[target]) << "the icon standing there went to the palette";
     EXPECT_EQ(ps3.Item(ps3.FocusedItem()).name,
               QString::fromLatin1(PositionNames[target]) + QStringLiteral(": R1"));
 
@@ -256,7 +256,7 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     Key(rig.window, Qt::Key_Return);
     Ps3BlockBytes swapped = FactoryPs3Block;
     std::swap(swapped[kR1], swapped[target]);
-    ASSERT_EQ(ps3.Model().Ps3Block, swapped);
+    ASSERT_EQ(ps3.Model().Ps3Block(), swapped);
 
     ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("SAVE")));
     Key(rig.window, Qt::Key_Space);
@@ -267,29 +267,29 @@ TEST(KeyboardUse, Ps3MoveWithKeysAloneThenUndoAndRedoEachStep) {
     // A scale step by an arrow key from the scale's one Tab stop, then every step undone and redone.
     ASSERT_TRUE(TabTo(rig.window, ps3, QStringLiteral("Sensitivity Mid")));
     Key(rig.window, Qt::Key_Up);
-    EXPECT_EQ(ps3.Model().Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(ps3.Model().Sensitivity(), kSensitivityHigh);
     EXPECT_TRUE(ps3.Item(ps3.FocusedItem()).checked);
     ASSERT_EQ(ps3.History().count(), 3);
 
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ps3.Model().Sensitivity, kFactorySensitivity);
+    EXPECT_EQ(ps3.Model().Sensitivity(), kFactorySensitivity);
     EXPECT_FALSE(ps3.Model().Ps3HasChanges()) << "back to what was saved";
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ps3.Model().Ps3Block[kR1], kPs3NoButton);
-    EXPECT_EQ(ps3.Model().IconRects[target], HomeRects[target]);
+    EXPECT_EQ(ps3.Model().Ps3Block()[kR1], kPs3NoButton);
+    EXPECT_EQ(ps3.Model().IconRects()[target], HomeRects[target]);
     EXPECT_TRUE(ps3.Model().Ps3HasChanges());
     EXPECT_FALSE(ps3.Model().Ps3MappingComplete());
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(ps3.Model().IconRects[kR1], PositionRects[kR1]);
+    EXPECT_EQ(ps3.Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(ps3.Model().IconRects()[kR1], PositionRects[kR1]);
     EXPECT_FALSE(ps3.Undo());
 
     Key(rig.window, Qt::Key_Y, Qt::ControlModifier);
     Key(rig.window, Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(ps3.Model().Ps3Block, swapped);
-    EXPECT_EQ(ps3.Model().IconRects[kR1], PositionRects[target]);
+    EXPECT_EQ(ps3.Model().Ps3Block(), swapped);
+    EXPECT_EQ(ps3.Model().IconRects()[kR1], PositionRects[target]);
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(ps3.Model().Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(ps3.Model().Sensitivity(), kSensitivityHigh);
 }
 
 TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHistory) {
@@ -297,33 +297,33 @@ TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHi
     rig.Open();
     rig.main->ShowPage(MainWindow::kPs3Page);
     auto& ps3 = rig.Ps3();
-    const Ps3BlockBytes loaded = ps3.Model().Ps3Block;
-    const uint8_t loadedPeriod = ps3.Model().FiringPeriod;
+    const Ps3BlockBytes loaded = ps3.Model().Ps3Block();
+    const uint8_t loadedPeriod = ps3.Model().FiringPeriod();
 
     // The firing scale's top step, Reset and Default, all by the pointer.
     Click(&ps3, Mid(ps3::FiringRects[8]));
     ASSERT_EQ(ps3.Model().FiringIndex(), 8);
     Click(&ps3, Mid(ps3::CommandRects[0]));
-    ASSERT_EQ(ps3.Model().Ps3Block[0], kPs3NoButton) << "Reset empties every key position";
+    ASSERT_EQ(ps3.Model().Ps3Block()[0], kPs3NoButton) << "Reset empties every key position";
     Click(&ps3, Mid(ps3::CommandRects[2]));
-    ASSERT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
+    ASSERT_EQ(ps3.Model().Ps3Block(), FactoryPs3Block);
     ASSERT_EQ(ps3.History().count(), 3);
 
     ASSERT_TRUE(ps3.Undo());
-    EXPECT_EQ(ps3.Model().Ps3Block[0], kPs3NoButton);
-    EXPECT_EQ(ps3.Model().IconRects[0], HomeRects[0]);
+    EXPECT_EQ(ps3.Model().Ps3Block()[0], kPs3NoButton);
+    EXPECT_EQ(ps3.Model().IconRects()[0], HomeRects[0]);
     ASSERT_TRUE(ps3.Undo());
-    EXPECT_EQ(ps3.Model().Ps3Block, loaded);
+    EXPECT_EQ(ps3.Model().Ps3Block(), loaded);
     EXPECT_EQ(ps3.Model().FiringIndex(), 8);
     ASSERT_TRUE(ps3.Undo());
-    EXPECT_EQ(ps3.Model().FiringPeriod, loadedPeriod);
+    EXPECT_EQ(ps3.Model().FiringPeriod(), loadedPeriod);
     EXPECT_FALSE(ps3.Model().Ps3HasChanges());
     ASSERT_TRUE(ps3.Redo());
     EXPECT_EQ(ps3.Model().FiringIndex(), 8);
 
     // Reload reads the receiver again: its settings replace the page's and the history ends.
     Click(&ps3, Mid(ps3::CommandRects[1]));
-    EXPECT_EQ(ps3.Model().FiringPeriod, loadedPeriod);
+    EXPECT_EQ(ps3.Model().FiringPeriod(), loadedPeriod);
     EXPECT_EQ(ps3.History().count(), 0);
     EXPECT_FALSE(ps3.Undo());
 }

@@ -17,6 +17,7 @@
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
 #include "shell_rig.h"
+#include "support/put_shown.h"
 #include "support/trace_lines.h"
 
 namespace zx {
@@ -156,8 +157,8 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
     rig.Open();
     Ps3Page& page = *rig.page;
     const Ps3Settings& model = page.Model();
-    EXPECT_EQ(model.IconRects, HomeRects);
-    EXPECT_EQ(model.Sensitivity, kSensitivityMid);
+    EXPECT_EQ(model.IconRects(), HomeRects);
+    EXPECT_EQ(model.Sensitivity(), kSensitivityMid);
     EXPECT_EQ(model.FiringIndex(), 3);
     EXPECT_EQ(page.HeldCommand(), -1);
     EXPECT_EQ(page.Drag().DragIcon, -1);
@@ -211,8 +212,8 @@ TEST(Ps3Page, ShownAgainItShowsItsCurrentStateWhateverHappenedMeanwhile) {
         {"nothing changed", [](Ps3Rig&) {}, [](Ps3Rig&) {}, false},
         {"changed while hidden", [](Ps3Rig&) {},
          [](Ps3Rig& rig) {
-             rig.page->Model().Sensitivity = kSensitivityLow;
-             rig.page->Model().IconRects[0] = PositionRects[3];
+             testing::PutShown(rig.page->Model(), [&](Ps3Shown& s) { s.sensitivity = kSensitivityLow; });
+             testing::PutShown(rig.page->Model(), [&](Ps3Shown& s) { s.icons[0] = PositionRects[3]; });
              rig.page->ShowPadQuality(3);  // the meter goes to the visible page only
          },
          true},
@@ -292,11 +293,11 @@ TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {
     const QRect inner = Q(PositionRects[9]).adjusted(5, 5, -5, -5);
     const QPoint square = Mid(PositionRects[9]);
     MoveTo(rig.page, PositionRects[9].left + 12, PositionRects[9].top + 12);
-    EXPECT_EQ(rig.page->Model().IconRects[7], PositionRects[9]);
+    EXPECT_EQ(rig.page->Model().IconRects()[7], PositionRects[9]);
     EXPECT_EQ(rig.page->Drag().HoverOverlay, 9);
     const QImage carried = rig.Picture().copy(inner);
     Release(rig.page, square.x(), square.y());
-    ASSERT_EQ(rig.page->Model().IconRects[9], HomeRects[9]);
+    ASSERT_EQ(rig.page->Model().IconRects()[9], HomeRects[9]);
     EXPECT_EQ(rig.Picture().copy(inner), carried);
 }
 
@@ -330,14 +331,14 @@ TEST(Ps3Page, DraggingR1FromPosition7To9SendsSquareHomeAndEmptiesPosition7) {
     Ps3Rig rig;
     rig.Open();
     Ps3Page& page = *rig.page;
-    ASSERT_EQ(page.Model().Ps3Block, FactoryPs3Block);
-    ASSERT_EQ(page.Model().IconRects, PositionRects);
+    ASSERT_EQ(page.Model().Ps3Block(), FactoryPs3Block);
+    ASSERT_EQ(page.Model().IconRects(), PositionRects);
 
     const QPoint from = Mid(PositionRects[7]), to = Mid(PositionRects[9]);
     Press(&page, from.x(), from.y());
     EXPECT_EQ(page.Drag().DragIcon, 7);
     EXPECT_EQ(page.HintText(), ps3::CarryHint);
-    EXPECT_EQ(page.Model().Ps3Block[7], kPs3NoButton);
+    EXPECT_EQ(page.Model().Ps3Block()[7], kPs3NoButton);
     MoveTo(&page, 200, 290);
     EXPECT_EQ(page.Drag().HoverPosition, -1);
     MoveTo(&page, to.x(), to.y());
@@ -346,9 +347,9 @@ TEST(Ps3Page, DraggingR1FromPosition7To9SendsSquareHomeAndEmptiesPosition7) {
     Release(&page, to.x(), to.y());
 
     const Ps3BlockBytes expected{0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0xFF, 0x08, 0x07, 0x0A, 0x0B, 0x0C, 0x0D};
-    EXPECT_EQ(page.Model().Ps3Block, expected);
-    EXPECT_EQ(page.Model().IconRects[7], PositionRects[9]);
-    EXPECT_EQ(page.Model().IconRects[9], HomeRects[9]);
+    EXPECT_EQ(page.Model().Ps3Block(), expected);
+    EXPECT_EQ(page.Model().IconRects()[7], PositionRects[9]);
+    EXPECT_EQ(page.Model().IconRects()[9], HomeRects[9]);
     EXPECT_EQ(page.Drag().DragIcon, -1);
     EXPECT_EQ(page.Drag().HoverPosition, -1);
     EXPECT_EQ(page.Drag().HoverOverlay, -1);
@@ -362,11 +363,11 @@ TEST(Ps3Page, PressAndReleaseOnAPlacedIconPutsItBack) {
     rig.Open();
     const QPoint p{70, 120};  // inside position 13, R3's place
     Press(rig.page, p.x(), p.y());
-    EXPECT_EQ(rig.page->Model().IconRects[13], (PageRect{58, 108, 88, 138}));
-    EXPECT_EQ(rig.page->Model().Ps3Block[13], kPs3NoButton);
+    EXPECT_EQ(rig.page->Model().IconRects()[13], (PageRect{58, 108, 88, 138}));
+    EXPECT_EQ(rig.page->Model().Ps3Block()[13], kPs3NoButton);
     Release(rig.page, p.x(), p.y());
-    EXPECT_EQ(rig.page->Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(rig.page->Model().IconRects[13], PositionRects[13]);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(rig.page->Model().IconRects()[13], PositionRects[13]);
     EXPECT_FALSE(rig.page->Model().Ps3HasChanges());
 }
 
@@ -375,14 +376,14 @@ TEST(Ps3Page, DropsOffThePositionsSendTheIconHome) {
     rig.Open();
     // From a position onto bare skin.
     rig.Drag(Mid(PositionRects[4]), {{250, 420}});
-    EXPECT_EQ(rig.page->Model().Ps3Block[4], kPs3NoButton);
-    EXPECT_EQ(rig.page->Model().IconRects[4], HomeRects[4]);
+    EXPECT_EQ(rig.page->Model().Ps3Block()[4], kPs3NoButton);
+    EXPECT_EQ(rig.page->Model().IconRects()[4], HomeRects[4]);
     // From home onto the palette panel, and back onto its own position.
     rig.Drag(Mid(HomeRects[4]), {{640, 380}});
-    EXPECT_EQ(rig.page->Model().IconRects[4], HomeRects[4]);
+    EXPECT_EQ(rig.page->Model().IconRects()[4], HomeRects[4]);
     rig.Drag(Mid(HomeRects[4]), {Mid(PositionRects[4])});
-    EXPECT_EQ(rig.page->Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(rig.page->Model().IconRects[4], PositionRects[4]);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(rig.page->Model().IconRects()[4], PositionRects[4]);
 }
 
 TEST(Ps3Page, AnIconGoesStraightFromOnePositionToAnother) {
@@ -391,10 +392,10 @@ TEST(Ps3Page, AnIconGoesStraightFromOnePositionToAnother) {
     rig.Drag(Mid(PositionRects[0]), {Mid(PositionRects[3])});  // L3 onto Left's place
     rig.Drag(Mid(PositionRects[3]), {Mid(PositionRects[5])});  // and on onto Up's
     const Ps3BlockBytes expected{0xFF, 0x01, 0x02, 0xFF, 0x04, 0x00, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C, 0x0D};
-    EXPECT_EQ(rig.page->Model().Ps3Block, expected);
-    EXPECT_EQ(rig.page->Model().IconRects[0], PositionRects[5]);
-    EXPECT_EQ(rig.page->Model().IconRects[3], HomeRects[3]);
-    EXPECT_EQ(rig.page->Model().IconRects[5], HomeRects[5]);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), expected);
+    EXPECT_EQ(rig.page->Model().IconRects()[0], PositionRects[5]);
+    EXPECT_EQ(rig.page->Model().IconRects()[3], HomeRects[3]);
+    EXPECT_EQ(rig.page->Model().IconRects()[5], HomeRects[5]);
 }
 
 TEST(Ps3Page, AByteThatNamesNoButtonIsReplacedWithoutMovingAnyIcon) {
@@ -403,13 +404,13 @@ TEST(Ps3Page, AByteThatNamesNoButtonIsReplacedWithoutMovingAnyIcon) {
     block[9] = 0x20;
     rig.sim.WriteMemoryDirect(mem::kPs3Block, block.data(), block.size());
     rig.Open();
-    ASSERT_EQ(rig.page->Model().IconRects[9], HomeRects[9]) << "Square is on no position";
-    const PageRect squareBefore = rig.page->Model().IconRects[9];
+    ASSERT_EQ(rig.page->Model().IconRects()[9], HomeRects[9]) << "Square is on no position";
+    const PageRect squareBefore = rig.page->Model().IconRects()[9];
     rig.Drag(Mid(PositionRects[7]), {Mid(PositionRects[9])});
-    EXPECT_EQ(rig.page->Model().Ps3Block[9], 7);
-    EXPECT_EQ(rig.page->Model().IconRects[7], PositionRects[9]);
-    EXPECT_EQ(rig.page->Model().IconRects[9], squareBefore);
-    Ps3BlockBytes others = rig.page->Model().Ps3Block;
+    EXPECT_EQ(rig.page->Model().Ps3Block()[9], 7);
+    EXPECT_EQ(rig.page->Model().IconRects()[7], PositionRects[9]);
+    EXPECT_EQ(rig.page->Model().IconRects()[9], squareBefore);
+    Ps3BlockBytes others = rig.page->Model().Ps3Block();
     others[7] = 7;
     others[9] = 9;
     EXPECT_EQ(others, FactoryPs3Block) << "no other position changed";
@@ -421,8 +422,8 @@ TEST(Ps3Page, ReleaseOverThePcTabDropsFirstThenSwitches) {
     PaintRecorder paints(rig.page);
     const QPoint tab = Mid(PcTabRect);
     rig.Drag(Mid(PositionRects[12]), {{120, 60}, tab});
-    EXPECT_EQ(rig.page->Model().IconRects[12], HomeRects[12]);
-    EXPECT_EQ(rig.page->Model().Ps3Block[12], kPs3NoButton);
+    EXPECT_EQ(rig.page->Model().IconRects()[12], HomeRects[12]);
+    EXPECT_EQ(rig.page->Model().Ps3Block()[12], kPs3NoButton);
     EXPECT_EQ(rig.page->Drag().DragIcon, -1);
     EXPECT_TRUE(rig.main->PageOf<PcPage>().isVisible());
     EXPECT_FALSE(rig.page->isVisible());
@@ -435,14 +436,14 @@ TEST(Ps3Page, ReleaseOverAScaleWhileCarryingSendsTheIconHomeAndTakesTheStep) {
     Ps3Rig rig;
     rig.Open();
     rig.Drag(Mid(PositionRects[8]), {Mid(ps3::SensitivityRects[2])});
-    EXPECT_EQ(rig.page->Model().IconRects[8], HomeRects[8]);
-    EXPECT_EQ(rig.page->Model().Ps3Block[8], kPs3NoButton);
-    EXPECT_EQ(rig.page->Model().Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(rig.page->Model().IconRects()[8], HomeRects[8]);
+    EXPECT_EQ(rig.page->Model().Ps3Block()[8], kPs3NoButton);
+    EXPECT_EQ(rig.page->Model().Sensitivity(), kSensitivityHigh);
 
     rig.Drag(Mid(HomeRects[8]), {{612, 124}});
-    EXPECT_EQ(rig.page->Model().IconRects[8], HomeRects[8]);
+    EXPECT_EQ(rig.page->Model().IconRects()[8], HomeRects[8]);
     EXPECT_EQ(rig.page->Model().FiringIndex(), 8);
-    EXPECT_EQ(rig.page->Model().FiringPeriod, 10);
+    EXPECT_EQ(rig.page->Model().FiringPeriod(), 10);
 }
 
 TEST(Ps3Page, AnAbandonedCarryLeavesTheIconWhereItWasDrawn) {
@@ -453,30 +454,30 @@ TEST(Ps3Page, AnAbandonedCarryLeavesTheIconWhereItWasDrawn) {
     Press(&page, Mid(PositionRects[7]).x(), Mid(PositionRects[7]).y());
     MoveTo(&page, 610, 345);
     const PageRect left{598, 333, 628, 363};
-    ASSERT_EQ(page.Model().IconRects[7], left);
+    ASSERT_EQ(page.Model().IconRects()[7], left);
     MoveTo(&page, 900, 300);  // outside the page: not seen
     Release(&page, 900, 300);
-    EXPECT_EQ(page.Model().IconRects[7], left);
+    EXPECT_EQ(page.Model().IconRects()[7], left);
     EXPECT_EQ(page.Drag().DragIcon, 7);
     EXPECT_EQ(page.HintText(), ps3::CarryHint);
-    EXPECT_EQ(page.Model().Ps3Block[7], kPs3NoButton);
+    EXPECT_EQ(page.Model().Ps3Block()[7], kPs3NoButton);
 
     // L3, now lying under R1 at home, is moved home and gone from position 0 first; a press on
     // the overlap of the two picks up the lower code.
     rig.Drag(Mid(PositionRects[0]), {Mid(HomeRects[0])});
-    ASSERT_EQ(page.Model().IconRects[0], HomeRects[0]);
-    ASSERT_EQ(page.Model().IconRects[7], left) << "another carry leaves it where it lay";
+    ASSERT_EQ(page.Model().IconRects()[0], HomeRects[0]);
+    ASSERT_EQ(page.Model().IconRects()[7], left) << "another carry leaves it where it lay";
     Press(&page, 605, 340);
     EXPECT_EQ(page.Drag().DragIcon, 0);
     Release(&page, 250, 420);
-    EXPECT_EQ(page.Model().IconRects[0], HomeRects[0]);
-    EXPECT_EQ(page.Model().IconRects[7], left);
+    EXPECT_EQ(page.Model().IconRects()[0], HomeRects[0]);
+    EXPECT_EQ(page.Model().IconRects()[7], left);
     EXPECT_FALSE(page.Model().Ps3MappingComplete());
 
     // The one left behind can be carried again.
     rig.Drag({620, 358}, {Mid(PositionRects[7])});
-    EXPECT_EQ(page.Model().IconRects[7], PositionRects[7]);
-    EXPECT_EQ(page.Model().Ps3Block[7], 7);
+    EXPECT_EQ(page.Model().IconRects()[7], PositionRects[7]);
+    EXPECT_EQ(page.Model().Ps3Block()[7], 7);
 }
 
 TEST(Ps3Page, HintsFollowThePointerWithNoButtonHeld) {
@@ -569,11 +570,11 @@ TEST(Ps3Page, ScaleClicksTakeAStepAndRepaintOnlyTheTwoSteps) {
     PaintRecorder paints(&page);
 
     rig.Click(ps3::SensitivityRects[1]);  // Mid is lit: nothing
-    EXPECT_EQ(page.Model().Sensitivity, kSensitivityMid);
+    EXPECT_EQ(page.Model().Sensitivity(), kSensitivityMid);
     EXPECT_TRUE(paints.regions.empty());
 
     rig.Click(ps3::SensitivityRects[2]);
-    EXPECT_EQ(page.Model().Sensitivity, kSensitivityHigh);
+    EXPECT_EQ(page.Model().Sensitivity(), kSensitivityHigh);
     EXPECT_EQ(paints.All(), QRegion(Q(ps3::SensitivityRects[1])) + Q(ps3::SensitivityRects[2]));
 
     const struct {
@@ -585,13 +586,13 @@ TEST(Ps3Page, ScaleClicksTakeAStepAndRepaintOnlyTheTwoSteps) {
         paints.Clear();
         rig.Click(QPoint(610, 237));
         EXPECT_EQ(page.Model().FiringIndex(), c.taken) << "lit " << c.lit;
-        EXPECT_EQ(page.Model().FiringPeriod, FiringPeriods[c.taken]);
+        EXPECT_EQ(page.Model().FiringPeriod(), FiringPeriods[c.taken]);
         EXPECT_EQ(paints.All(), QRegion(Q(ps3::FiringRects[0])) + Q(ps3::FiringRects[1]));
     }
     EXPECT_TRUE(LayerShows(rig.Picture(), *page.Image(ps3::kStepSlot + 0), ps3::FiringRects[0]));
 
     // A firing byte that lights nothing: only the new step is repainted.
-    page.Model().FiringPeriod = 60;
+    testing::PutShown(page.Model(), [&](Ps3Shown& s) { s.firingPeriod = 60; });
     ASSERT_EQ(page.Model().FiringIndex(), -1);
     paints.Clear();
     rig.Click(ps3::FiringRects[5]);
@@ -612,7 +613,7 @@ TEST(Ps3Page, SaveAfterChangingOnlyTheFiringSpeedWritesOneByte) {
     EXPECT_EQ(rig.Trace(), (Lines{kQuiesceLine, "SET value=03EE index=008E length=1 data=0C result=0 count=1",
                                   kEnableLine}));
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
-    EXPECT_EQ(rig.page->Model().FiringPeriodSaved, 12);
+    EXPECT_EQ(rig.page->Model().FiringPeriodSaved(), 12);
     EXPECT_EQ(rig.sim.Memory()[mem::kFiringPeriod], 12);
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
     EXPECT_FALSE(rig.page->Model().Ps3HasChanges());
@@ -626,7 +627,7 @@ TEST(Ps3Page, SaveAfterResetRefusesTheIncompleteMappingButStillEnables) {
     Ps3Rig rig;
     rig.Open();
     rig.Command(0);
-    EXPECT_EQ(rig.page->Model().IconRects, HomeRects);
+    EXPECT_EQ(rig.page->Model().IconRects(), HomeRects);
     EXPECT_TRUE(rig.Trace().empty()) << "Reset works on the page alone";
     rig.state.ReportReadingAllowed = false;
     rig.Command(3);
@@ -640,10 +641,10 @@ TEST(Ps3Page, DefaultThenSaveWritesAndVerifiesTheFactoryMapping) {
     Ps3Rig rig;
     rig.sim.WriteMemoryDirect(mem::kPs3Block, kOtherBlock.data(), kOtherBlock.size());
     rig.Open();
-    ASSERT_EQ(rig.page->Model().Ps3Block, kOtherBlock);
+    ASSERT_EQ(rig.page->Model().Ps3Block(), kOtherBlock);
     rig.Command(2);
-    EXPECT_EQ(rig.page->Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(rig.page->Model().IconRects, PositionRects);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(rig.page->Model().IconRects(), PositionRects);
     rig.Command(3);
     EXPECT_EQ(rig.Trace(), (Lines{kQuiesceLine,
                                   "SET value=03EE index=0080 length=14 data=000102030405060708090A0B0C0D result=0 count=14",
@@ -658,7 +659,7 @@ TEST(Ps3Page, DefaultWorksWithoutADevice) {
     Ps3Rig rig(false);
     rig.Open();
     rig.Command(2);
-    EXPECT_EQ(rig.page->Model().IconRects, PositionRects);
+    EXPECT_EQ(rig.page->Model().IconRects(), PositionRects);
     EXPECT_TRUE(rig.boxes.Shown().empty());
 }
 
@@ -672,10 +673,10 @@ TEST(Ps3Page, ReloadDiscardsUnsavedDrags) {
     rig.Command(1);
     EXPECT_TRUE(rig.boxes.Shown().empty());
     EXPECT_EQ(rig.Trace().size(), 3u);
-    EXPECT_EQ(rig.page->Model().Ps3Block, kOtherBlock);
-    EXPECT_EQ(rig.page->Model().IconRects[7], PositionRects[0]);
-    EXPECT_EQ(rig.page->Model().IconRects[9], PositionRects[9]);
-    EXPECT_EQ(rig.page->Model().Sensitivity, kSensitivityMid);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), kOtherBlock);
+    EXPECT_EQ(rig.page->Model().IconRects()[7], PositionRects[0]);
+    EXPECT_EQ(rig.page->Model().IconRects()[9], PositionRects[9]);
+    EXPECT_EQ(rig.page->Model().Sensitivity(), kSensitivityMid);
     EXPECT_FALSE(rig.page->Model().Ps3HasChanges());
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
 }
@@ -684,11 +685,11 @@ TEST(Ps3Page, ReloadThatFailsShowsItsMessagesAndKeepsThePage) {
     Ps3Rig rig;
     rig.Open();
     rig.Drag(Mid(PositionRects[0]), {Mid(PositionRects[9])});
-    const Ps3BlockBytes edited = rig.page->Model().Ps3Block;
+    const Ps3BlockBytes edited = rig.page->Model().Ps3Block();
     rig.sim.FailRequest(0x03EE, mem::kPs3Block, 5, 31);
     rig.Command(1);
     EXPECT_EQ(rig.boxes.Shown(), (Lines{CommErrorText, Ps3FailureText}));
-    EXPECT_EQ(rig.page->Model().Ps3Block, edited);
+    EXPECT_EQ(rig.page->Model().Ps3Block(), edited);
     EXPECT_TRUE(rig.state.ReportReadingAllowed);
 }
 
@@ -705,7 +706,7 @@ TEST(Ps3Page, SaveAndReloadRefuseWithoutADeviceOrWithOldFirmware) {
     rig.sim.WriteMemoryDirect(8, reinterpret_cast<const uint8_t*>(oldTag), 4);
     rig.Open();
     ASSERT_TRUE(rig.state.OldFirmware);
-    EXPECT_EQ(rig.page->Model().IconRects, HomeRects) << "nothing was loaded";
+    EXPECT_EQ(rig.page->Model().IconRects(), HomeRects) << "nothing was loaded";
     rig.Command(2);
     PaintRecorder paints(rig.page);
     rig.Command(3);
@@ -745,7 +746,7 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
             rig.sim.WriteMemoryDirect(8, reinterpret_cast<const uint8_t*>(oldTag), 4);
         }
         rig.Open();
-        if (c.oldFirmware) rig.page->Model().IconRects = PositionRects;  // so the drag below works alike
+        if (c.oldFirmware) testing::PutShown(rig.page->Model(), [&](Ps3Shown& s) { s.icons = PositionRects; });  // so the drag below works alike
         if (c.ps3Change) {  // R1 and Square change places
             rig.Drag(Mid(PositionRects[7]), {Mid(PositionRects[9])});
             rig.Drag(Mid(HomeRects[9]), {Mid(PositionRects[7])});

@@ -186,7 +186,7 @@ TEST(ReceiverTruth, Ps3SaveAfterUndoReachesTheReceiver) {
     ASSERT_EQ(rig.DevicePs3Block()[9], kR1);
 
     for (int i = 0; i < 2; ++i) ASSERT_TRUE(page.Undo());
-    ASSERT_EQ(page.Model().Ps3Block, FactoryPs3Block);
+    ASSERT_EQ(page.Model().Ps3Block(), FactoryPs3Block);
     EXPECT_EQ(page.Model().Ps3BlockSaved()[9], kR1) << "undo never changes what the receiver holds";
     EXPECT_TRUE(page.Model().Ps3HasChanges());
     rig.boxes.Clear();
@@ -251,7 +251,7 @@ bool IsPermutation(const Ps3BlockBytes& block) {
 void ExpectIconsFollowTheBlock(const Ps3Settings& model) {
     for (int code = 0; code < static_cast<int>(kPs3ButtonCount); ++code) {
         const int at = model.PositionOf(code);
-        EXPECT_EQ(model.IconRects[code], at >= 0 ? PositionRects[at] : HomeRects[code]) << "icon " << code;
+        EXPECT_EQ(model.IconRects()[code], at >= 0 ? PositionRects[at] : HomeRects[code]) << "icon " << code;
     }
 }
 
@@ -262,7 +262,7 @@ TEST(ReceiverTruth, APointerCarryCutByAReplugLeavesNothingFloatingToUndo) {
     Ps3Page& page = rig.Ps3();
     // One swap first, so that the history has a step of its own below the carry.
     rig.Drag(Mid(PositionRects[kR1]), Mid(PositionRects[9]));
-    const Ps3BlockBytes edited = page.Model().Ps3Block;
+    const Ps3BlockBytes edited = page.Model().Ps3Block();
 
     const QPoint r3 = Mid(PositionRects[kR3]);
     Press(&page, r3.x(), r3.y());
@@ -270,13 +270,13 @@ TEST(ReceiverTruth, APointerCarryCutByAReplugLeavesNothingFloatingToUndo) {
     MoveTo(&page, 150, 200);
     rig.Replug();
     EXPECT_EQ(page.Drag().DragIcon, -1) << "the load ended the carry as Esc would";
-    EXPECT_EQ(page.Model().Ps3Block, edited);
+    EXPECT_EQ(page.Model().Ps3Block(), edited);
 
     const QPoint to = Mid(PositionRects[kR2Position]);
     MoveTo(&page, to.x(), to.y());
     Release(&page, to.x(), to.y());
     QTest::keyClick(rig.window, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(page.Model().Ps3Block, FactoryPs3Block) << "the swap made before the replug undone";
+    EXPECT_EQ(page.Model().Ps3Block(), FactoryPs3Block) << "the swap made before the replug undone";
     ExpectIconsFollowTheBlock(page.Model());
     rig.boxes.Clear();
     page.SaveToDevice();
@@ -304,10 +304,10 @@ TEST(ReceiverTruth, AKeyboardCarryCutByALoadPutsTheIconBack) {
     rig.Replug();
     EXPECT_FALSE(page.KeyCarry());
     EXPECT_EQ(page.Drag().DragIcon, -1);
-    EXPECT_EQ(page.Model().Ps3Block, FactoryPs3Block);
-    EXPECT_EQ(page.Model().IconRects[kR1], PositionRects[kR1]) << "back where it was picked up";
+    EXPECT_EQ(page.Model().Ps3Block(), FactoryPs3Block);
+    EXPECT_EQ(page.Model().IconRects()[kR1], PositionRects[kR1]) << "back where it was picked up";
     QTest::keyClick(rig.window, Qt::Key_Escape);
-    EXPECT_EQ(page.Model().IconRects[kR1], PositionRects[kR1]);
+    EXPECT_EQ(page.Model().IconRects()[kR1], PositionRects[kR1]);
     EXPECT_TRUE(page.Model().Ps3MappingComplete());
     EXPECT_FALSE(page.Model().Ps3HasChanges());
 }

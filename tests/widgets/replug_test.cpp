@@ -73,12 +73,12 @@ TEST(Replug, ADragAcrossAReplugNeverSavesARepeatedOrMissingCode) {
     // agree, and the receiver keeps a full mapping.
     const Ps3Settings& model = page.Model();
     for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
-        const uint8_t code = model.Ps3Block[p];
+        const uint8_t code = model.Ps3Block()[p];
         if (IsPs3ButtonCode(code)) {
-            EXPECT_EQ(model.IconRects[code], PositionRects[p]) << "position " << p;
+            EXPECT_EQ(model.IconRects()[code], PositionRects[p]) << "position " << p;
         }
     }
-    EXPECT_EQ(model.Ps3Block, FactoryPs3Block);
+    EXPECT_EQ(model.Ps3Block(), FactoryPs3Block);
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
     EXPECT_EQ(DeviceBlock(rig), FactoryPs3Block);
     EXPECT_TRUE(IsPermutation(DeviceBlock(rig)));
@@ -99,12 +99,12 @@ TEST(Replug, AConnectionThatPlacesTheCarriedIconEndsTheCarry) {
     ASSERT_TRUE(rig.WaitConnected());
     EXPECT_EQ(page.Drag().DragIcon, -1);
     EXPECT_EQ(page.Drag().HoverOverlay, -1);
-    EXPECT_EQ(page.Model().IconRects[10], PositionRects[10]) << "the icon goes to its loaded place";
+    EXPECT_EQ(page.Model().IconRects()[10], PositionRects[10]) << "the icon goes to its loaded place";
 
     const QPoint to = Mid(PositionRects[3]);
     MoveTo(&page, to.x(), to.y());
     Release(&page, to.x(), to.y());
-    EXPECT_EQ(page.Model().Ps3Block, FactoryPs3Block) << "the ended carry drops nothing";
+    EXPECT_EQ(page.Model().Ps3Block(), FactoryPs3Block) << "the ended carry drops nothing";
     EXPECT_FALSE(page.Model().Ps3HasChanges());
 }
 
@@ -125,15 +125,15 @@ TEST(Replug, UnsavedPs3EditsSurviveAReplugAndTheNextSaveWritesThem) {
     MoveTo(&page, from.x(), from.y());
     Release(&page, from.x(), from.y());
     Click(&page, Mid(ps3::SensitivityRects[2]));
-    const Ps3BlockBytes edited = page.Model().Ps3Block;
+    const Ps3BlockBytes edited = page.Model().Ps3Block();
     ASSERT_NE(edited, FactoryPs3Block);
-    ASSERT_EQ(page.Model().Sensitivity, kSensitivityHigh);
+    ASSERT_EQ(page.Model().Sensitivity(), kSensitivityHigh);
 
     Replug(rig);
-    EXPECT_EQ(page.Model().Ps3Block, edited);
-    EXPECT_EQ(page.Model().IconRects[7], PositionRects[9]);
-    EXPECT_EQ(page.Model().Sensitivity, kSensitivityHigh);
-    EXPECT_EQ(page.Model().FiringPeriod, page.Model().FiringPeriodSaved) << "an unedited setting is the device's";
+    EXPECT_EQ(page.Model().Ps3Block(), edited);
+    EXPECT_EQ(page.Model().IconRects()[7], PositionRects[9]);
+    EXPECT_EQ(page.Model().Sensitivity(), kSensitivityHigh);
+    EXPECT_EQ(page.Model().FiringPeriod(), page.Model().FiringPeriodSaved()) << "an unedited setting is the device's";
     EXPECT_TRUE(page.Model().Ps3HasChanges());
 
     rig.boxes.Clear();
@@ -189,7 +189,7 @@ TEST(Replug, WithoutEditsAReplugShowsWhatTheReceiverHolds) {
     EXPECT_EQ(rig.PcModel().PcBlock()[kDpadUp], f6);
     EXPECT_EQ(rig.main->PageOf<PcPage>().LabelText(kDpadUp), "F6");
     EXPECT_FALSE(rig.PcModel().Changed());
-    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block, other);
+    EXPECT_EQ(rig.main->PageOf<Ps3Page>().Model().Ps3Block(), other);
     EXPECT_FALSE(rig.main->PageOf<Ps3Page>().Model().Ps3HasChanges());
 }
 

@@ -104,7 +104,7 @@ TEST(SettingsFileInWindow, LoadProfileTakesEachSectionOntoItsPageAsUnsavedEdits)
         EXPECT_EQ(rig.PcModel().PcBlock(), c.pc ? *full.pc : DefaultPcBlock());
         EXPECT_EQ(rig.Pc().LabelText(kDpadUp), c.pc ? "B" : "1");
         EXPECT_EQ(rig.Ps3().Model().Current(), c.ps3 ? *full.ps3 : ps3Before);
-        EXPECT_EQ(rig.Ps3().Model().IconRects, PlacedIcons(rig.Ps3().Model().Ps3Block))
+        EXPECT_EQ(rig.Ps3().Model().IconRects(), PlacedIcons(rig.Ps3().Model().Ps3Block()))
             << "every icon stands where the mapping puts it";
         EXPECT_EQ(rig.Ps3().Model().Ps3HasChanges(), c.ps3);
         EXPECT_TRUE(rig.main->HasUnsavedChanges());

@@ -125,7 +125,7 @@ TEST(ShownIsSaved, APs3SectionChosenBeforeTheReceiverCameIsKeptEvenWhereItIsTheF
     PlugAndWait(rig);
     const Ps3Settings& model = rig.main->PageOf<Ps3Page>().Model();
     EXPECT_EQ(model.Current(), (Ps3Values{FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod}));
-    EXPECT_EQ(model.IconRects, PlacedIcons(FactoryPs3Block));
+    EXPECT_EQ(model.IconRects(), PlacedIcons(FactoryPs3Block));
     rig.boxes.Clear();
     rig.main->PageOf<Ps3Page>().SaveToDevice();
     EXPECT_EQ(rig.boxes.Shown(), Lines{Ps3SavedText});
@@ -154,12 +154,12 @@ TEST(ShownIsSaved, AnIconPlacedBeforeTheReceiverCameIsTheWholeMapping) {
     Release(&page, to.x(), to.y());
     Ps3BlockBytes shown = EmptyPs3Block;
     shown[3] = 9;
-    ASSERT_EQ(page.Model().Ps3Block, shown);
+    ASSERT_EQ(page.Model().Ps3Block(), shown);
 
     PlugAndWait(rig);
-    EXPECT_EQ(page.Model().Ps3Block, shown);
-    EXPECT_EQ(page.Model().IconRects, PlacedIcons(shown));
-    EXPECT_EQ(page.Model().Sensitivity, kSensitivityHigh) << "not touched: the receiver's";
+    EXPECT_EQ(page.Model().Ps3Block(), shown);
+    EXPECT_EQ(page.Model().IconRects(), PlacedIcons(shown));
+    EXPECT_EQ(page.Model().Sensitivity(), kSensitivityHigh) << "not touched: the receiver's";
 
     rig.boxes.Clear();
     page.SaveToDevice();
@@ -175,8 +175,8 @@ TEST(ShownIsSaved, AnIconPlacedBeforeTheReceiverCameIsTheWholeMapping) {
     FillReceiver(untouched);
     untouched.Start();
     PlugAndWait(untouched);
-    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().Ps3Block, kReceiverPs3);
-    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().IconRects, PlacedIcons(kReceiverPs3));
+    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().Ps3Block(), kReceiverPs3);
+    EXPECT_EQ(untouched.main->PageOf<Ps3Page>().Model().IconRects(), PlacedIcons(kReceiverPs3));
 }
 
 // Undo walks back a whole-block choice with its marks: what is undone is the receiver's again.

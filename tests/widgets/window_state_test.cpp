@@ -147,7 +147,7 @@ TEST(WindowState, EscDuringAPointerDragPutsTheIconBack) {
     ASSERT_TRUE(rig.WaitConnected());
     rig.main->ShowPage(MainWindow::kPs3Page);
     Ps3Page& page = rig.main->PageOf<Ps3Page>();
-    const Ps3BlockBytes before = page.Model().Ps3Block;
+    const Ps3BlockBytes before = page.Model().Ps3Block();
     const QPoint from = Mid(PositionRects[kR1]), over = Mid(PositionRects[9]);
     Press(&page, from.x(), from.y());
     MoveTo(&page, over.x(), over.y());
@@ -155,11 +155,11 @@ TEST(WindowState, EscDuringAPointerDragPutsTheIconBack) {
     QTest::keyClick(rig.main->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(page.Drag().DragIcon, -1);
     EXPECT_EQ(page.Drag().HoverOverlay, -1);
-    EXPECT_EQ(page.Model().Ps3Block, before);
-    EXPECT_EQ(page.Model().IconRects[kR1], PositionRects[kR1]);
+    EXPECT_EQ(page.Model().Ps3Block(), before);
+    EXPECT_EQ(page.Model().IconRects()[kR1], PositionRects[kR1]);
     // The release that follows drops nothing.
     Release(&page, over.x(), over.y());
-    EXPECT_EQ(page.Model().Ps3Block, before);
+    EXPECT_EQ(page.Model().Ps3Block(), before);
     EXPECT_FALSE(page.Model().Ps3HasChanges());
     EXPECT_EQ(page.History().count(), 0);
     EXPECT_TRUE(rig.main->isVisible()) << "Esc never ends the window";
