@@ -24,6 +24,7 @@
 #include "platform/ui/qt/qt_ui_dispatcher.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "app/page_table.h"
 #include "app/startup_warmup.h"
 #include "app/window_lock.h"
 #include "ui/skin/page_accessible.h"
@@ -139,7 +140,8 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     // The pictures are decoded beside the rest of start-up, the first page's first; the main
     // window resumes the decoding after its first paint.
     SkinSource skin;
-    skin.Prefetch(FirstPagePictures(), SecondPagePictures());
+    const std::vector<PageKind> pages = ProgramPages();
+    skin.Prefetch(PicturesFrom(pages, true), PicturesFrom(pages, false));
     // Qt reads the system's fonts into its font database (most of what text costs start-up) on a
     // thread of its own while this one builds the window; the page font comes from it before the
     // window shows.

@@ -7,9 +7,9 @@ const char* const ExitUnpluggedText =
     "Your changes have not been saved into the receiver, which is not connected. Exit anyway?";
 
 std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                                      const std::vector<ExitArea>& inSaveOrder) {
+                                      const std::vector<SettingsArea>& inSaveOrder) {
     bool unsaved = false;
-    for (const ExitArea& area : inSaveOrder) unsaved = unsaved || area.unsaved();
+    for (const SettingsArea& area : inSaveOrder) unsaved = unsaved || area.unsaved();
     if (!unsaved) return ExitResult::NothingUnsaved;
 
     if (!state.DeviceConnected) {
@@ -24,7 +24,7 @@ std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& trans
             // Every area is tried, each saying how its save went; the program ends only when the
             // receiver holds everything.
             bool saved = true;
-            for (const ExitArea& area : inSaveOrder)
+            for (const SettingsArea& area : inSaveOrder)
                 if (area.unsaved() && !area.save()) saved = false;
             if (!saved) return std::nullopt;
             pause.KeepPaused();

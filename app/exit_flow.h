@@ -10,19 +10,12 @@
 #include "device/device_state.h"
 #include "device/report_transport.h"
 #include "platform/ui/message_boxes.h"
+#include "ui/skin/settings_area.h"
 
 namespace zx {
 
 extern const char* const ExitQuestionText;      // "Save the new settings into Zephyrix?"
 extern const char* const ExitUnpluggedText;     // unsaved changes and no receiver to save them to
-
-// One settings area as the exit sees it.
-struct ExitArea {
-    // Something differs from what the receiver holds and could be saved into it.
-    std::function<bool()> unsaved;
-    // The area's save, with its own messages; true only when the receiver now holds it all.
-    std::function<bool()> save;
-};
 
 // How the program ends.
 enum class ExitResult {
@@ -35,6 +28,6 @@ enum class ExitResult {
 // receiver, or a save that failed and has said why), and the receiver then reads reports again as
 // after SAVE.
 std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
-                               const std::vector<ExitArea>& inSaveOrder);
+                               const std::vector<SettingsArea>& inSaveOrder);
 
 }  // namespace zx

@@ -15,11 +15,8 @@
 #include <algorithm>
 
 #include "device/device_change.h"
-#include "pc/page/pc_page.h"
-#include "ps3/page/ps3_page.h"
 #include "app/about_box.h"
 #include "app/exit_flow.h"
-#include "pc/pc_block.h"
 #include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
@@ -62,7 +59,7 @@ QPoint WindowPlace(const QRect& frame, const QRect& available) {
     return placed.topLeft();
 }
 
-MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(context) {
+MainWindow::MainWindow(PageContext& context, std::vector<PageKind> pages) : QWidget(nullptr), context_(context) {
     // No minimise or maximise box, and not resizable.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
@@ -71,13 +68,10 @@ MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(contex
     setFixedSize(kPageWidth, kPageHeight);
     worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
                                              context.ui, static_cast<DeviceEvents&>(*this));
-    // The page table, in tab order: the first page is the one the window opens with.
-    auto pc = std::make_unique<PcPage>(*this, context, this);
-    auto ps3 = std::make_unique<Ps3Page>(*this, context, this);
-    pcPage_ = pc.get();
-    ps3Page_ = ps3.get();
-    pages_.push_back({PcTabRect, std::move(pc)});
-    pages_.push_back({Ps3TabRect, std::move(ps3)});
+    for (PageKind& kind : pages) {
+        std::unique_ptr<SkinPage> page = kind.make(*this, context, this);
+        pages_.push_back({std::move(kind), std::move(page)});
+    }
     for (const PageEntry& entry : pages_)
         connect(entry.page.get(), &SkinPage::settingsChanged, this, &MainWindow::ShowWindowState);
     status_ = new StatusLabel(this);
@@ -103,8 +97,6 @@ MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(contex
 MainWindow::~MainWindow() {
     // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
     // stopped for real, so nothing outlives the window.
-    pcPage_ = nullptr;
-    ps3Page_ = nullptr;
     pages_.clear();
     StopWorker();
 }
@@ -142,22 +134,20 @@ void MainWindow::CentreOnScreen() {
     move(WindowPlace(frameGeometry(), where->availableGeometry()));
 }
 
-std::vector<ExitArea> MainWindow::SettingsAreas() {
-    DeviceState& state = context_.state;
-    Ps3Settings& ps3 = ps3Page_->Model();
-    PcSettings& pcModel = pcPage_->Model();
-    const ExitArea pc{[&pcModel] { return pcModel.Changed(); },
-                      [this, &pcModel] { return pcModel.SavePcSettings(context_.transport, context_.boxes) == kResultOk; }};
-    // The PS3 settings count only where the firmware keeps them.
-    const ExitArea ps3Area{[&state, &ps3] { return !state.OldFirmware && ps3.Ps3HasChanges(); },
-                           [this, &ps3] { return ps3.SavePs3Settings(context_.transport, context_.boxes); }};
+std::vector<SettingsArea> MainWindow::SettingsAreas() {
+    std::vector<SettingsArea> areas;
+    const auto add = [&areas](const PageEntry& entry) {
+        if (std::optional<SettingsArea> area = entry.kind.settings(*entry.page)) areas.push_back(std::move(*area));
+    };
     // Each page saves its own settings first.
-    if (&FrontPage() == ps3Page_) return {ps3Area, pc};
-    return {pc, ps3Area};
+    add(pages_[static_cast<std::size_t>(front_)]);
+    for (std::size_t i = 0; i < pages_.size(); ++i)
+        if (static_cast<PageId>(i) != front_) add(pages_[i]);
+    return areas;
 }
 
 bool MainWindow::HasUnsavedChanges() {
-    for (const ExitArea& area : SettingsAreas())
+    for (const SettingsArea& area : SettingsAreas())
         if (area.unsaved()) return true;
     return false;
 }
@@ -210,18 +200,8 @@ void MainWindow::ShowWindowState() {
 
 void MainWindow::ConnectionChanged(bool connected, const std::string& firmwareTag) {
     connected_ = connected;
-    if (connected) {
-        firmwareTag_ = firmwareTag;
-        // A hidden PC page catches up on its next paint; a new connection may have changed
-        // anything the page shows.
-        pcPage_->Model().MarkLabelsStale();
-        if (!pcPage_->isHidden()) {
-            pcPage_->RefreshLabels();
-            pcPage_->update();
-        }
-    } else {
-        for (const PageEntry& entry : pages_) entry.page->ClearPadQuality();
-    }
+    if (connected) firmwareTag_ = firmwareTag;
+    for (const PageEntry& entry : pages_) entry.page->ReceiverConnected(connected);
     ShowWindowState();
 }
 
@@ -254,8 +234,10 @@ void MainWindow::OpenWaitingProfiles() {
     while (!waitingProfiles_.empty() && !ended_) {
         const QString path = waitingProfiles_.front();
         waitingProfiles_.pop_front();
-        ShowPage(kPcPage);
-        pcPage_->LoadProfileFrom(path.toStdString());
+        ShowPage(0);
+        SettleEdits();
+        LoadProfileFile(context_.files, context_.boxes, path.toStdString(),
+                        [this](const ReceiverSettings& settings) { HandSectionsOut(settings); });
     }
 }
 
@@ -306,7 +288,7 @@ void MainWindow::ShowNextPage(bool backwards) {
 
 std::optional<PageId> MainWindow::PageAtTab(int x, int y) const {
     for (std::size_t i = 0; i < pages_.size(); ++i)
-        if (static_cast<PageId>(i) != front_ && pages_[i].tab.Contains(x, y)) return static_cast<PageId>(i);
+        if (static_cast<PageId>(i) != front_ && pages_[i].kind.tab.Contains(x, y)) return static_cast<PageId>(i);
     return std::nullopt;
 }
 
@@ -318,7 +300,7 @@ bool MainWindow::TryExit() {
     if (exiting_) return false;
     exiting_ = true;
     // Nothing is in the air when the settings are weighed.
-    ps3Page_->CancelCarry();
+    SettleEdits();
     const std::optional<ExitResult> result =
         RunExitFlow(context_.state, context_.transport, context_.boxes, SettingsAreas());
     exiting_ = false;
@@ -364,13 +346,22 @@ void MainWindow::ShowAbout() {
     about.exec();
 }
 
-void MainWindow::LoadSettingsOnPages(const ReceiverSettings& settings) {
-    for (const PageEntry& entry : pages_) entry.page->TakeLoadedSettings(settings);
+void MainWindow::LoadProfile() {
+    zx::LoadProfile(context_.files, context_.dialogs, context_.boxes,
+                    [this](const ReceiverSettings& settings) { HandSectionsOut(settings); });
+}
+
+void MainWindow::HandSectionsOut(const ReceiverSettings& settings) {
+    for (const PageEntry& entry : pages_) entry.kind.takeFile(*entry.page, settings);
+}
+
+void MainWindow::SettleEdits() {
+    for (const PageEntry& entry : pages_) entry.page->SettleEdit();
 }
 
 void MainWindow::ExportAllSettings() {
     ReceiverSettings settings;
-    for (const PageEntry& entry : pages_) entry.page->PutShownSettings(settings);
+    for (const PageEntry& entry : pages_) entry.kind.putShown(*entry.page, settings);
     ExportSettings(settings, context_.files, context_.dialogs, context_.boxes);
 }
 
@@ -384,9 +375,17 @@ void MainWindow::ShowWindowMenu(int globalX, int globalY) {
     menu.exec(QPoint(globalX, globalY));
 }
 
-void MainWindow::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
+void MainWindow::PcBlockRead(const PcBlockBytes& block) {
+    ConnectionRead read;
+    read.pcBlock = &block;
+    for (const PageEntry& entry : pages_) entry.kind.takeRead(*entry.page, read);
+}
 
-void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
+void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& ps3) {
+    ConnectionRead read;
+    read.ps3 = &ps3;
+    for (const PageEntry& entry : pages_) entry.kind.takeRead(*entry.page, read);
+}
 
 void MainWindow::PadQualityRead(int value) {
     FrontPage().ShowPadQuality(value);

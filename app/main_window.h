@@ -15,14 +15,13 @@
 
 #include "device/device_worker.h"
 #include "app/exit_flow.h"
+#include "app/page_table.h"
 #include "app/single_instance.h"
 #include "ui/skin/page_context.h"
 #include "ui/skin/page_host.h"
 
 namespace zx {
 
-class PcPage;
-class Ps3Page;
 class SkinPage;
 
 extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
@@ -58,7 +57,8 @@ private:
 class MainWindow : public QWidget, public PageHost, private DeviceEvents {
     Q_OBJECT
 public:
-    explicit MainWindow(PageContext& context);
+    // The pages of `pages`, in their order; the first is the one the window opens with.
+    explicit MainWindow(PageContext& context, std::vector<PageKind> pages = ProgramPages());
     ~MainWindow() override;
 
     // Set-up in its order: icon, device notifications, the pages from the last tab to the first,
@@ -72,7 +72,7 @@ public:
     // Once the window exists: later starts that find this instance bring it forward.
     void AnswerLaterStarts(InstanceClaim claim);
 
-    // The pages by their place in the page table.
+    // The program's pages by their place in its page table.
     static constexpr PageId kPcPage = 0;
     static constexpr PageId kPs3Page = 1;
     // The page of type P in the table (the first, should there be several).
@@ -93,9 +93,9 @@ public:
     bool TryExit();
     // F1 and the menu entry: the keys the tool takes, in one box.
     void ShowKeyboardHelp() override;
-    // A .map or settings file the program was started with, or a later start handed over: the PC
-    // page loads it as Load Profile would. While a box or dialog is open, or the exit flow runs, it
-    // waits until that is over; a window that ended meanwhile loads nothing.
+    // A .map or settings file the program was started with, or a later start handed over: read
+    // once and each page given its section, as Load Profile does. While a box or dialog is open, or
+    // the exit flow runs, it waits until that is over; a window that ended meanwhile loads nothing.
     void OpenProfile(const QString& path);
 
     // Whether either page holds something the receiver does not (what EXIT would ask about).
@@ -107,8 +107,8 @@ public:
     void ShowAbout();
     // The window menu: About, Export all settings..., the keyboard help.
     void ShowWindowMenu(int globalX, int globalY) override;
-    // A settings file loaded on a page: each page takes its section.
-    void LoadSettingsOnPages(const ReceiverSettings& settings) override;
+    // Load Profile: the file the user picks, each page given its section.
+    void LoadProfile() override;
     // The window menu's "Export all settings...": what every page shows, into one settings file.
     void ExportAllSettings();
 
@@ -133,8 +133,7 @@ protected:
 private:
     void SetWindowIconFromSkin();
     void CentreOnScreen();
-    // DeviceEvents: the worker's reads go to the pages' models, the meter's values to the page
-    // in front.
+    // DeviceEvents: the worker's reads go to every page, the meter's values to the page in front.
     void PcBlockRead(const PcBlockBytes& block) override;
     void Ps3SettingsRead(const Ps3DeviceRead& read) override;
     void ConnectionChanged(bool connected, const std::string& firmwareTag) override;
@@ -143,9 +142,13 @@ private:
     void ShowWindowState();
     // Loads the files handed over, in order, once no box, dialog or exit question stands open.
     void OpenWaitingProfiles();
-    // Both pages' settings as the exit flow and the modified marker weigh them, in the order the
-    // page in front saves them.
-    std::vector<ExitArea> SettingsAreas();
+    // The pages' settings as the exit flow and the modified marker weigh them: the page in front
+    // saves first, then the others in table order.
+    std::vector<SettingsArea> SettingsAreas();
+    // A file's sections to every page, the first page brought forward.
+    void HandSectionsOut(const ReceiverSettings& settings);
+    // Every page's edit under way comes to its end.
+    void SettleEdits();
 
     PageContext& context_;
     // The page in front.
@@ -153,16 +156,13 @@ private:
 
     // Declared before the pages so that it outlives them: the PC page's teardown stops it.
     std::unique_ptr<DeviceWorker> worker_;
-    // The window's pages in tab order, each with the tab that brings it forward.
+    // The window's pages in tab order, each with what the table says of it.
     struct PageEntry {
-        PageRect tab;
+        PageKind kind;
         std::unique_ptr<SkinPage> page;
     };
     std::vector<PageEntry> pages_;
     PageId front_ = 0;
-    // The two pages the device's settings go to, as they stand in the table.
-    Ps3Page* ps3Page_ = nullptr;
-    PcPage* pcPage_ = nullptr;
     InstanceMarker marker_;
     bool ended_ = false;
     bool exiting_ = false;  // the exit flow is asking or saving

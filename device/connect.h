@@ -26,6 +26,13 @@ struct Ps3DeviceRead {
     std::optional<uint8_t> firingPeriod;
 };
 
+// What a connection read, one part at a time as the worker hands it over: the PC block, then the
+// PS3 settings as far as they were read.
+struct ConnectionRead {
+    const PcBlockBytes* pcBlock = nullptr;
+    const Ps3DeviceRead* ps3 = nullptr;
+};
+
 // The device half of a PS3 settings load; touches no settings model, so it runs on any thread.
 // Shows the load's messages: CommErrorText and then Ps3FailureText when the block read fails,
 // Ps3FailureText alone when a one-byte read fails. `boxes` should be the ones `transport` shows

@@ -6,10 +6,27 @@
 #include <string>
 
 #include "platform/receiver/receiver_protocol.h"
+#include "platform/ui/page_rect.h"
 
 namespace zx {
 
 constexpr std::size_t kPadQualityByte = kInputReportPadByte;
+
+// The meter's values run from PadQualityFromAverage(0) to PadQualityFromAverage(255).
+constexpr int kPadQualityLowest = -50;
+constexpr int kPadQualityHighest = 188;
+
+// The gauge's 2-pixel white marker across the bar: its lower edge stands at
+// bottom - height * (value + 50) / 150, on the bar's top edge at 100 and above the bar beyond.
+constexpr PageRect GaugeMarkerRect(const PageRect& bar, int value) {
+    const int y = bar.bottom - (bar.bottom - bar.top) * (value + 50) / 150;
+    return {bar.left, y - 2, bar.right, y};
+}
+// Everything the gauge draws for any meter value: a page's meter area must hold it, or a marker
+// would be cut off, or outlive the next change.
+constexpr PageRect GaugeReach(const PageRect& bar) {
+    return {bar.left, GaugeMarkerRect(bar, kPadQualityHighest).top, bar.right, bar.bottom};
+}
 
 // -50 at average 0, 0 at 32 and 33, 100 at 150, 188 at 255; integer divisions truncate toward zero.
 int PadQualityFromAverage(uint32_t average);

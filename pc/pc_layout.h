@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "device/pad_quality.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx::pc {
@@ -25,8 +26,13 @@ constexpr PageRect HintRect{172, 542, 500, 590};         // 1005
 constexpr PageRect GaugeRect{284, 108, 302, 236};        // 1028, the meter bar
 constexpr PageRect MeterNumberRect{316, 162, 362, 178};  // 1026, the meter number
 // Repainted on each meter change: the number, and the bar with its marker at every value, which
-// rises above the bar past 100 (GaugeReach in ui/skin/skin.h).
+// rises above the bar past 100 (GaugeReach): were a marker to reach outside it, it would be cut
+// off there, or stay behind when the value moves on.
 constexpr PageRect MeterRect{282, 31, 364, 238};         // 1065, grown up to the highest marker
+static_assert(MeterRect.Holds(GaugeReach(GaugeRect)), "the PC meter area holds every marker");
+
+// The tab that brings the page forward (hidden button 1029 "PC Setup").
+constexpr PageRect TabRect{0, 22, 194, 52};
 
 // PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
 // their resting look, slot 5 the background.

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "device/blocks.h"
+#include "device/pad_quality.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx {
@@ -127,8 +128,13 @@ constexpr std::array<PageRect, kCommandCount> CommandRects{{
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
 // Repainted on each meter change: the number, and the bar with its marker at every value, which
-// rises above the bar past 100 (GaugeReach in ui/skin/skin.h).
+// rises above the bar past 100 (GaugeReach): were a marker to reach outside it, it would be cut
+// off there, or stay behind when the value moves on.
 constexpr PageRect MeterRect{706, 43, 788, 248};
+static_assert(MeterRect.Holds(GaugeReach(GaugeRect)), "the PS3 meter area holds every marker");
+
+// The tab that brings the page forward (hidden button 1030 "PS3 Setup").
+constexpr PageRect TabRect{222, 22, 426, 52};
 constexpr PageRect MeterNumberRect{742, 174, 784, 198};  // the meter number
 constexpr PageRect HintRect{198, 542, 578, 598};
 // The left four fifths of the page, repainted whenever the key-position highlight changes; a

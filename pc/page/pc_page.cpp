@@ -12,7 +12,6 @@
 #include "pc/key_names.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
-#include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -20,6 +19,9 @@ namespace zx {
 namespace {
 
 const QColor kLabelColor(255, 255, 255);
+
+// The label highlight: a picture the page keeps apart from its numbered images.
+QString SelectionHighlightFile() { return QStringLiteral("bitmap%1.png").arg(pc::kSelectionHighlightBitmap); }
 const QColor kCaptureColor(255, 0, 0);
 
 // The first command button, in index order, holding the point; -1 for none.
@@ -466,20 +468,14 @@ void PcPage::ResetToDefaults() {
 
 void PcPage::ExitWithPrompt() { RequestExit(); }
 
-void PcPage::LoadProfile() {
-    zx::LoadProfile(context_.files, context_.dialogs, context_.boxes,
-                    [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
-}
+void PcPage::LoadProfile() { LoadProfileOnPages(); }
 
-void PcPage::LoadProfileFrom(const std::string& path) {
-    if (!setUp_) return;
+void PcPage::SettleEdit() {
     if (capture_.CaptureActive) capture_.EndSelection();
     FollowCapture();
-    zx::LoadProfileFile(context_.files, context_.boxes, path,
-                        [this](const ReceiverSettings& settings) { LoadSettingsOnPages(settings); });
 }
 
-void PcPage::TakeLoadedSettings(const ReceiverSettings& settings) {
+void PcPage::TakeFile(const ReceiverSettings& settings) {
     if (!settings.pc || !setUp_) return;
     model_.ProfileLoadBegins();
     model_.LoadProfile(*settings.pc);
@@ -487,8 +483,37 @@ void PcPage::TakeLoadedSettings(const ReceiverSettings& settings) {
     Checkpoint(kCommandCaptions[kLoadProfileCommand]);
 }
 
-void PcPage::PutShownSettings(ReceiverSettings& settings) const {
+void PcPage::PutShown(ReceiverSettings& settings) const {
     if (setUp_) settings.pc = model_.PcBlock();
+}
+
+void PcPage::TakeRead(const ConnectionRead& read) {
+    if (read.pcBlock) DeviceLoaded(*read.pcBlock);
+}
+
+std::optional<SettingsArea> PcPage::Settings() {
+    return SettingsArea{[this] { return model_.Changed(); },
+                        [this] { return model_.SavePcSettings(context_.transport, context_.boxes) == kResultOk; }};
+}
+
+void PcPage::ReceiverConnected(bool connected) {
+    if (connected) {
+        model_.MarkLabelsStale();
+        if (!isHidden()) {
+            RefreshLabels();
+            update();
+        }
+    }
+    SkinPage::ReceiverConnected(connected);
+}
+
+std::vector<SkinSource::File> PcPage::Pictures() {
+    std::vector<SkinSource::File> files;
+    files.push_back({SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot]), {}});
+    files.push_back({SelectionHighlightFile(), {}});
+    for (int i = 0; i < pc::kCommandCount; ++i)
+        files.push_back({SkinSource::FileOf(pc::PcImages[i]), ToQRect(pc::CommandRects[i]).size()});
+    return files;
 }
 
 void PcPage::SaveProfile() {

@@ -8,18 +8,23 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "device/connect.h"
 #include "pc/key_capture.h"
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
 #include "pc/pc_settings.h"
 #include "platform/ui/qt/qt_hook_lock.h"
 #include "platform/ui/qt/qt_keyboard_hook.h"
+#include "settings_file/settings_file.h"
 #include "ui/skin/page_context.h"
 #include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
+#include "ui/skin/settings_area.h"
 #include "ui/skin/skin_page.h"
 
 namespace zx {
@@ -56,13 +61,24 @@ public:
     void ExitWithPrompt();
     void LoadProfile();
     void SaveProfile();
-    // A .map or settings file opened with the program: loaded as Load Profile loads the file it
-    // is given, with the same messages, as one step of each page's history.
-    void LoadProfileFrom(const std::string& path);
+
+    // What the window's page table asks of the page.
+    // Its pictures in the order start-up decodes them (the page is shown first): its background,
+    // the largest, the label highlight, which its set-up takes, then its buttons.
+    static std::vector<SkinSource::File> Pictures();
     // A profile's block or a settings file's PC section: the labels follow, one step of history.
-    void TakeLoadedSettings(const ReceiverSettings& settings) override;
+    void TakeFile(const ReceiverSettings& settings);
     // What the labels show: the PC block.
-    void PutShownSettings(ReceiverSettings& settings) const override;
+    void PutShown(ReceiverSettings& settings) const;
+    // A connection's PC block (DeviceLoaded); the page takes nothing else of a connection.
+    void TakeRead(const ConnectionRead& read);
+    // The PC block as SAVE writes it.
+    std::optional<SettingsArea> Settings();
+    // A running capture ends with what it took.
+    void SettleEdit() override;
+    // A new connection may have changed anything the page shows: the labels catch up at once, or
+    // on the next paint of a hidden page.
+    void ReceiverConnected(bool connected) override;
 
     PcSettings& Model() { return model_; }
     const PcSettings& Model() const { return model_; }

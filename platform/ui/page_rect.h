@@ -15,6 +15,10 @@ struct PageRect {
     int bottom = 0;
 
     constexpr bool Contains(int x, int y) const { return left <= x && x < right && top <= y && y < bottom; }
+    // `inner` lies wholly inside.
+    constexpr bool Holds(const PageRect& inner) const {
+        return left <= inner.left && top <= inner.top && inner.right <= right && inner.bottom <= bottom;
+    }
     constexpr bool IsEmpty() const { return right <= left || bottom <= top; }
     constexpr int Width() const { return right - left; }
     constexpr int Height() const { return bottom - top; }

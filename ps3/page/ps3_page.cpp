@@ -286,7 +286,26 @@ void Ps3Page::SaveToDevice() {
 
 void Ps3Page::ExitWithPrompt() { RequestExit(); }
 
-void Ps3Page::TakeLoadedSettings(const ReceiverSettings& settings) {
+void Ps3Page::TakeRead(const ConnectionRead& read) {
+    if (read.ps3) (void)ApplyDeviceLoad(*read.ps3, Ps3LoadMode::KeepEdits);
+}
+
+std::optional<SettingsArea> Ps3Page::Settings() {
+    return SettingsArea{[this] { return !context_.state.OldFirmware && model_.Ps3HasChanges(); },
+                        [this] { return model_.SavePs3Settings(context_.transport, context_.boxes); }};
+}
+
+std::vector<SkinSource::File> Ps3Page::Pictures() {
+    std::vector<SkinSource::File> files;
+    for (int slot = 0; slot < static_cast<int>(ps3::Ps3Images.size()); ++slot) {
+        const int code = slot - ps3::kIconSlot;
+        const bool icon = code >= 0 && code < static_cast<int>(kPs3ButtonCount);
+        files.push_back({SkinSource::FileOf(ps3::Ps3Images[slot]), icon ? ToQRect(HomeRects[code]).size() : QSize()});
+    }
+    return files;
+}
+
+void Ps3Page::TakeFile(const ReceiverSettings& settings) {
     if (!settings.ps3 || !setUp_) return;
     CancelCarry();
     // A file's mapping names every button, so every icon stands on its key position.
@@ -295,7 +314,7 @@ void Ps3Page::TakeLoadedSettings(const ReceiverSettings& settings) {
     Checkpoint(kLoadedFileStep);
 }
 
-void Ps3Page::PutShownSettings(ReceiverSettings& settings) const {
+void Ps3Page::PutShown(ReceiverSettings& settings) const {
     // A page that never met a receiver and was never changed shows no receiver's settings.
     if (!setUp_ || (!model_.Loaded() && !model_.Ps3HasChanges())) return;
     // A carried icon still counts where it was picked up.

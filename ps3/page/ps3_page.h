@@ -7,13 +7,18 @@
 #include <QString>
 
 #include <array>
+#include <optional>
+#include <vector>
 
+#include "device/connect.h"
 #include "ps3/ps3_layout.h"
 #include "ps3/ps3_pointer.h"
 #include "ps3/ps3_settings.h"
+#include "settings_file/settings_file.h"
 #include "ui/skin/page_context.h"
 #include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
+#include "ui/skin/settings_area.h"
 #include "ui/skin/skin_page.h"
 
 namespace zx {
@@ -46,10 +51,19 @@ public:
     void SaveToDevice();
     void ExitWithPrompt();
 
+    // What the window's page table asks of the page.
+    // Its pictures in the order start-up decodes them, once the first page is on screen.
+    static std::vector<SkinSource::File> Pictures();
     // A settings file's PS3 section, as unsaved edits (one step of the history).
-    void TakeLoadedSettings(const ReceiverSettings& settings) override;
+    void TakeFile(const ReceiverSettings& settings);
     // What the page shows, once it has met a receiver or been changed.
-    void PutShownSettings(ReceiverSettings& settings) const override;
+    void PutShown(ReceiverSettings& settings) const;
+    // A connection's PS3 settings, as far as they were read: marked edits stay (ApplyDeviceLoad).
+    void TakeRead(const ConnectionRead& read);
+    // The PS3 settings count only where the firmware keeps them.
+    std::optional<SettingsArea> Settings();
+    // A carried icon goes back.
+    void SettleEdit() override { CancelCarry(); }
 
     Ps3Settings& Model() { return model_; }
     const Ps3Settings& Model() const { return model_; }

@@ -94,7 +94,7 @@ TEST(ExitFlow, AsksOnceAndEndsOnlyWhenNothingIsLostUnasked) {
         rig.state.ReportReadingAllowed = true;
         bool firstUnsaved = c.firstUnsaved, secondUnsaved = c.secondUnsaved;
         Lines saved;
-        const std::vector<ExitArea> areas{
+        const std::vector<SettingsArea> areas{
             {[&] { return firstUnsaved; },
              [&] {
                  saved.push_back("first");

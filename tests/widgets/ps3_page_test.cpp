@@ -321,7 +321,7 @@ TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
     EXPECT_EQ(ended.count(), 0);
     EXPECT_EQ(page->Drag().DragIcon, -1);
     EXPECT_TRUE(page->HintText().isEmpty());
-    Release(page, Mid(PcTabRect).x(), Mid(PcTabRect).y());
+    Release(page, Mid(pc::TabRect).x(), Mid(pc::TabRect).y());
     EXPECT_TRUE(rig.main->PageOf<PcPage>().isVisible());
 }
 
@@ -420,7 +420,7 @@ TEST(Ps3Page, ReleaseOverThePcTabDropsFirstThenSwitches) {
     Ps3Rig rig;
     rig.Open();
     PaintRecorder paints(rig.page);
-    const QPoint tab = Mid(PcTabRect);
+    const QPoint tab = Mid(pc::TabRect);
     rig.Drag(Mid(PositionRects[12]), {{120, 60}, tab});
     EXPECT_EQ(rig.page->Model().IconRects()[12], HomeRects[12]);
     EXPECT_EQ(rig.page->Model().Ps3Block()[12], kPs3NoButton);

@@ -204,10 +204,10 @@ void PageFrame(Sheet& s, bool pcShown) {
     p.setPen(QPen(colour::BarLight, 1));
     p.drawLine(QPointF(0, kBottomBarTop + 0.5), QPointF(zx::kPageWidth, kBottomBarTop + 0.5));
 
-    Tab(s, zx::PcTabRect, QStringLiteral("PC Setup"), pcShown);
-    Tab(s, zx::Ps3TabRect, QStringLiteral("PS3 Setup"), !pcShown);
-    const qreal titleLeft = std::max(zx::PcTabRect.right, zx::Ps3TabRect.right) + 16;
-    s.Text(QRectF(titleLeft, zx::Ps3TabRect.top, zx::kPageWidth - 12 - titleLeft, zx::Ps3TabRect.Height()),
+    Tab(s, zx::pc::TabRect, QStringLiteral("PC Setup"), pcShown);
+    Tab(s, zx::ps3::TabRect, QStringLiteral("PS3 Setup"), !pcShown);
+    const qreal titleLeft = std::max(zx::pc::TabRect.right, zx::ps3::TabRect.right) + 16;
+    s.Text(QRectF(titleLeft, zx::ps3::TabRect.top, zx::kPageWidth - 12 - titleLeft, zx::ps3::TabRect.Height()),
            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Zephyrix Configuration Ver. 2.02"), 16, true);
 }
 

@@ -1,12 +1,9 @@
 // What a page asks of the window that holds it: to bring a page forward, to end the program
-// (EXIT), which the window weighs for every page, to hand a loaded settings file to every page,
-// and the keyboard help. The pages know the
-// window, and each other, only through this.
+// (EXIT), which the window weighs for every page, to load a file whose sections go to every page,
+// and the keyboard help. The pages know the window, and each other, only through this.
 #pragma once
 
 #include <optional>
-
-#include "settings_file/settings_file.h"
 
 namespace zx {
 
@@ -29,8 +26,8 @@ public:
     virtual void ShowKeyboardHelp() = 0;
     // The window menu, its corner at a point of the screen (what a right click opens).
     virtual void ShowWindowMenu(int globalX, int globalY) = 0;
-    // A settings file loaded on one page: every page takes its own section.
-    virtual void LoadSettingsOnPages(const ReceiverSettings& settings) = 0;
+    // Load Profile: asks for a profile or settings file and hands every page its section.
+    virtual void LoadProfile() = 0;
 };
 
 }  // namespace zx

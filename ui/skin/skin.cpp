@@ -1,7 +1,5 @@
 #include "ui/skin/skin.h"
 
-#include "pc/pc_layout.h"
-#include "ps3/ps3_layout.h"
 #include "resources/skin/skin_files.h"
 #include "ui/skin/page_geometry.h"
 
@@ -389,10 +387,6 @@ SkinImage SkinSource::Picture(const QString& file, int scale) const {
     return Find(prefix_, file, scale).value_or(SkinImage());
 }
 
-QString SelectionHighlightFile() {
-    return QStringLiteral("bitmap%1.png").arg(pc::kSelectionHighlightBitmap);
-}
-
 QString WindowIconFile() { return QStringLiteral("icon153.png"); }
 
 std::vector<QString> WindowIconFiles() {
@@ -432,18 +426,6 @@ std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const Sk
     }
     return SkinImage(file.readAll(), PlacementOf(OwnFile(name)));
 }
-
-namespace {
-constexpr bool Holds(const PageRect& outer, const PageRect& inner) {
-    return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
-           inner.bottom <= outer.bottom;
-}
-}  // namespace
-
-// A meter change repaints a page's meter area alone: were a marker to reach outside it, it would
-// be cut off there, or stay behind when the value moves on.
-static_assert(Holds(pc::MeterRect, GaugeReach(pc::GaugeRect)), "the PC meter area holds every marker");
-static_assert(Holds(ps3::MeterRect, GaugeReach(ps3::GaugeRect)), "the PS3 meter area holds every marker");
 
 void DrawPadQualityGauge(QPainter& painter, const PageRect& bar, int value, const PageRect& meterArea) {
     if (OutsideClip(painter, ToQRect(meterArea))) return;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "device/pad_quality.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/page_rect.h"
 
@@ -117,9 +118,8 @@ private:
     std::shared_ptr<Cache> cache_;
 };
 
-// The skin's two pictures that are not numbered page images.
-QString SelectionHighlightFile();  // the PC page's label highlight
-QString WindowIconFile();          // the window icon's largest size
+// The window icon's largest size: a picture that is no numbered page image.
+QString WindowIconFile();
 // The window icon's files, smallest first: each size drawn at its size, none scaled.
 std::vector<QString> WindowIconFiles();
 // The window icon with every size the source has; null when it has none.
@@ -130,21 +130,6 @@ QIcon WindowIcon(const SkinSource& source);
 // draws nothing.
 std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {}, int scale = 1);
 
-// The meter's values run from PadQualityFromAverage(0) to PadQualityFromAverage(255).
-constexpr int kPadQualityLowest = -50;
-constexpr int kPadQualityHighest = 188;
-
-// The gauge's 2-pixel white marker across the bar: its lower edge stands at
-// bottom - height * (value + 50) / 150, on the bar's top edge at 100 and above the bar beyond.
-constexpr PageRect GaugeMarkerRect(const PageRect& bar, int value) {
-    const int y = bar.bottom - (bar.bottom - bar.top) * (value + 50) / 150;
-    return {bar.left, y - 2, bar.right, y};
-}
-// Everything the gauge draws for any meter value: a page's meter area must hold it, or a marker
-// would be cut off, or outlive the next change.
-constexpr PageRect GaugeReach(const PageRect& bar) {
-    return {bar.left, GaugeMarkerRect(bar, kPadQualityHighest).top, bar.right, bar.bottom};
-}
 
 // The pad-quality bar: green over the upper two thirds, red below, and the marker. Nothing is
 // drawn outside `meterArea`, the area a meter change repaints, so no stroke outlives the next

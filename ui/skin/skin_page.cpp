@@ -319,9 +319,12 @@ void SkinPage::ShowWindowMenu() {
     host_->ShowWindowMenu(global.x(), global.y());
 }
 
-void SkinPage::LoadSettingsOnPages(const ReceiverSettings& settings) {
-    if (host_) host_->LoadSettingsOnPages(settings);
-    else TakeLoadedSettings(settings);
+void SkinPage::LoadProfileOnPages() {
+    if (host_) host_->LoadProfile();
+}
+
+void SkinPage::ReceiverConnected(bool connected) {
+    if (!connected) ClearPadQuality();
 }
 
 bool SkinPage::event(QEvent* event) {

@@ -120,11 +120,11 @@ public:
     virtual bool TellsNotices() const { return false; }
     const QString& Notice() const { return notice_; }
 
-    // A loaded settings file: the page takes its section as unsaved edits, one step of its
-    // history; a file without it changes nothing here.
-    virtual void TakeLoadedSettings(const ReceiverSettings&) {}
-    // Its section of an export of all settings: what the page shows, where it shows settings.
-    virtual void PutShownSettings(ReceiverSettings&) const {}
+    // An edit under way (a capture, a carry) comes to its end, as before a file is loaded or the
+    // exit weighs what the page holds.
+    virtual void SettleEdit() {}
+    // The receiver's connection is complete, or it went: without one the meter shows no value.
+    virtual void ReceiverConnected(bool connected);
 
     // Undo and redo of the page's changes since the last load; false when there was none, or
     // while an edit is under way (EditUnderWay).
@@ -200,8 +200,8 @@ protected:
     void ShowKeyboardHelp();
     // The window menu (About, Export all settings..., the keyboard help) at the focused item.
     void ShowWindowMenu();
-    // A settings file loaded here goes to every page of the window; a page on its own takes it.
-    void LoadSettingsOnPages(const ReceiverSettings& settings);
+    // Load Profile, as the window answers it: every page takes its section of the file.
+    void LoadProfileOnPages();
 
     // Marks an area for repainting; it is painted at the next UpdateNow or when the event loop
     // gets to it. The page never erases, so erasing and non-erasing requests are alike.

@@ -1,0 +1,60 @@
+// The window's pages, in tab order: everything the window, the start-up warm-up and the exit flow
+// need of a page. A new page is its folders and one line in ProgramPages().
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "device/connect.h"
+#include "settings_file/settings_file.h"
+#include "ui/skin/page_context.h"
+#include "ui/skin/page_host.h"
+#include "ui/skin/settings_area.h"
+#include "ui/skin/skin_page.h"
+
+namespace zx {
+
+struct PageKind {
+    PageRect tab;  // brings the page forward
+    std::function<std::unique_ptr<SkinPage>(PageHost&, PageContext&, QWidget* parent)> make;
+    // Its pictures as the start-up warm-up decodes them.
+    std::function<std::vector<SkinSource::File>()> pictures;
+    // Takes its section of a settings file or profile as unsaved edits; a file without one
+    // changes nothing.
+    std::function<void(SkinPage&, const ReceiverSettings&)> takeFile;
+    // Puts what it shows into an export of all settings.
+    std::function<void(const SkinPage&, ReceiverSettings&)> putShown;
+    // Takes its part of what a connection read.
+    std::function<void(SkinPage&, const ConnectionRead&)> takeRead;
+    // Its settings as the exit flow and the title's modified marker weigh them; none for a page
+    // that keeps no settings.
+    std::function<std::optional<SettingsArea>(SkinPage&)> settings;
+};
+
+// A page type P that answers the table's questions with members of the same names (TakeFile,
+// PutShown, TakeRead, Settings) and a static Pictures().
+template <class P>
+PageKind PageKindOf(PageRect tab) {
+    return PageKind{
+        tab,
+        [](PageHost& host, PageContext& context, QWidget* parent) -> std::unique_ptr<SkinPage> {
+            return std::make_unique<P>(host, context, parent);
+        },
+        [] { return P::Pictures(); },
+        [](SkinPage& page, const ReceiverSettings& settings) { static_cast<P&>(page).TakeFile(settings); },
+        [](const SkinPage& page, ReceiverSettings& settings) { static_cast<const P&>(page).PutShown(settings); },
+        [](SkinPage& page, const ConnectionRead& read) { static_cast<P&>(page).TakeRead(read); },
+        [](SkinPage& page) { return static_cast<P&>(page).Settings(); },
+    };
+}
+
+// The program's pages: PC Setup, then PS3 Setup.
+std::vector<PageKind> ProgramPages();
+// The pictures start-up decodes: the first page's (shown first), or those of every other page.
+std::vector<SkinSource::File> PicturesFrom(const std::vector<PageKind>& pages, bool first);
+
+}  // namespace zx
