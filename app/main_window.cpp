@@ -14,12 +14,13 @@
 
 #include <algorithm>
 
-#include "device/device_change.h"
 #include "pc/page/pc_page.h"
 #include "ps3/page/ps3_page.h"
 #include "app/about_box.h"
 #include "app/exit_flow.h"
+#include "device/discovery.h"
 #include "pc/pc_block.h"
+#include "ps3/ps3_settings.h"
 #include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
@@ -69,8 +70,8 @@ MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(contex
     // The marker shows while something is unsaved.
     setWindowTitle(QString::fromLatin1(MainWindowCaption) + QStringLiteral("[*]"));
     setFixedSize(kPageWidth, kPageHeight);
-    worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
-                                             context.ui, static_cast<DeviceEvents&>(*this));
+    worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.ui,
+                                             static_cast<DeviceEvents&>(*this));
     // The page table, in tab order: the first page is the one the window opens with.
     auto pc = std::make_unique<PcPage>(*this, context, this);
     auto ps3 = std::make_unique<Ps3Page>(*this, context, this);
@@ -101,12 +102,11 @@ MainWindow::MainWindow(PageContext& context) : QWidget(nullptr), context_(contex
 }
 
 MainWindow::~MainWindow() {
-    // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
-    // stopped for real, so nothing outlives the window.
+    // The worker ends before the pages it reports to.
+    StopWorker();
     pcPage_ = nullptr;
     ps3Page_ = nullptr;
     pages_.clear();
-    StopWorker();
 }
 
 void MainWindow::SetUp() {
@@ -342,7 +342,7 @@ void MainWindow::End(ExitResult result) {
 }
 
 void MainWindow::OnDeviceChange(DeviceChange change, const std::string& interfaceName) {
-    HandleDeviceChange(context_.state, change, interfaceName);
+    (void)worker_->DeviceChanged(change, interfaceName);  // names not of the receiver change nothing
 }
 
 void MainWindow::StopWorker() {
@@ -385,7 +385,17 @@ void MainWindow::ShowWindowMenu(int globalX, int globalY) {
 
 void MainWindow::PcBlockRead(const PcBlockBytes& block) { pcPage_->DeviceLoaded(block); }
 
-void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& read) { (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits); }
+void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& read) {
+    for (const std::string& message : Ps3LoadMessages(read)) context_.boxes.ShowOk(message);
+    (void)ps3Page_->ApplyDeviceLoad(read, Ps3LoadMode::KeepEdits);
+}
+
+void MainWindow::SearchFailed(const DeviceFailure& failure) {
+    const std::string text = SystemCallFailureText(failure);
+    if (!text.empty()) context_.boxes.ShowOk(text);
+}
+
+void MainWindow::ArrivalNotOpened() { context_.boxes.ShowOk(ReplugText); }
 
 void MainWindow::PadQualityRead(int value) {
     FrontPage().ShowPadQuality(value);

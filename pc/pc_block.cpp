@@ -80,31 +80,29 @@ bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey
 
 bool ClearPcSlot(DeviceState& state, int slot) { return AssignPcSlot(state, slot, 0, 0); }
 
-Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes) {
+Result WriteVerifiedPcBlock(DeviceState& state, ReportTransport& transport) {
     transport.PauseReportReading();
     // A receiver that does not confirm the quiesce still takes the write; the write decides.
     (void)transport.QuiesceDevice();
 
     Result r = transport.WritePcBlock();
-    if (r != kResultOk) {
-        boxes.ShowOk(CommErrorText);
-        return r;
-    }
+    if (r != kResultOk) return r;
     PcBlockBytes readBack{};
     r = transport.ReadPcBlock(readBack);
-    if (r != kResultOk) {
-        boxes.ShowOk(CommErrorText);
-        return r;
-    }
+    if (r != kResultOk) return r;
     // A receiver holding other bytes than we sent is not saved, and the user must know.
-    if (readBack != state.PcBlock) {
-        boxes.ShowOk(CommErrorText);
-        return kResultMismatch;
-    }
+    if (readBack != state.PcBlock) return kResultMismatch;
     state.PcBlockSaved = state.PcBlock;
     state.PcEdited.reset();
-    boxes.ShowOk(PcSavedText);
     return kResultOk;
+}
+
+const char* PcSaveMessage(Result result) { return result == kResultOk ? PcSavedText : CommErrorText; }
+
+Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes) {
+    const Result r = WriteVerifiedPcBlock(state, transport);
+    boxes.ShowOk(PcSaveMessage(r));
+    return r;
 }
 
 }  // namespace zx

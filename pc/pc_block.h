@@ -122,11 +122,15 @@ void LoadPcProfileBlock(DeviceState& state, const PcBlockBytes& fileBytes);
 bool AssignPcSlot(DeviceState& state, int slot, uint8_t mainKey, uint8_t holdKey);
 bool ClearPcSlot(DeviceState& state, int slot);
 
-// Writes PcBlock to the receiver, reads it back and compares. Run on the interface thread
-// while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice;
-// the caller does both. Shows CommErrorText once on a failed write, read or a read-back that
-// differs (then returns kResultMismatch), the saved message on success; PcBlockSaved becomes
-// PcBlock, and the marks are cleared, only on success, when the receiver is known to hold it.
+// Writes PcBlock to the receiver, reads it back and compares, without a word. Run on the
+// interface thread while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no
+// EnableDevice; the caller does both. Returns the failed request's result, kResultMismatch for a
+// read-back that differs, or kResultOk; PcBlockSaved becomes PcBlock, and the marks are cleared,
+// only on success, when the receiver is known to hold it.
+Result WriteVerifiedPcBlock(DeviceState& state, ReportTransport& transport);
+// How a save's result is told: the saved message, or CommErrorText for any failure.
+const char* PcSaveMessage(Result result);
+// WriteVerifiedPcBlock, then its message in a box.
 Result SavePcSettings(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes);
 
 }  // namespace zx

@@ -349,7 +349,7 @@ protected:
     ReadFailingPort port{sim};
     DeviceState state;
     RecordingBoxes boxes;
-    ReportTransport transport{port, state, boxes};
+    ReportTransport transport{port, state};
 };
 
 TEST_F(PcSave, VerifiedSaveReachesTheReceiver) {
