@@ -160,7 +160,7 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     // Save As Profile and Export never write over the memory the simulated receiver runs on.
     if (sim) files.Reserve(env.options.statePath, "Is the memory image the simulated receiver runs on");
     ReceiverPort& port = driver ? *driver : *sim;
-    ReportTransport transport(port, state, boxes);
+    ReportTransport transport(port, state);
     PageContext context{state, port, transport, boxes, dialogs, files, ui, skin};
 
     SimControlPipe control;

@@ -17,6 +17,7 @@
 #include "device/device_change.h"
 #include "app/about_box.h"
 #include "app/exit_flow.h"
+#include "device/discovery.h"
 #include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
@@ -66,8 +67,8 @@ MainWindow::MainWindow(PageContext& context, std::vector<PageKind> pages) : QWid
     // The marker shows while something is unsaved.
     setWindowTitle(QString::fromLatin1(MainWindowCaption) + QStringLiteral("[*]"));
     setFixedSize(kPageWidth, kPageHeight);
-    worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.boxes,
-                                             context.ui, static_cast<DeviceEvents&>(*this));
+    worker_ = std::make_unique<DeviceWorker>(context.port, context.state, context.transport, context.ui,
+                                             static_cast<DeviceEvents&>(*this));
     for (PageKind& kind : pages) {
         std::unique_ptr<SkinPage> page = kind.make(*this, context, this);
         pages_.push_back({std::move(kind), std::move(page)});
@@ -95,10 +96,9 @@ MainWindow::MainWindow(PageContext& context, std::vector<PageKind> pages) : QWid
 }
 
 MainWindow::~MainWindow() {
-    // The pages go first (the PC page's teardown asks the worker to stop); then the worker is
-    // stopped for real, so nothing outlives the window.
-    pages_.clear();
+    // The worker ends before the pages it reports to.
     StopWorker();
+    pages_.clear();
 }
 
 void MainWindow::SetUp() {
@@ -325,7 +325,7 @@ void MainWindow::End(ExitResult result) {
 }
 
 void MainWindow::OnDeviceChange(DeviceChange change, const std::string& interfaceName) {
-    HandleDeviceChange(context_.state, change, interfaceName);
+    (void)worker_->DeviceChanged(change, interfaceName);  // names not of the receiver change nothing
 }
 
 void MainWindow::StopWorker() {
@@ -386,6 +386,13 @@ void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& ps3) {
     read.ps3 = &ps3;
     for (const PageEntry& entry : pages_) entry.kind.takeRead(*entry.page, read);
 }
+
+void MainWindow::SearchFailed(const DeviceFailure& failure) {
+    const std::string text = SystemCallFailureText(failure);
+    if (!text.empty()) context_.boxes.ShowOk(text);
+}
+
+void MainWindow::ArrivalNotOpened() { context_.boxes.ShowOk(ReplugText); }
 
 void MainWindow::PadQualityRead(int value) {
     FrontPage().ShowPadQuality(value);

@@ -118,8 +118,8 @@ public:
     // The reaction to arrival and removal notifications; names not of the receiver change nothing.
     void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
 
-    // Stops the worker for real: the dispatcher refuses new work, a waiting read is interrupted,
-    // the thread is joined.
+    // Stops the worker for real, the one place that does: the dispatcher refuses new work, a
+    // waiting read is interrupted, the thread is joined. The window's end calls it.
     void StopWorker();
 
 signals:
@@ -133,11 +133,14 @@ protected:
 private:
     void SetWindowIconFromSkin();
     void CentreOnScreen();
-    // DeviceEvents: the worker's reads go to every page, the meter's values to the page in front.
+    // DeviceEvents: the worker's reads go to every page, the meter's values to the page in front,
+    // and its failures into boxes, worded here, while the worker waits.
     void PcBlockRead(const PcBlockBytes& block) override;
     void Ps3SettingsRead(const Ps3DeviceRead& read) override;
     void ConnectionChanged(bool connected, const std::string& firmwareTag) override;
     void PadQualityRead(int value) override;
+    void SearchFailed(const DeviceFailure& failure) override;
+    void ArrivalNotOpened() override;
     // The title's modified marker and the receiver's state, anew.
     void ShowWindowState();
     // Loads the files handed over, in order, once no box, dialog or exit question stands open.
@@ -154,7 +157,7 @@ private:
     // The page in front.
     SkinPage& FrontPage();
 
-    // Declared before the pages so that it outlives them: the PC page's teardown stops it.
+    // Stopped by the window's teardown before the pages go.
     std::unique_ptr<DeviceWorker> worker_;
     // The window's pages in tab order, each with what the table says of it.
     struct PageEntry {

@@ -33,17 +33,15 @@ struct InlineUi : zx::UiDispatcher {
     }
 };
 
-struct Boxes : zx::MessageBoxes {
-    void ShowOk(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-    zx::BoxAnswer AskYesNoCancel(const std::string&) override { return zx::BoxAnswer::Cancel; }
-    zx::BoxAnswer AskYesNo(const std::string&) override { return zx::BoxAnswer::No; }
-};
-
 struct Pages : zx::DeviceEvents {
     void PcBlockRead(const zx::PcBlockBytes&) override {}
     void Ps3SettingsRead(const zx::Ps3DeviceRead&) override {}
     void ConnectionChanged(bool, const std::string&) override {}
     void PadQualityRead(int) override {}
+    void SearchFailed(const zx::DeviceFailure& failure) override {
+        std::fprintf(stderr, "search failed: %s\n", failure.step.c_str());
+    }
+    void ArrivalNotOpened() override { std::fputs("arrival not opened\n", stderr); }
 };
 
 double Measure(bool plugged, int seconds) {
@@ -51,11 +49,10 @@ double Measure(bool plugged, int seconds) {
     options.plugged = plugged;
     zx::SimReceiver sim(options);
     zx::DeviceState state;
-    Boxes boxes;
     InlineUi ui;
     Pages pages;
-    zx::ReportTransport transport(sim, state, boxes);
-    zx::DeviceWorker worker(sim, state, transport, boxes, ui, pages);
+    zx::ReportTransport transport(sim, state);
+    zx::DeviceWorker worker(sim, state, transport, ui, pages);
     worker.Start();
     if (plugged) {
         while (!state.DeviceConnected) std::this_thread::sleep_for(10ms);

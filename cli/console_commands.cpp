@@ -4,11 +4,12 @@
 #include <optional>
 #include <ostream>
 #include <system_error>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "cli/console_boxes.h"
 #include "device/connect.h"
+#include "device/discovery.h"
 #include "device/report_transport.h"
 #include "pc/pc_block.h"
 #include "pc/pc_commands.h"
@@ -32,7 +33,7 @@ const char* const kWindowOpenText = "the Zephyrix window is open; close it befor
 // One connection for one command: the receiver found, opened and read; closed at the end.
 class Connection {
 public:
-    explicit Connection(ReceiverPort& port) : port_(port), transport_(port, state_, boxes_) {}
+    explicit Connection(ReceiverPort& port) : port_(port), transport_(port, state_) {}
     ~Connection() {
         const DeviceHandleValue handle = state_.DeviceHandle.exchange(kInvalidHandle);
         if (handle != kInvalidHandle) port_.Close(handle);
@@ -42,19 +43,23 @@ public:
 
     // kExitDone, or the failure reported.
     int Open(const Console& console) {
-        switch (ConnectOnce(port_, state_, transport_, boxes_, snapshot_)) {
-            case ConnectOutcome::Connected:
-                boxes_.Take();
-                return kExitDone;
-            case ConnectOutcome::NoReceiver: {
-                const std::string why = boxes_.TakeLine();
-                return Fail(console, kExitNoReceiver,
-                            OneLine(pc::DeviceNotFoundText) + (why.empty() ? "" : " (" + why + ")"));
-            }
-            case ConnectOutcome::ReceiverError:
-                break;
+        const ConnectOutcome outcome = ConnectOnce(port_, state_, transport_, snapshot_);
+        if (outcome == ConnectOutcome::Connected) return kExitDone;
+        // What the window would have shown on the way, in its order: a failed step of the search,
+        // then a failed PS3 read.
+        std::vector<std::string> shown;
+        if (snapshot_.searchFailure) {
+            const std::string text = SystemCallFailureText(*snapshot_.searchFailure);
+            if (!text.empty()) shown.push_back(text);
         }
-        const std::string why = boxes_.TakeLine();
+        if (outcome == ConnectOutcome::NoReceiver) {
+            const std::string why = OneLine(shown);
+            return Fail(console, kExitNoReceiver,
+                        OneLine(pc::DeviceNotFoundText) + (why.empty() ? "" : " (" + why + ")"));
+        }
+        if (snapshot_.ps3)
+            for (const std::string& message : Ps3LoadMessages(*snapshot_.ps3)) shown.push_back(message);
+        const std::string why = OneLine(shown);
         return Fail(console, kExitReceiverError, why.empty() ? OneLine(CommErrorText) : why);
     }
 
@@ -67,32 +72,32 @@ public:
         return settings;
     }
 
-    // The PC page's SAVE of `block` over what the receiver holds.
-    bool SavePc(const PcBlockBytes& block) {
+    // The PC page's SAVE of `block` over what the receiver holds; its message, as the page words it.
+    std::pair<bool, std::string> SavePc(const PcBlockBytes& block) {
         PcSettings model;
         model.LoadFromDevice(snapshot_.pcBlock);
         model.LoadProfile(block);
         ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
                                  ReportReadingPause::End::WakeAndResume);
-        return model.SavePcSettings(transport_, boxes_) == kResultOk;
+        const Result r = model.WriteVerified(transport_);
+        return {r == kResultOk, OneLine(PcSaveMessage(r))};
     }
-    // The PS3 page's SAVE of `values` over what the receiver holds.
-    bool SavePs3(const Ps3Values& values) {
+    // The PS3 page's SAVE of `values` over what the receiver holds; its messages, as the page words them.
+    std::pair<bool, std::string> SavePs3(const Ps3Values& values) {
         Ps3Settings model;
         model.ApplyPs3Read(*snapshot_.ps3, Ps3LoadMode::Replace);
         model.SetValues(values);
         ReportReadingPause pause(transport_, state_, ReportReadingPause::Start::ByRequests,
                                  ReportReadingPause::End::WakeAndResume);
-        return model.SavePs3Settings(transport_, boxes_);
+        const Ps3SaveResult result = model.WritePs3Settings(transport_);
+        return {result.Saved(), OneLine(Ps3SaveMessages(result))};
     }
 
-    ConsoleBoxes& Boxes() { return boxes_; }
     const DeviceState& State() const { return state_; }
 
 private:
     ReceiverPort& port_;
     DeviceState state_;
-    ConsoleBoxes boxes_;
     ReportTransport transport_;
     ReceiverSnapshot snapshot_;
 };
@@ -101,16 +106,35 @@ void PrintLines(const Console& console, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) console.out << line << "\n";
 }
 
-// A save's own success message, as the page would have shown it.
-void PrintShown(const Console& console, ConsoleBoxes& boxes) {
-    for (const std::string& line : boxes.Take()) console.err << "zephyrix: " << line << "\n";
-}
-
 }  // namespace
 
 int Fail(const Console& console, int code, const std::string& reason) {
     console.err << "zephyrix: " << reason << "\n";
     return code;
+}
+
+std::string OneLine(const std::string& text) {
+    std::string line;
+    for (const char c : text) {
+        const bool space = c == ' ' || c == '\r' || c == '\n' || c == '\t';
+        if (space) {
+            if (!line.empty() && line.back() != ' ') line += ' ';
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
+std::string OneLine(const std::vector<std::string>& texts) {
+    std::string line;
+    for (const std::string& text : texts) {
+        const std::string one = OneLine(text);
+        if (one.empty()) continue;
+        line += (line.empty() ? "" : " ") + one;
+    }
+    return line;
 }
 
 int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held) {
@@ -225,15 +249,18 @@ int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings t
     // The PC and the PS3 settings are each written and the receiver enabled again as their page's
     // SAVE does (the PC block and the PS3 mapping read back and compared, the two one-byte settings
     // confirmed by their count); a write that fails ends the command with what its page would have said.
+    // A save's own success message goes to standard error, as the page would have shown it.
     if (!pcLines.empty()) {
-        if (!connection.SavePc(*target.pc)) return Fail(console, kExitReceiverError, connection.Boxes().TakeLine());
+        const auto [saved, message] = connection.SavePc(*target.pc);
+        if (!saved) return Fail(console, kExitReceiverError, message);
         PrintLines(console, pcLines);
-        PrintShown(console, connection.Boxes());
+        console.err << "zephyrix: " << message << "\n";
     }
     if (!ps3Lines.empty()) {
-        if (!connection.SavePs3(*target.ps3)) return Fail(console, kExitReceiverError, connection.Boxes().TakeLine());
+        const auto [saved, message] = connection.SavePs3(*target.ps3);
+        if (!saved) return Fail(console, kExitReceiverError, message);
         PrintLines(console, ps3Lines);
-        PrintShown(console, connection.Boxes());
+        console.err << "zephyrix: " << message << "\n";
     }
     return kExitDone;
 }

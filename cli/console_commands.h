@@ -29,6 +29,12 @@ struct Console {
 // Prints "zephyrix: <reason>" on `err` and returns `code`.
 int Fail(const Console& console, int code, const std::string& reason);
 
+// A message of the window's in one line: line breaks become spaces, runs of spaces one, no space
+// at either end.
+std::string OneLine(const std::string& text);
+// Messages in one line, in order, each as OneLine makes it and one space between them.
+std::string OneLine(const std::vector<std::string>& texts);
+
 // How the receiver is reached, for status.
 struct ReceiverOrigin {
     bool simulated = false;

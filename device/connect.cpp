@@ -13,36 +13,26 @@ namespace {
 constexpr const char* kOldFirmwareTags[] = {"S1.1", "S1.0"};
 }  // namespace
 
-Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+Ps3DeviceRead ReadPs3Settings(ReportTransport& transport) {
     Ps3DeviceRead read;
     Ps3BlockBytes block{};
-    // ReadPs3Block is the 14-byte read that already shows CommErrorText on failure.
     read.result = transport.ReadPs3Block(block);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
+    if (read.result != kResultOk) return read;
     read.block = block;
 
     uint8_t byte = 0;
     read.result = transport.ReadMemory(mem::kSensitivity, 1, &byte);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
+    if (read.result != kResultOk) return read;
     read.sensitivity = byte;
 
     read.result = transport.ReadMemory(mem::kFiringPeriod, 1, &byte);
-    if (read.result != kResultOk) {
-        boxes.ShowOk(Ps3FailureText);
-        return read;
-    }
+    if (read.result != kResultOk) return read;
     read.firingPeriod = byte;
     return read;
 }
 
-bool RunConnectSequence(ReportTransport& transport, DeviceState& state, MessageBoxes& boxes, bool& ready,
-                        ConnectionReads& reads, ReceiverIdentity& identity) {
+bool RunConnectSequence(ReportTransport& transport, DeviceState& state, bool& ready, ConnectionReads& reads,
+                        ReceiverIdentity& identity) {
     (void)transport.ProbeStatus(ready);  // only `ready` counts
     if (ready) {
         Result r = transport.SendOutputReport();
@@ -64,7 +54,7 @@ bool RunConnectSequence(ReportTransport& transport, DeviceState& state, MessageB
     if (transport.ReadPcBlock(block) != kResultOk) return false;
     if (!reads.PcBlockRead(block)) return false;
     if (state.OldFirmware) return true;
-    const Ps3DeviceRead read = ReadPs3Settings(transport, boxes);
+    const Ps3DeviceRead read = ReadPs3Settings(transport);
     return reads.Ps3SettingsRead(read) && read.result == kResultOk;
 }
 
@@ -87,14 +77,14 @@ private:
 };
 }  // namespace
 
-ConnectOutcome ConnectOnce(ReceiverPort& port, DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+ConnectOutcome ConnectOnce(ReceiverPort& port, DeviceState& state, ReportTransport& transport,
                            ReceiverSnapshot& snapshot) {
-    DeviceDiscovery discovery(port, state, boxes);
-    discovery.OpenDevice();
+    DeviceDiscovery discovery(port, state);
+    snapshot.searchFailure = discovery.OpenDevice();
     if (state.DeviceHandle.load() == kInvalidHandle) return ConnectOutcome::NoReceiver;
     bool ready = false;
     KeptReads reads(snapshot);
-    if (!RunConnectSequence(transport, state, boxes, ready, reads, snapshot.identity))
+    if (!RunConnectSequence(transport, state, ready, reads, snapshot.identity))
         return ConnectOutcome::ReceiverError;
     state.DeviceConnected = true;
     return ConnectOutcome::Connected;

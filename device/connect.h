@@ -8,17 +8,20 @@
 #include <string>
 
 #include "device/blocks.h"
+#include "device/device_result.h"
 #include "device/device_state.h"
 #include "device/report_transport.h"
-#include "platform/ui/message_boxes.h"
 
 namespace zx {
 
-extern const char* const Ps3FailureText;  // a PS3 settings exchange failed
+// The words for a PS3 settings exchange that failed, for whoever tells the user: after
+// CommErrorText where the mapping block's exchange failed, alone where a one-byte one did.
+extern const char* const Ps3FailureText;
 
 // What the device said during a PS3 settings load, in request order: the mapping block, then the
 // sensitivity, then the firing byte. Each is present only when its read and every read before
-// it succeeded; `result` is the first failure's code, or 0.
+// it succeeded; `result` is the first failure's code, or 0 (so the first setting missing is the
+// step that failed).
 struct Ps3DeviceRead {
     Result result = kResultOk;
     std::optional<Ps3BlockBytes> block;
@@ -34,10 +37,7 @@ struct ConnectionRead {
 };
 
 // The device half of a PS3 settings load; touches no settings model, so it runs on any thread.
-// Shows the load's messages: CommErrorText and then Ps3FailureText when the block read fails,
-// Ps3FailureText alone when a one-byte read fails. `boxes` should be the ones `transport` shows
-// its own messages with, so that they come in order.
-Ps3DeviceRead ReadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
+Ps3DeviceRead ReadPs3Settings(ReportTransport& transport);
 
 // Where a connection's reads go as they arrive, in this order. False: the reader is gone (the
 // program is ending) and the connection stops there.
@@ -57,8 +57,8 @@ struct ReceiverIdentity {
 // The connect sequence on the opened receiver in `state`: `ready` is what the status probe said
 // (a receiver that is not ready gets no wake and sends no reports). Sets OldFirmware for
 // firmware that does not keep PS3 settings. True when every read went through and was taken.
-bool RunConnectSequence(ReportTransport& transport, DeviceState& state, MessageBoxes& boxes, bool& ready,
-                        ConnectionReads& reads, ReceiverIdentity& identity);
+bool RunConnectSequence(ReportTransport& transport, DeviceState& state, bool& ready, ConnectionReads& reads,
+                        ReceiverIdentity& identity);
 
 // Everything a caller without a window needs of one connection: the receiver found, opened and
 // read once, synchronously on the calling thread.
@@ -66,9 +66,10 @@ struct ReceiverSnapshot {
     ReceiverIdentity identity;
     PcBlockBytes pcBlock{};
     std::optional<Ps3DeviceRead> ps3;  // absent where the firmware keeps no PS3 settings
+    std::optional<DeviceFailure> searchFailure;  // a step of the search for the receiver that failed
 };
 enum class ConnectOutcome { Connected, NoReceiver, ReceiverError };
-ConnectOutcome ConnectOnce(ReceiverPort& port, DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
+ConnectOutcome ConnectOnce(ReceiverPort& port, DeviceState& state, ReportTransport& transport,
                            ReceiverSnapshot& snapshot);
 
 }  // namespace zx

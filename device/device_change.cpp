@@ -9,7 +9,6 @@ bool HandleDeviceChange(DeviceState& state, DeviceChange change, const std::stri
     if (change == DeviceChange::Arrival) {
         state.ReportReadingAllowed = true;
         state.DeviceMissing = false;
-        state.DeviceArrivedEvent.Signal();
     } else {
         state.ReportReadingAllowed = false;
         state.DeviceMissing = true;

@@ -1,4 +1,4 @@
-// The main window's reaction to USB device-interface arrival and removal.
+// What the receiver's arrival and removal change in the shared state.
 #pragma once
 
 #include <string>
@@ -9,8 +9,9 @@
 namespace zx {
 
 // For names that contain the receiver's pattern once put in upper case: an arrival allows report
-// reading, clears DeviceMissing and wakes the worker; a removal does the opposite. Other names
-// change nothing. Returns whether the name was the receiver's.
+// reading and clears DeviceMissing; a removal does the opposite. Other names change nothing.
+// Returns whether the name was the receiver's. The worker's DeviceChanged calls this and wakes
+// itself.
 bool HandleDeviceChange(DeviceState& state, DeviceChange change, const std::string& interfaceName);
 
 }  // namespace zx

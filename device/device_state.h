@@ -5,7 +5,6 @@
 #include <atomic>
 #include <string>
 
-#include "device/auto_reset_event.h"
 #include "device/blocks.h"
 #include "platform/receiver/receiver_port.h"
 
@@ -22,12 +21,11 @@ struct DeviceState {
     std::atomic<bool> ReportReadingAllowed{false};
     // The worker is inside, or about to enter, a report read.
     std::atomic<bool> ReportReadWaiting{false};
+    // The program is ending: set by the worker's Stop alone (which wakes the worker's waits), and
+    // from then on the transport repeats no failed request.
     std::atomic<bool> StopRequested{false};
     std::atomic<bool> DeviceConnected{false};
     std::atomic<bool> OldFirmware{false};
-
-    AutoResetEvent DeviceArrivedEvent;
-    AutoResetEvent WorkerFinishedEvent;
 };
 
 }  // namespace zx

@@ -1,76 +1,111 @@
 #include "device/device_worker.h"
 
-#include <algorithm>
+#include <chrono>
+
+#include "device/device_change.h"
 
 namespace zx {
 
 const char* const ReplugText = "Please Re-plug in your Zephyrix.\r\n";
 
 namespace {
+// An interrupt reaches only a read already under way: the stop sends another after this long
+// while the worker has not ended.
 constexpr auto kInterruptRetry = std::chrono::milliseconds(20);
 }  // namespace
 
-DeviceWorker::DeviceWorker(ReceiverPort& port, DeviceState& state, ReportTransport& transport,
-                           MessageBoxes& boxes, UiDispatcher& ui, DeviceEvents& events, WorkerTiming timing)
-    : port_(port),
-      state_(state),
-      transport_(transport),
-      boxes_(boxes),
-      ui_(ui),
-      events_(events),
-      discovery_(port, state, boxes),
-      timing_(timing) {}
+DeviceWorker::DeviceWorker(ReceiverPort& port, DeviceState& state, ReportTransport& transport, UiDispatcher& ui,
+                           DeviceEvents& events)
+    : port_(port), state_(state), transport_(transport), ui_(ui), events_(events), discovery_(port, state) {
+    transport_.SetReadingResumedListener([this] { Wake(); });
+}
 
-DeviceWorker::~DeviceWorker() { Stop(); }
+DeviceWorker::~DeviceWorker() {
+    Stop();
+    transport_.SetReadingResumedListener(nullptr);
+}
 
 void DeviceWorker::Start() {
     if (thread_.joinable()) return;
-    finished_ = false;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_ = false;
+    }
     thread_ = std::thread([this] { Run(); });
 }
 
-bool DeviceWorker::Stop() {
-    state_.StopRequested = true;
-    pauseWake_.notify_all();
-    if (!thread_.joinable()) return false;
-    const bool signalled = state_.WorkerFinishedEvent.Wait(timing_.stopWait);
-    // A read waiting for a report would keep the worker forever; end it, and any read the
-    // worker manages to start before it sees the flag.
+void DeviceWorker::Stop() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        state_.StopRequested = true;
+    }
+    changed_.notify_all();
+    if (!thread_.joinable()) return;
+    // A read waiting for a report would keep the worker for good: end it, and any read the worker
+    // starts before it sees the stop.
+    std::unique_lock<std::mutex> lock(mutex_);
     while (!finished_) {
+        lock.unlock();
         const DeviceHandleValue handle = state_.DeviceHandle.load();
         if (handle != kInvalidHandle) port_.InterruptReads(handle);
-        std::unique_lock<std::mutex> lock(pauseMutex_);
-        pauseWake_.wait_for(lock, kInterruptRetry, [this] { return finished_.load(); });
+        lock.lock();
+        changed_.wait_for(lock, kInterruptRetry, [this] { return finished_; });
     }
+    lock.unlock();
     thread_.join();
-    return signalled;
 }
 
-void DeviceWorker::Pause(std::chrono::milliseconds timeout) {
-    std::unique_lock<std::mutex> lock(pauseMutex_);
-    pauseWake_.wait_for(lock, timeout, [this] { return state_.StopRequested.load(); });
+bool DeviceWorker::DeviceChanged(DeviceChange change, const std::string& interfaceName) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!HandleDeviceChange(state_, change, interfaceName)) return false;
+        if (change == DeviceChange::Arrival) arrived_ = true;
+    }
+    changed_.notify_all();
+    return true;
+}
+
+bool DeviceWorker::ArrivalPending() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return arrived_;
+}
+
+void DeviceWorker::Wake() {
+    // Taking the lock orders the change before a waiter's next look, so no wake is lost between
+    // its look and its sleep.
+    { std::lock_guard<std::mutex> lock(mutex_); }
+    changed_.notify_all();
 }
 
 bool DeviceWorker::WaitForArrival() {
-    // The event is waited on in short slices so that a stop is noticed at once.
-    const auto deadline = std::chrono::steady_clock::now() + timing_.arrivalWait;
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        if (state_.DeviceArrivedEvent.Wait(std::min(left, timing_.idleWait))) return true;
-        if (state_.StopRequested) return false;
-    }
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] { return arrived_ || state_.StopRequested; });
+    if (state_.StopRequested) return false;
+    arrived_ = false;
+    return true;
+}
+
+void DeviceWorker::WaitUntilReadable() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    changed_.wait(lock, [this] {
+        return state_.StopRequested || state_.DeviceMissing || (ready_ && state_.ReportReadingAllowed);
+    });
+}
+
+void DeviceWorker::OpenDevice() {
+    if (const std::optional<DeviceFailure> failure = discovery_.OpenDevice())
+        (void)ui_.Invoke([this, &failure] { events_.SearchFailed(*failure); });  // false: the program ends
 }
 
 void DeviceWorker::Run() {
     ready_ = false;
-    discovery_.OpenDevice();
+    OpenDevice();
     while (!state_.StopRequested) {
         if (state_.DeviceHandle.load() == kInvalidHandle) {
             if (!WaitForArrival()) continue;
-            discovery_.OpenDevice();
+            OpenDevice();
             if (state_.DeviceHandle.load() == kInvalidHandle) {
-                boxes_.ShowOk(ReplugText);
+                (void)ui_.Invoke([this] { events_.ArrivalNotOpened(); });  // false: the program ends
                 continue;
             }
         }
@@ -84,12 +119,11 @@ void DeviceWorker::Run() {
         const bool wasConnected = state_.DeviceConnected.exchange(false);
         if (wasConnected) ui_.Post([this] { events_.ConnectionChanged(false, {}); });
     }
-    state_.WorkerFinishedEvent.Signal();
     {
-        std::lock_guard<std::mutex> lock(pauseMutex_);
+        std::lock_guard<std::mutex> lock(mutex_);
         finished_ = true;
     }
-    pauseWake_.notify_all();
+    changed_.notify_all();
 }
 
 namespace {
@@ -113,7 +147,7 @@ private:
 bool DeviceWorker::ConnectSequence() {
     ReadsToEvents reads(ui_, events_);
     ReceiverIdentity identity;
-    if (!RunConnectSequence(transport_, state_, boxes_, ready_, reads, identity)) return false;
+    if (!RunConnectSequence(transport_, state_, ready_, reads, identity)) return false;
     return ui_.Invoke([&] {
         state_.DeviceConnected = true;
         events_.ConnectionChanged(true, identity.firmwareTag);
@@ -124,7 +158,7 @@ void DeviceWorker::ReportLoop() {
     std::array<uint8_t, kInputReportSize> report{};
     while (!state_.StopRequested && !state_.DeviceMissing) {
         if (!state_.ReportReadingAllowed || !ready_) {
-            Pause(timing_.idleWait);
+            WaitUntilReadable();
             continue;
         }
         // Announced before the flag is looked at again, so that a caller that pauses reading either

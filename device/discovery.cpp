@@ -23,19 +23,21 @@ bool HardwareIdsMatch(const uint8_t* list, std::size_t size, const std::string& 
     return false;
 }
 
-DeviceDiscovery::DeviceDiscovery(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes)
-    : port_(port), state_(state), boxes_(boxes) {}
+std::string SystemCallFailureText(const DeviceFailure& failure) {
+    if (failure.systemText.empty()) return {};
+    return failure.step + " FAILURE: " + failure.systemText + "\n";
+}
+
+DeviceDiscovery::DeviceDiscovery(ReceiverPort& port, DeviceState& state) : port_(port), state_(state) {}
 
 void DeviceDiscovery::ReportApiFailure(const std::string& what) {
     const uint32_t error = port_.LastError();
-    const std::string systemText = port_.ErrorText(error);
-    if (!systemText.empty()) {
-        boxes_.ShowOk(what + " FAILURE: " + systemText + "\n");
-    }
+    failure_ = DeviceFailure{what, error, port_.ErrorText(error)};
     port_.SetLastError(error);
 }
 
 bool DeviceDiscovery::FindDevice(std::string pattern) {
+    failure_.reset();
     bool found = false;
     if (!port_.OpenDeviceSet()) {
         ReportApiFailure("GetClassDevs(All Present Devices)");
@@ -108,7 +110,7 @@ bool DeviceDiscovery::FindDevice(std::string pattern) {
     return found;
 }
 
-void DeviceDiscovery::OpenDevice() {
+std::optional<DeviceFailure> DeviceDiscovery::OpenDevice() {
     const bool found = FindDevice(state_.DeviceIdPattern);
     const DeviceHandleValue handle = found ? port_.Open(state_.DevicePath) : kInvalidHandle;
     state_.DeviceHandle.store(handle);
@@ -119,6 +121,7 @@ void DeviceDiscovery::OpenDevice() {
         state_.ReportReadingAllowed.store(true);
         state_.DeviceMissing.store(false);
     }
+    return failure_;
 }
 
 }  // namespace zx

@@ -11,8 +11,7 @@ const char* const CommErrorText =
     "An error occurred during communicate with the device,  \r\nre-plug in the device and re-start the "
     "software, if you still have the same error, please contact our technical support.";
 
-ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes)
-    : port_(port), state_(state), boxes_(boxes) {}
+ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state) : port_(port), state_(state) {}
 
 bool ReportTransport::ShouldRepeat(Retry retry, uint32_t error) const {
     switch (retry) {
@@ -118,14 +117,11 @@ Result ReportTransport::WritePcBlock(const PcBlockBytes& block) {
 }
 
 Result ReportTransport::ReadPs3Block(Ps3BlockBytes& block) {
-    const Result r = ReadMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), block.data());
-    if (r != kResultOk) boxes_.ShowOk(CommErrorText);
-    return r;
+    return ReadMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), block.data());
 }
 
 Result ReportTransport::WritePs3BlockVerified(const Ps3BlockBytes& block) {
-    // Write and read-back go as one operation; the message is shown after the lock is let go,
-    // so a box waiting for the user never holds up the other thread's requests.
+    // Write and read-back go as one operation.
     Result written;
     Result readResult = kResultOk;
     Ps3BlockBytes readBack{};
@@ -135,15 +131,18 @@ Result ReportTransport::WritePs3BlockVerified(const Ps3BlockBytes& block) {
         if (written == kResultOk)
             readResult = ReadMemory(mem::kPs3Block, static_cast<uint16_t>(kPs3BlockSize), readBack.data());
     }
-    const Result r = written != kResultOk ? written
-                     : readResult != kResultOk ? readResult
-                     : readBack != block ? kResultMismatch
-                                         : kResultOk;
-    if (r != kResultOk) boxes_.ShowOk(CommErrorText);
-    return r;
+    return written != kResultOk    ? written
+           : readResult != kResultOk ? readResult
+           : readBack != block       ? kResultMismatch
+                                     : kResultOk;
 }
 
 void ReportTransport::PauseReportReading() { zx::PauseReportReading(state_, port_); }
+
+void ReportTransport::ResumeReportReading() {
+    state_.ReportReadingAllowed = true;
+    if (readingResumed_) readingResumed_();
+}
 
 ReportReadingPause::ReportReadingPause(ReportTransport& transport, DeviceState& state, Start start, End end)
     : transport_(transport), state_(state), end_(end) {
@@ -155,7 +154,7 @@ ReportReadingPause::~ReportReadingPause() {
     if (end_ == End::WakeIfPaused && state_.ReportReadingAllowed) return;
     // A receiver that does not confirm the enable is found out by the worker's next read.
     if (end_ != End::Resume) (void)transport_.EnableDevice();
-    state_.ReportReadingAllowed = true;
+    transport_.ResumeReportReading();
 }
 
 }  // namespace zx

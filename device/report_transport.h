@@ -7,29 +7,27 @@
 #include <mutex>
 #include <string>
 
+#include <functional>
+
 #include "device/blocks.h"
+#include "device/device_result.h"
 #include "device/device_state.h"
 #include "platform/receiver/receiver_port.h"
 #include "platform/receiver/receiver_protocol.h"
-#include "platform/ui/message_boxes.h"
 
 namespace zx {
-
-// Result codes of every device operation; any other value is the platform's last-error number.
-using Result = uint32_t;
-constexpr Result kResultOk = 0;
-constexpr Result kResultWrongCount = 1;  // count differs, or the status reply is unrecognised
-constexpr Result kResultMismatch = 2;    // read-back after a verified write differs
 
 // Rules A and B repeat at once on most errors; they give up after this many attempts, or when
 // the device is known to be gone or the program is stopping.
 constexpr int kMaxAttempts = 64;
 
+// The words for a failed exchange with the receiver, for whoever tells the user.
 extern const char* const CommErrorText;
 
+// Every operation returns its result and shows nothing.
 class ReportTransport {
 public:
-    ReportTransport(ReceiverPort& port, DeviceState& state, MessageBoxes& boxes);
+    ReportTransport(ReceiverPort& port, DeviceState& state);
 
     Result ProbeStatus(bool& ready);
     Result SendOutputReport();
@@ -46,6 +44,11 @@ public:
     // The first step before a series of requests: the worker's report reading stops and a read
     // still waiting is interrupted (device/report_reading.h).
     void PauseReportReading();
+    // The worker may read reports again, and is told so.
+    void ResumeReportReading();
+    // Who is told that reading may go on (the worker, which waits for it while reading is
+    // paused). Set and cleared while no other thread uses the transport.
+    void SetReadingResumedListener(std::function<void()> listener) { readingResumed_ = std::move(listener); }
 
 private:
     // When a failed exchange is sent again (up to kMaxAttempts, and never once the device is
@@ -74,7 +77,7 @@ private:
 
     ReceiverPort& port_;
     DeviceState& state_;
-    MessageBoxes& boxes_;
+    std::function<void()> readingResumed_;
 
     // One set serves every request; the lock keeps two operations from overlapping.
     std::recursive_mutex busy_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 
+#include "device/report_transport.h"
+
 namespace zx {
 
 const char* const PcSavedText = "The new PC settings have been saved in your Zephyrix sucessfully!";
@@ -29,5 +31,7 @@ PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcSlotMark
     }
     return merged;
 }
+
+const char* PcSaveMessage(Result result) { return result == kResultOk ? PcSavedText : CommErrorText; }
 
 }  // namespace zx

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "device/blocks.h"
+#include "device/device_result.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx {
@@ -90,5 +91,7 @@ inline uint8_t HoldKeyOf(const PcBlockBytes& block, int slot) { return block[kHo
 // The block a connection's read leaves from `current`: each slot marked in `edited` (its mainKey and
 // holdKey together) keeps the user's keys, every other slot takes the receiver's.
 PcBlockBytes MergeConnectedPcBlock(const PcBlockBytes& current, const PcSlotMarks& edited, const PcBlockBytes& read);
+// How a save's result is told: the saved message, or CommErrorText for any failure.
+const char* PcSaveMessage(Result result);
 
 }  // namespace zx

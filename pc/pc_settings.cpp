@@ -57,31 +57,27 @@ void PcSettings::Restore(const PcBlockBytes& block, const PcSlotMarks& edited) {
     labelsStale_ = true;
 }
 
-Result PcSettings::SavePcSettings(ReportTransport& transport, MessageBoxes& boxes) {
+Result PcSettings::WriteVerified(ReportTransport& transport) {
     transport.PauseReportReading();
     // A receiver that does not confirm the quiesce still takes the write; the write decides.
     (void)transport.QuiesceDevice();
 
     Result r = transport.WritePcBlock(block_);
-    if (r != kResultOk) {
-        boxes.ShowOk(CommErrorText);
-        return r;
-    }
+    if (r != kResultOk) return r;
     PcBlockBytes readBack{};
     r = transport.ReadPcBlock(readBack);
-    if (r != kResultOk) {
-        boxes.ShowOk(CommErrorText);
-        return r;
-    }
+    if (r != kResultOk) return r;
     // A receiver holding other bytes than we sent is not saved, and the user must know.
-    if (readBack != block_) {
-        boxes.ShowOk(CommErrorText);
-        return kResultMismatch;
-    }
+    if (readBack != block_) return kResultMismatch;
     saved_ = block_;
     edited_.reset();
-    boxes.ShowOk(PcSavedText);
     return kResultOk;
+}
+
+Result PcSettings::SavePcSettings(ReportTransport& transport, MessageBoxes& boxes) {
+    const Result r = WriteVerified(transport);
+    boxes.ShowOk(PcSaveMessage(r));
+    return r;
 }
 
 bool PcSettings::LabelStale(int slot) const {

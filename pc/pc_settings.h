@@ -60,11 +60,13 @@ public:
     // Undo and redo put a whole block back with its marks; every label is refreshed.
     void Restore(const PcBlockBytes& block, const PcSlotMarks& edited);
 
-    // Writes PcBlock to the receiver, reads it back and compares. Run on the interface thread while
-    // DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no EnableDevice; the
-    // caller does both. Shows CommErrorText once on a failed write, read or a read-back that
-    // differs (then returns kResultMismatch), PcSavedText on success; only on success, when the
-    // receiver is known to hold it, PcBlockSaved becomes PcBlock and the marks are cleared.
+    // Writes PcBlock to the receiver, reads it back and compares, without a word. Run on the
+    // interface thread while DeviceConnected is set. Leaves ReportReadingAllowed clear and sends no
+    // EnableDevice; the caller does both. Returns the failed request's result, kResultMismatch for a
+    // read-back that differs, or kResultOk; only on success, when the receiver is known to hold it,
+    // PcBlockSaved becomes PcBlock and the marks are cleared.
+    Result WriteVerified(ReportTransport& transport);
+    // WriteVerified, then its message in a box (PcSaveMessage).
     Result SavePcSettings(ReportTransport& transport, MessageBoxes& boxes);
 
     // The label refresh: every slot while PcLabelsStale, else the slots whose keys differ from the

@@ -72,8 +72,10 @@ bool ReloadFromDevice(DeviceState& state, ReportTransport& transport, MessageBox
         return refused == Refusal::Firmware;
     {
         ReportReadingPause pause(transport, state, ReportReadingPause::Start::PauseNow, ReportReadingPause::End::Resume);
-        // The load shows its own messages; its result is in the page it repaints.
-        apply(ReadPs3Settings(transport, boxes));
+        // The load's messages first; its result is in the page it repaints.
+        const Ps3DeviceRead read = ReadPs3Settings(transport);
+        for (const std::string& message : Ps3LoadMessages(read)) boxes.ShowOk(message);
+        apply(read);
     }
     return false;
 }

@@ -34,6 +34,27 @@ Ps3Values MergeConnectedPs3(const Ps3Values& current, const Ps3Marks& edited, co
     return merged;
 }
 
+std::vector<std::string> Ps3LoadMessages(const Ps3DeviceRead& read) {
+    if (read.result == kResultOk) return {};
+    if (!read.block) return {CommErrorText, Ps3FailureText};
+    return {Ps3FailureText};
+}
+
+std::vector<std::string> Ps3SaveMessages(const Ps3SaveResult& result) {
+    switch (result.failed) {
+        case Ps3SaveResult::Step::None:
+            return {Ps3SavedText};
+        case Ps3SaveResult::Step::IncompleteMapping:
+            return {Ps3IncompleteText};
+        case Ps3SaveResult::Step::Mapping:
+            return {CommErrorText, Ps3FailureText};
+        case Ps3SaveResult::Step::Sensitivity:
+        case Ps3SaveResult::Step::FiringPeriod:
+            break;
+    }
+    return {Ps3FailureText};
+}
+
 Ps3RectTable PlacedIcons(const Ps3BlockBytes& block) {
     Ps3RectTable icons = HomeRects;
     for (std::size_t p = 0; p < kPs3PositionCount; ++p)
@@ -117,44 +138,42 @@ Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {
 }
 
 Result Ps3Settings::LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
-    return ApplyPs3Read(ReadPs3Settings(transport, boxes));
+    const Ps3DeviceRead read = ReadPs3Settings(transport);
+    for (const std::string& message : Ps3LoadMessages(read)) boxes.ShowOk(message);
+    return ApplyPs3Read(read);
 }
 
-bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
-    if (!Ps3MappingComplete()) {
-        boxes.ShowOk(Ps3IncompleteText);
-        return false;
-    }
+Ps3SaveResult Ps3Settings::WritePs3Settings(ReportTransport& transport) {
+    using Step = Ps3SaveResult::Step;
+    if (!Ps3MappingComplete()) return {Step::IncompleteMapping, kResultOk};
     transport.PauseReportReading();
-    // Only hushes the input-report stream; the writes below report their own failures.
+    // Only hushes the input-report stream; the writes below decide.
     (void)transport.QuiesceDevice();
 
     if (block_ != blockSaved_) {
-        if (transport.WritePs3BlockVerified(block_) != kResultOk) {
-            boxes.ShowOk(Ps3FailureText);
-            return false;
-        }
+        if (const Result r = transport.WritePs3BlockVerified(block_); r != kResultOk) return {Step::Mapping, r};
         blockSaved_ = block_;
     }
     edited_.mapping = false;
     if (sensitivity_ != sensitivitySaved_) {
-        if (transport.WriteMemory(mem::kSensitivity, 1, &sensitivity_) != kResultOk) {
-            boxes.ShowOk(Ps3FailureText);
-            return false;
-        }
+        if (const Result r = transport.WriteMemory(mem::kSensitivity, 1, &sensitivity_); r != kResultOk)
+            return {Step::Sensitivity, r};
         sensitivitySaved_ = sensitivity_;
     }
     edited_.sensitivity = false;
     if (firingPeriod_ != firingPeriodSaved_) {
-        if (transport.WriteMemory(mem::kFiringPeriod, 1, &firingPeriod_) != kResultOk) {
-            boxes.ShowOk(Ps3FailureText);
-            return false;
-        }
+        if (const Result r = transport.WriteMemory(mem::kFiringPeriod, 1, &firingPeriod_); r != kResultOk)
+            return {Step::FiringPeriod, r};
         firingPeriodSaved_ = firingPeriod_;
     }
     edited_.firing = false;
-    boxes.ShowOk(Ps3SavedText);
-    return true;
+    return {};
+}
+
+bool Ps3Settings::SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes) {
+    const Ps3SaveResult result = WritePs3Settings(transport);
+    for (const std::string& message : Ps3SaveMessages(result)) boxes.ShowOk(message);
+    return result.Saved();
 }
 
 int Ps3Settings::IconAt(int x, int y) const {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "device/blocks.h"
 #include "device/connect.h"
@@ -106,6 +108,22 @@ struct Ps3Shown {
     }
     bool operator!=(const Ps3Shown& o) const { return !(*this == o); }
 };
+// How a load's read is told, in order: nothing when it went through; CommErrorText and then
+// Ps3FailureText when the mapping block's read failed; Ps3FailureText alone when a one-byte read did.
+std::vector<std::string> Ps3LoadMessages(const Ps3DeviceRead& read);
+
+// How a save of the PS3 settings went: the step that failed (none when the receiver holds it all),
+// with the failed request's result.
+struct Ps3SaveResult {
+    enum class Step { None, IncompleteMapping, Mapping, Sensitivity, FiringPeriod };
+    Step failed = Step::None;
+    Result code = kResultOk;
+    bool Saved() const { return failed == Step::None; }
+};
+// How a save is told, in order: the saved message; Ps3IncompleteText for a mapping that is not
+// whole; CommErrorText and then Ps3FailureText when the mapping's write or read-back failed;
+// Ps3FailureText alone when a one-byte write did.
+std::vector<std::string> Ps3SaveMessages(const Ps3SaveResult& result);
 
 // Where the icons stand for a block: each icon the block names on its key position, in position
 // order (a button named twice ends on the higher position), every other one in the palette.
@@ -171,15 +189,18 @@ public:
     // value (MergeConnectedPs3) and its mark; with Replace what was read replaces the page's and its
     // mark goes. The saved copies always become what was read.
     Result ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode = Ps3LoadMode::Replace);
-    // Reload on the interface thread: ReadPs3Settings, then ApplyPs3Read.
+    // Reload on the interface thread: ReadPs3Settings, its messages (Ps3LoadMessages), then
+    // ApplyPs3Read.
     Result LoadPs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
-    // Writes what differs from the saved copies and reports with a message (through `boxes`, the
-    // same the transport shows CommErrorText with). The mapping is read back and compared; the
-    // sensitivity and the firing byte are one-byte writes whose count the receiver confirms, as
-    // its save sequence has them. Leaves ReportReadingAllowed clear and sends no EnableDevice; the
-    // Save command does both. Each setting written becomes the saved copy and loses its mark. True
-    // only when every write went through.
+    // Writes what differs from the saved copies, without a word. The mapping is read back and
+    // compared; the sensitivity and the firing byte are one-byte writes whose count the receiver
+    // confirms, as its save sequence has them. A mapping that is not whole is refused before any
+    // request. Leaves ReportReadingAllowed clear and sends no EnableDevice; the Save command does
+    // both. Each setting written becomes the saved copy and loses its mark.
+    Ps3SaveResult WritePs3Settings(ReportTransport& transport);
+    // WritePs3Settings, then its messages (Ps3SaveMessages) in boxes. True only when every write
+    // went through.
     bool SavePs3Settings(ReportTransport& transport, MessageBoxes& boxes);
 
     // Drag-and-drop on the model; the page does the repainting around them.

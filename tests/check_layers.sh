@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Includes go only down the layers: app -> pages -> ui/skin -> settings_file -> models (pc, ps3) ->
 # device -> platform, with the console program (cli) on top beside the window. Lists every include
-# that reaches up, from one page's folder (its page or its model) into another's, or from the
-# console program into the window's layers, and fails: only the window knows more than one page.
+# that reaches up, from one page's folder (its page or its model) into another's, from the
+# console program into the window's layers, from the device layer into platform/ui/ (message
+# boxes and the rest of the interface's seams; page geometry is plain data), or from ui/ into a
+# page's folders or the settings file, and fails: only the window knows more than one page.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -38,8 +40,26 @@ while IFS= read -r file; do
     if [ "$from" -eq 8 ] && [ "$to" -ge 5 ] && [ "$to" -le 7 ]; then
       window_layer=1
     fi
+    # The device layer returns results: whoever started an operation tells the user.
+    device_ui=0
+    if [ "$from" -eq 2 ]; then
+      case "$included" in platform/ui/page_rect.h) ;; platform/ui/*) device_ui=1 ;; esac
+    fi
+    # What pages draw with knows no page: each page brings its own layout and file section.
+    skin_page=0
+    if [ "$from" -eq 5 ]; then
+      case "$included" in pc/*|ps3/*|settings_file/*) skin_page=1 ;; esac
+    fi
     if [ "$to" -gt "$from" ] || [ "$sibling_page" -eq 1 ] || [ "$window_layer" -eq 1 ]; then
       echo "$file includes $included from a layer above it, from another page or from the window" >&2
+      bad=1
+    fi
+    if [ "$skin_page" -eq 1 ]; then
+      echo "$file includes $included: ui/ knows no page and no settings file" >&2
+      bad=1
+    fi
+    if [ "$device_ui" -eq 1 ]; then
+      echo "$file includes $included: the device layer shows no message box and uses nothing of platform/ui/" >&2
       bad=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")

@@ -26,7 +26,7 @@ struct QuietShell {
         SimOptions options;
         options.plugged = false;
         sim = std::make_unique<SimReceiver>(options);
-        transport = std::make_unique<ReportTransport>(*sim, state, boxes);
+        transport = std::make_unique<ReportTransport>(*sim, state);
         context = std::make_unique<PageContext>(
             PageContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}});
         main = std::make_unique<MainWindow>(*context);

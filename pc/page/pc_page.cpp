@@ -79,12 +79,7 @@ PcPage::PcPage(PageHost& host, PageContext& context, QWidget* parent)
     SetHistory(history_);
 }
 
-PcPage::~PcPage() {
-    hook_.Remove();
-    // The page's end is the program's end: ask the worker to stop and give it a moment.
-    context_.state.StopRequested = true;
-    context_.state.WorkerFinishedEvent.Wait(std::chrono::milliseconds(50));
-}
+PcPage::~PcPage() { hook_.Remove(); }
 
 bool PcPage::SetUp() {
     // One keyboard filter per user: a second page finds the lock taken and ends itself.

@@ -1,5 +1,5 @@
 // Modal message boxes, titled with the executable's name. The Qt backend shows them on the
-// interface thread even when asked from the device worker, and waits for the answer.
+// interface thread even when asked from another thread, and waits for the answer.
 #pragma once
 
 #include <string>

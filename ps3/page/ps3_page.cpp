@@ -287,7 +287,10 @@ void Ps3Page::SaveToDevice() {
 void Ps3Page::ExitWithPrompt() { RequestExit(); }
 
 void Ps3Page::TakeRead(const ConnectionRead& read) {
-    if (read.ps3) (void)ApplyDeviceLoad(*read.ps3, Ps3LoadMode::KeepEdits);
+    if (!read.ps3) return;
+    // A failed read is told as the page's Reload tells it.
+    for (const std::string& message : Ps3LoadMessages(*read.ps3)) context_.boxes.ShowOk(message);
+    (void)ApplyDeviceLoad(*read.ps3, Ps3LoadMode::KeepEdits);
 }
 
 std::optional<SettingsArea> Ps3Page::Settings() {

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "cli/console_boxes.h"
+#include "cli/console_commands.h"
 #include "device/report_transport.h"
 #include "pc/pc_commands.h"
 #include "ps3/ps3_commands.h"

@@ -5,7 +5,6 @@
 
 #include <sstream>
 
-#include "cli/console_boxes.h"
 #include "cli/console_commands.h"
 #include "device/connect.h"
 #include "device/report_transport.h"

@@ -188,10 +188,10 @@ WindowRun LoadAndSaveAsTheWindow(const std::string& imagePath, const std::string
     SimReceiver sim(options);
     DeviceState state;
     testing::RecordingBoxes boxes;
-    ReportTransport transport(sim, state, boxes);
+    ReportTransport transport(sim, state);
     PcSettings pc;
     ReceiverSnapshot snapshot;
-    EXPECT_EQ(ConnectOnce(sim, state, transport, boxes, snapshot), ConnectOutcome::Connected);
+    EXPECT_EQ(ConnectOnce(sim, state, transport, snapshot), ConnectOutcome::Connected);
     pc.MergeConnectionRead(snapshot.pcBlock);
     StdFileSystem files;
     // The PC page's Load Profile of the file: its block as the PC page's.

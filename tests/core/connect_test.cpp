@@ -9,18 +9,16 @@
 #include <vector>
 
 #include "platform/receiver/sim/sim_receiver.h"
-#include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 #include "support/trace_lines.h"
 
 namespace zx {
 namespace {
 
-using testing::RecordingBoxes;
 using testing::TempDir;
 
 struct Rig {
-    explicit Rig(bool plugged = true) : sim(Options(plugged)), transport(sim, state, boxes) {}
+    explicit Rig(bool plugged = true) : sim(Options(plugged)), transport(sim, state) {}
     SimOptions Options(bool plugged) {
         SimOptions o;
         o.plugged = plugged;
@@ -31,7 +29,6 @@ struct Rig {
 
     TempDir dir;
     DeviceState state;
-    RecordingBoxes boxes;
     SimReceiver sim;
     ReportTransport transport;
 };
@@ -51,7 +48,7 @@ TEST(ConnectOnce, ReadsTheReceiverAsTheWindowsConnectionDoes) {
         rig.sim.WriteMemoryDirect(mem::kSensitivity, &high, 1);
 
         ReceiverSnapshot snapshot;
-        ASSERT_EQ(ConnectOnce(rig.sim, rig.state, rig.transport, rig.boxes, snapshot), ConnectOutcome::Connected) << c.tag;
+        ASSERT_EQ(ConnectOnce(rig.sim, rig.state, rig.transport, snapshot), ConnectOutcome::Connected) << c.tag;
         EXPECT_TRUE(rig.state.DeviceConnected) << c.tag;
         EXPECT_EQ(snapshot.identity.firmwareTag, c.tag);
         EXPECT_EQ(snapshot.identity.keepsPs3Settings, c.keepsPs3) << c.tag;
@@ -62,23 +59,52 @@ TEST(ConnectOnce, ReadsTheReceiverAsTheWindowsConnectionDoes) {
             EXPECT_EQ(snapshot.ps3->sensitivity, std::optional<uint8_t>(high));
             EXPECT_TRUE(snapshot.ps3->block && snapshot.ps3->firingPeriod);
         }
-        EXPECT_TRUE(rig.boxes.Shown().empty()) << c.tag;
+        EXPECT_FALSE(snapshot.searchFailure) << c.tag;
     }
 }
 
 TEST(ConnectOnce, SaysWhenThereIsNoReceiverOrItFailsToAnswer) {
     Rig unplugged(false);
     ReceiverSnapshot snapshot;
-    EXPECT_EQ(ConnectOnce(unplugged.sim, unplugged.state, unplugged.transport, unplugged.boxes, snapshot),
-              ConnectOutcome::NoReceiver);
+    EXPECT_EQ(ConnectOnce(unplugged.sim, unplugged.state, unplugged.transport, snapshot), ConnectOutcome::NoReceiver);
     EXPECT_FALSE(unplugged.state.DeviceConnected);
     EXPECT_TRUE(unplugged.Requests().empty()) << "nothing was asked of a receiver that is not there";
 
     Rig failing;
     failing.sim.FailNextCalls(1000, err::kInvalidFunction);
-    EXPECT_EQ(ConnectOnce(failing.sim, failing.state, failing.transport, failing.boxes, snapshot),
-              ConnectOutcome::ReceiverError);
+    EXPECT_EQ(ConnectOnce(failing.sim, failing.state, failing.transport, snapshot), ConnectOutcome::ReceiverError);
     EXPECT_FALSE(failing.state.DeviceConnected);
+
+    // A search whose step fails says which, with the system's text, and finds nothing.
+    Rig refused;
+    refused.sim.FailEnumeration(SimEnumStep::DeviceSet, err::kAccessDenied);
+    ReceiverSnapshot none;
+    EXPECT_EQ(ConnectOnce(refused.sim, refused.state, refused.transport, none), ConnectOutcome::NoReceiver);
+    ASSERT_TRUE(none.searchFailure);
+    EXPECT_EQ(none.searchFailure->step, "GetClassDevs(All Present Devices)");
+    EXPECT_EQ(none.searchFailure->code, err::kAccessDenied);
+    EXPECT_FALSE(none.searchFailure->systemText.empty());
+}
+
+TEST(ReadPs3Settings, TheFirstSettingMissingIsTheStepThatFailed) {
+    struct Case {
+        const char* what;
+        uint16_t failedIndex;
+        bool block, sensitivity, firing;
+    };
+    const Case cases[] = {{"mapping block", mem::kPs3Block, false, false, false},
+                          {"sensitivity", mem::kSensitivity, true, false, false},
+                          {"firing speed", mem::kFiringPeriod, true, true, false}};
+    for (const Case& c : cases) {
+        Rig rig;
+        rig.state.DeviceHandle = rig.sim.Open(SimReceiver::kInterfacePath);
+        rig.sim.FailRequest(kMemoryReport, c.failedIndex, 1, err::kGenFailure);
+        const Ps3DeviceRead read = ReadPs3Settings(rig.transport);
+        EXPECT_EQ(read.result, err::kGenFailure) << c.what;
+        EXPECT_EQ(read.block.has_value(), c.block) << c.what;
+        EXPECT_EQ(read.sensitivity.has_value(), c.sensitivity) << c.what;
+        EXPECT_EQ(read.firingPeriod.has_value(), c.firing) << c.what;
+    }
 }
 
 TEST(ReportReadingPause, ResumesReadingAtItsEndAsItsKindAsks) {
@@ -103,6 +129,8 @@ TEST(ReportReadingPause, ResumesReadingAtItsEndAsItsKindAsks) {
     };
     for (const Case& c : cases) {
         Rig rig;
+        int resumesTold = 0;
+        rig.transport.SetReadingResumedListener([&] { ++resumesTold; });
         rig.state.DeviceHandle = rig.sim.Open(SimReceiver::kInterfacePath);
         rig.state.ReportReadingAllowed = true;
         std::remove(rig.dir.File("trace.txt").c_str());
@@ -120,6 +148,9 @@ TEST(ReportReadingPause, ResumesReadingAtItsEndAsItsKindAsks) {
             EXPECT_EQ(requests.front(), "SET value=03F4 index=0000 length=4") << c.what;
         }
         EXPECT_EQ(rig.state.ReportReadingAllowed.load(), c.allowedAfter) << c.what;
+        // Whatever waits for reading to go on hears of it whenever the pause ends one.
+        const bool resumed = !c.keep && (c.start == Start::PauseNow || c.requestsPause || c.end != End::WakeIfPaused);
+        EXPECT_EQ(resumesTold, resumed ? 1 : 0) << c.what;
     }
 }
 

@@ -35,14 +35,20 @@ bool Eventually(F condition, std::chrono::milliseconds limit = 30000ms) {
     return condition();
 }
 
-// The window as the worker sees it, with the real models behind it.
+// The window as the worker sees it, with the real models behind it, telling failures as it does.
 struct FakePages : DeviceEvents {
-    FakePages(DeviceState& s, ReportTransport& t, MessageBoxes& b) : state(s), transport(t), boxes(b) {}
+    FakePages(DeviceState& s, MessageBoxes& b) : state(s), boxes(b) {}
 
     void Ps3SettingsRead(const Ps3DeviceRead& read) override {
         ++ps3Loads;
+        for (const std::string& message : Ps3LoadMessages(read)) boxes.ShowOk(message);
         (void)ps3.ApplyPs3Read(read);
     }
+    void SearchFailed(const DeviceFailure& failure) override {
+        const std::string text = SystemCallFailureText(failure);
+        if (!text.empty()) boxes.ShowOk(text);
+    }
+    void ArrivalNotOpened() override { boxes.ShowOk(ReplugText); }
     void PcBlockRead(const PcBlockBytes& block) override { pc.LoadFromDevice(block); }
     void ConnectionChanged(bool connected, const std::string&) override {
         // The window refreshes the labels of a PC page in front; a hidden one catches up later.
@@ -57,7 +63,6 @@ struct FakePages : DeviceEvents {
     }
 
     DeviceState& state;
-    ReportTransport& transport;
     MessageBoxes& boxes;
     PcSettings pc;
     Ps3Settings ps3;
@@ -73,9 +78,9 @@ struct FakePages : DeviceEvents {
 class WorkerTest : public ::testing::Test {
 protected:
     explicit WorkerTest(bool plugged = true)
-        : sim(Options(plugged)), transport(sim, state, boxes), pages(state, transport, boxes) {
+        : sim(Options(plugged)), transport(sim, state), pages(state, boxes) {
         // The main window's device-change handling, as the shell wires it.
-        sim.SetDeviceChangeListener([this](DeviceChange c, const std::string& name) { HandleDeviceChange(state, c, name); });
+        sim.SetDeviceChangeListener([this](DeviceChange c, const std::string& name) { worker.DeviceChanged(c, name); });
         sim.SetPadQuality(150);
     }
     ~WorkerTest() override {
@@ -102,7 +107,7 @@ protected:
     ReportTransport transport;
     ThreadDispatcher ui;
     FakePages pages;
-    DeviceWorker worker{sim, state, transport, boxes, ui, pages};
+    DeviceWorker worker{sim, state, transport, ui, pages};
 };
 
 const std::vector<std::string> kConnectRequests = {
@@ -199,12 +204,12 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
         SimOptions o;
         o.reportInterval = 1ms;
         SimReceiver r(o);
-        r.SetDeviceChangeListener([&](DeviceChange ch, const std::string& n) { HandleDeviceChange(s, ch, n); });
         r.FailRequest(0x03EE, c.index, 1, c.error);
-        ReportTransport t(r, s, b);
+        ReportTransport t(r, s);
         ThreadDispatcher d;
-        FakePages p(s, t, b);
-        DeviceWorker w(r, s, t, b, d, p);
+        FakePages p(s, b);
+        DeviceWorker w(r, s, t, d, p);
+        r.SetDeviceChangeListener([&](DeviceChange ch, const std::string& n) { w.DeviceChanged(ch, n); });
         w.Start();
         // The failed request is the event; only after it does a closed device mean anything.
         ASSERT_TRUE(Eventually([&] {
@@ -218,7 +223,7 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
         r.Plug();
         EXPECT_TRUE(Eventually([&] { return s.DeviceConnected.load(); }));
         EXPECT_EQ(r.Served().deviceSets, 2u);  // at start and at the arrival: not reopened in between
-        EXPECT_FALSE(s.DeviceArrivedEvent.IsSignalled());
+        EXPECT_FALSE(w.ArrivalPending());
         EXPECT_EQ(b.Shown().size(), c.messages);
         d.Shutdown();
         w.Stop();
@@ -232,10 +237,10 @@ TEST_F(WorkerTest, AReadInterruptedForAPagesRequestIsNoReportAndNoRemoval) {
     SimOptions o;
     o.reportInterval = std::chrono::hours(1);
     SimReceiver r(o);
-    ReportTransport t(r, s, b);
+    ReportTransport t(r, s);
     ThreadDispatcher d;
-    FakePages p(s, t, b);
-    DeviceWorker w(r, s, t, b, d, p);
+    FakePages p(s, b);
+    DeviceWorker w(r, s, t, d, p);
     w.Start();
     ASSERT_TRUE(Eventually([&] { return s.DeviceConnected.load() && s.ReportReadWaiting.load(); }));
 
@@ -246,7 +251,7 @@ TEST_F(WorkerTest, AReadInterruptedForAPagesRequestIsNoReportAndNoRemoval) {
     EXPECT_TRUE(s.DeviceConnected);
     EXPECT_EQ(r.OpenHandleCount(), 1);
     // Allowed again, the worker reads on the same connection.
-    s.ReportReadingAllowed = true;
+    t.ResumeReportReading();
     EXPECT_TRUE(Eventually([&] { return s.ReportReadWaiting.load(); }));
     EXPECT_TRUE(s.DeviceConnected);
     EXPECT_TRUE(b.Shown().empty());
@@ -279,7 +284,8 @@ TEST_F(WorkerTest, AnArrivalWhoseOpenFailsAsksForAReplugOnce) {
     sim.Unplug();
     worker.Start();
     ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 1; }, 30s));
-    state.DeviceArrivedEvent.Signal();  // an arrival, but the receiver cannot be opened
+    // An arrival, but the receiver cannot be opened.
+    ASSERT_TRUE(worker.DeviceChanged(DeviceChange::Arrival, SimReceiver::kInterfacePath));
     // The arrival's search comes after the one at start: by then the start has said all it would.
     ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 2; }, 30s));
     ASSERT_TRUE(Eventually([&] { return !boxes.Shown().empty(); }));
@@ -290,14 +296,14 @@ TEST_F(WorkerTest, AnArrivalWhoseOpenFailsAsksForAReplugOnce) {
     // as another box, another search, or the arrival left unused.
     EXPECT_EQ(boxes.Shown(), askedOnce);
     EXPECT_EQ(sim.Served().deviceSets, 3u);
-    EXPECT_FALSE(state.DeviceArrivedEvent.IsSignalled());
+    EXPECT_FALSE(worker.ArrivalPending());
 }
 
 TEST_F(WorkerTest, AnArrivalDuringAConnectionIsPendingWhenItEnds) {
     worker.Start();
     ASSERT_TRUE(Connected());
-    state.DeviceArrivedEvent.Signal();
-    EXPECT_TRUE(state.DeviceArrivedEvent.IsSignalled());
+    ASSERT_TRUE(worker.DeviceChanged(DeviceChange::Arrival, SimReceiver::kInterfacePath));
+    EXPECT_TRUE(worker.ArrivalPending());
     ClearTrace();
     // A failed report read ends the connection; the receiver stays plugged, and the pending
     // arrival has the worker open and connect again at once.
@@ -310,18 +316,66 @@ TEST_F(WorkerTest, AnArrivalDuringAConnectionIsPendingWhenItEnds) {
     }));
     EXPECT_TRUE(Connected());
     EXPECT_EQ(Trace(), kConnectRequests);
-    EXPECT_FALSE(state.DeviceArrivedEvent.IsSignalled());
+    EXPECT_FALSE(worker.ArrivalPending());
 }
 
-TEST_F(WorkerTest, StopRequestedWhileWaitingEndsTheWorker) {
-    sim.Unplug();
+// The worker's waits have no time limit: the stop's signal alone ends each of them, and a signal
+// lost on the way would leave the stop waiting for good.
+TEST(WorkerWaits, EachEndsOnTheStopAlone) {
+    struct Case {
+        const char* what;
+        bool plugged;
+        uint8_t status;
+        bool pausedByAPage;
+    };
+    const Case cases[] = {
+        {"waiting for an arrival", false, 0xAA, false},
+        {"a receiver that is not ready", true, 0xBB, false},
+        {"reading paused for a page's requests", true, 0xAA, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DeviceState s;
+        RecordingBoxes b;
+        SimOptions o;
+        o.plugged = c.plugged;
+        o.reportInterval = 1ms;
+        SimReceiver r(o);
+        r.SetStatusReply(c.status);
+        ReportTransport t(r, s);
+        ThreadDispatcher d;
+        FakePages p(s, b);
+        DeviceWorker w(r, s, t, d, p);
+        w.Start();
+        if (!c.plugged) {
+            // The search at start found nothing; from there the worker waits for an arrival.
+            ASSERT_TRUE(r.WaitForServed([](const SimServed& served) { return served.deviceSets >= 1; }, 30s));
+        } else {
+            ASSERT_TRUE(Eventually([&] { return s.DeviceConnected.load(); }));
+            // A receiver that is ready streams reports until a page pauses the reading.
+            if (c.status == 0xAA) ASSERT_TRUE(r.WaitForServed([](const SimServed& served) { return served.reports >= 1; }, 30s));
+            if (c.pausedByAPage) t.PauseReportReading();
+        }
+        d.Shutdown();
+        w.Stop();
+        EXPECT_FALSE(w.Running());
+        EXPECT_TRUE(s.StopRequested);
+        EXPECT_EQ(r.OpenHandleCount(), 0);
+        EXPECT_TRUE(b.Shown().empty());
+    }
+}
+
+TEST_F(WorkerTest, AResumeWakesAWorkerWaitingWithReadingPaused) {
     worker.Start();
-    // The search at start found nothing; from there the worker waits for an arrival.
-    ASSERT_TRUE(sim.WaitForServed([](const SimServed& s) { return s.deviceSets >= 1; }, 30s));
-    state.StopRequested = true;
-    EXPECT_TRUE(state.WorkerFinishedEvent.Wait(1000ms));
-    worker.Stop();
-    EXPECT_FALSE(worker.Running());
+    ASSERT_TRUE(Connected());
+    ASSERT_TRUE(Eventually([&] { return worker.PadQualityValue.load() == 100; }));
+    transport.PauseReportReading();
+    // Samples of 0 make the meter -50: only reports read after the resume can bring it there.
+    sim.SetPadQuality(0);
+    EXPECT_EQ(worker.PadQualityValue.load(), 100);
+    transport.ResumeReportReading();
+    EXPECT_TRUE(Eventually([&] { return worker.PadQualityValue.load() == -50; }));
+    EXPECT_TRUE(state.DeviceConnected);
 }
 
 TEST_F(WorkerTest, StopInterruptsAReadThatWaitsForAReport) {
@@ -400,10 +454,16 @@ TEST(DeviceChange, OnlyTheReceiversNamesCount) {
         DeviceState s;
         s.DeviceMissing = c.change == DeviceChange::Arrival;
         s.ReportReadingAllowed = c.change == DeviceChange::Removal;
-        EXPECT_EQ(HandleDeviceChange(s, c.change, c.name), c.ours) << c.name;
+        SimReceiver r;
+        ReportTransport t(r, s);
+        ThreadDispatcher d;
+        RecordingBoxes b;
+        FakePages p(s, b);
+        DeviceWorker w(r, s, t, d, p);  // not started: the change alone is looked at
+        EXPECT_EQ(w.DeviceChanged(c.change, c.name), c.ours) << c.name;
         const bool arrived = c.ours && c.change == DeviceChange::Arrival;
         const bool removed = c.ours && c.change == DeviceChange::Removal;
-        EXPECT_EQ(s.DeviceArrivedEvent.IsSignalled(), arrived) << c.name;
+        EXPECT_EQ(w.ArrivalPending(), arrived) << c.name;
         EXPECT_EQ(s.ReportReadingAllowed.load(), arrived || (!c.ours && c.change == DeviceChange::Removal)) << c.name;
         EXPECT_EQ(s.DeviceMissing.load(), removed || (!c.ours && c.change == DeviceChange::Arrival)) << c.name;
     }

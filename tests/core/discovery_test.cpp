@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/recording_boxes.h"
 #include "support/scripted_port.h"
 
 namespace zx {
 namespace {
 
 using testing::IdList;
-using testing::RecordingBoxes;
 using testing::ScriptedDevice;
 using testing::ScriptedPort;
 
@@ -46,8 +44,7 @@ class DiscoveryTest : public ::testing::Test {
 protected:
     ScriptedPort port;
     DeviceState state;
-    RecordingBoxes boxes;
-    DeviceDiscovery discovery{port, state, boxes};
+    DeviceDiscovery discovery{port, state};
 };
 
 TEST_F(DiscoveryTest, TakesTheFirstMatchingDeviceAndItsPath) {
@@ -59,7 +56,7 @@ TEST_F(DiscoveryTest, TakesTheFirstMatchingDeviceAndItsPath) {
     };
     EXPECT_TRUE(discovery.FindDevice(kPattern));
     EXPECT_EQ(state.DevicePath, "\\\\?\\first");
-    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_FALSE(discovery.SearchFailure());
     EXPECT_EQ(port.setsOpened, 1);
     EXPECT_EQ(port.setsClosed, 1);
     // The detail buffer starts at the fixed size and grows to what the call asks for.
@@ -68,25 +65,26 @@ TEST_F(DiscoveryTest, TakesTheFirstMatchingDeviceAndItsPath) {
     EXPECT_EQ(port.allocations[1], 4u + std::string("\\\\?\\first").size() + 1);
 }
 
-TEST_F(DiscoveryTest, EachFailingStepIsNamedInItsMessage) {
+TEST_F(DiscoveryTest, EachFailingStepIsNamedInItsFailureAndItsMessage) {
     struct Case {
         const char* name;
         std::function<void(ScriptedPort&)> setUp;
         bool found;
-        std::vector<std::string> shown;
+        std::vector<std::string> shown;  // as the window shows the failure
+        uint32_t error;
     };
     const std::vector<Case> cases = {
         {"device set", [](ScriptedPort& p) { p.deviceSetError = 5; }, false,
-         {"GetClassDevs(All Present Devices) FAILURE: denied\n"}},
+         {"GetClassDevs(All Present Devices) FAILURE: denied\n"}, 5},
         {"hardware ID", [](ScriptedPort& p) { p.devices[0].hardwareIdError = 31; }, false,
-         {"GetDeviceRegistryProperty FAILURE: device stalled\n"}},
+         {"GetDeviceRegistryProperty FAILURE: device stalled\n"}, 31},
         {"interface", [](ScriptedPort& p) { p.devices[0].interfaceError = 5; }, true,
-         {"SetupDiEnumDeviceInterfaces FAILURE: denied\n"}},
+         {"SetupDiEnumDeviceInterfaces FAILURE: denied\n"}, 5},
         {"detail", [](ScriptedPort& p) { p.devices[0].detailError = 31; }, true,
-         {"SetupDiGetDeviceInterfaceDetail FAILURE: device stalled\n"}},
+         {"SetupDiGetDeviceInterfaceDetail FAILURE: device stalled\n"}, 31},
         {"allocation", [](ScriptedPort& p) { p.allocationFails = true; }, true,
-         {"Couldn't allocate 6 bytes for device interface detail buffer\n FAILURE: no memory\n"}},
-        {"error without text", [](ScriptedPort& p) { p.devices[0].hardwareIdError = 9999; }, false, {}},
+         {"Couldn't allocate 6 bytes for device interface detail buffer\n FAILURE: no memory\n"}, 8},
+        {"error without text", [](ScriptedPort& p) { p.devices[0].hardwareIdError = 9999; }, false, {}, 9999},
     };
     for (const Case& c : cases) {
         ScriptedPort p;
@@ -95,10 +93,13 @@ TEST_F(DiscoveryTest, EachFailingStepIsNamedInItsMessage) {
         c.setUp(p);
         DeviceState s;
         s.DevicePath = "\\\\?\\previous";
-        RecordingBoxes b;
-        DeviceDiscovery d(p, s, b);
+        DeviceDiscovery d(p, s);
         EXPECT_EQ(d.FindDevice(kPattern), c.found) << c.name;
-        EXPECT_EQ(b.Shown(), c.shown) << c.name;
+        ASSERT_TRUE(d.SearchFailure()) << c.name;
+        EXPECT_EQ(d.SearchFailure()->code, c.error) << c.name;
+        const std::string text = SystemCallFailureText(*d.SearchFailure());
+        EXPECT_EQ(text.empty() ? std::vector<std::string>{} : std::vector<std::string>{text}, c.shown) << c.name;
+        EXPECT_TRUE(d.OpenDevice().has_value()) << "an opening tells of its search's failure: " << c.name;
         // A failure never takes another device's path, nor forgets the previous one.
         EXPECT_EQ(s.DevicePath, "\\\\?\\previous") << c.name;
     }
@@ -108,16 +109,18 @@ TEST_F(DiscoveryTest, ReportApiFailureKeepsTheLastError) {
     port.SetLastError(5);
     discovery.ReportApiFailure("Step");
     EXPECT_EQ(port.LastError(), 5u);
-    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{"Step FAILURE: denied\n"});
+    ASSERT_TRUE(discovery.SearchFailure());
+    EXPECT_EQ(discovery.SearchFailure()->step, "Step");
+    EXPECT_EQ(discovery.SearchFailure()->systemText, "denied");
+    EXPECT_EQ(SystemCallFailureText(*discovery.SearchFailure()), "Step FAILURE: denied\n");
 }
 
 TEST_F(DiscoveryTest, OpenWithoutAReceiverSetsDeviceMissingSilently) {
     port.devices = {ScriptedDevice{IdList({"USB\\VID_1111&PID_2222"}), "\\\\?\\other", 0, 0, 0}};
-    discovery.OpenDevice();
+    EXPECT_FALSE(discovery.OpenDevice());
     EXPECT_EQ(state.DeviceHandle.load(), kInvalidHandle);
     EXPECT_TRUE(state.DeviceMissing);
     EXPECT_FALSE(state.ReportReadingAllowed);
-    EXPECT_TRUE(boxes.Shown().empty());
     EXPECT_TRUE(port.opened.empty());
 }
 

@@ -345,7 +345,7 @@ protected:
     DeviceState state;
     PcSettings pc;
     RecordingBoxes boxes;
-    ReportTransport transport{port, state, boxes};
+    ReportTransport transport{port, state};
 };
 
 TEST_F(PcSave, VerifiedSaveReachesTheReceiver) {

@@ -32,7 +32,7 @@ struct Rig {
         SimOptions options;
         options.tracePath = dir.File("trace.txt");
         sim = std::make_unique<SimReceiver>(options);
-        transport = std::make_unique<ReportTransport>(*sim, state, boxes);
+        transport = std::make_unique<ReportTransport>(*sim, state);
         if (!connected) return;
         state.DeviceHandle = sim->Open(SimReceiver::kInterfacePath);
         PcBlockBytes block{};

@@ -36,7 +36,7 @@ struct Rig {
     SimReceiver sim{Traced(dir)};
     DeviceState state;
     RecordingBoxes boxes;
-    ReportTransport transport{sim, state, boxes};
+    ReportTransport transport{sim, state};
     Ps3Settings model;
 
     Rig() { state.DeviceHandle = sim.Open(SimReceiver::kInterfacePath); }
@@ -112,7 +112,7 @@ TEST(Ps3SimLoad, DeviceStepOnAnotherThreadLeavesTheModelToTheApply) {
     Rig rig;
     rig.PutDevice(2, kExampleBlock, 50);
     Ps3DeviceRead read;
-    std::thread worker([&] { read = ReadPs3Settings(rig.transport, rig.boxes); });
+    std::thread worker([&] { read = ReadPs3Settings(rig.transport); });
     worker.join();
     EXPECT_EQ(read.result, kResultOk);
     EXPECT_EQ(rig.model.Ps3Block(), EmptyPs3Block);

@@ -28,7 +28,7 @@ struct World {
     DeviceState state;
     ScriptedPort port;
     RecordingBoxes boxes;
-    ReportTransport transport{port, state, boxes};
+    ReportTransport transport{port, state};
     Ps3Settings model;
 
     World() { state.DeviceHandle = 42; }
@@ -95,9 +95,9 @@ TEST(Ps3Load, FailureTakesOverExactlyWhatWasReadBeforeIt) {
         World w;
         w.port.replies.assign(c.replies.begin(), c.replies.end());
 
-        const Ps3DeviceRead read = ReadPs3Settings(w.transport, w.boxes);
+        const Ps3DeviceRead read = ReadPs3Settings(w.transport);
         EXPECT_EQ(read.result, err::kGenFailure);
-        EXPECT_EQ(w.boxes.Shown(), c.shown);
+        EXPECT_EQ(Ps3LoadMessages(read), c.shown);
         EXPECT_EQ(w.port.calls.size(), c.replies.size());  // nothing asked after the failure
         // The device step alone leaves the page's model alone.
         EXPECT_EQ(w.model.Ps3Block(), EmptyPs3Block);

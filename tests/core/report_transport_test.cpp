@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
-#include "support/recording_boxes.h"
 #include "support/scripted_port.h"
 
 namespace zx {
 namespace {
 
 using testing::ControlReply;
-using testing::RecordingBoxes;
 using testing::ScriptedPort;
 
 uint16_t Field(const std::vector<uint8_t>& in, int offset) {
@@ -25,8 +23,7 @@ protected:
 
     ScriptedPort port;
     DeviceState state;
-    RecordingBoxes boxes;
-    ReportTransport transport{port, state, boxes};
+    ReportTransport transport{port, state};
     PcBlockBytes pcBlock{};  // what WritePcBlock sends
 };
 
@@ -156,7 +153,6 @@ TEST_F(TransportTest, RetryRulesPerErrorClass) {
         EXPECT_EQ(r, c.result) << op << " error " << c.error;
         EXPECT_EQ(port.calls.size(), c.calls) << op << " error " << c.error;
     }
-    EXPECT_TRUE(boxes.Shown().empty());
 }
 
 TEST_F(TransportTest, RepetitionsGiveUpAfterTheBoundOrWhenTheDeviceIsGone) {
@@ -190,7 +186,7 @@ TEST_F(TransportTest, WritePcBlockTakesTheBlockAfreshAtEveryAttempt) {
     EXPECT_EQ(port.calls[2].in[6], 3);
 }
 
-TEST_F(TransportTest, VerifiedPs3WriteReportsEachFailureOnce) {
+TEST_F(TransportTest, VerifiedPs3WriteReturnsEachFailure) {
     Ps3BlockBytes block{};
     for (uint8_t k = 0; k < 14; ++k) block[k] = k;
     struct Case {
@@ -210,27 +206,18 @@ TEST_F(TransportTest, VerifiedPs3WriteReportsEachFailureOnce) {
     };
     for (const Case& c : cases) {
         port.calls.clear();
-        boxes.Clear();
         port.replies.assign(c.replies.begin(), c.replies.end());
         EXPECT_EQ(transport.WritePs3BlockVerified(block), c.result) << c.name;
         EXPECT_EQ(port.calls.size(), c.calls) << c.name;
-        const auto shown = boxes.Shown();
-        if (c.result == 0) {
-            EXPECT_TRUE(shown.empty()) << c.name;
-        } else {
-            ASSERT_EQ(shown.size(), 1u) << c.name;
-            EXPECT_EQ(shown[0], CommErrorText);
-        }
     }
 }
 
-TEST_F(TransportTest, ReadPs3BlockShowsTheMessageOnFailure) {
+TEST_F(TransportTest, AFailedPs3BlockReadLeavesTheBlock) {
     port.replies.push_back(Fail(31));
     Ps3BlockBytes block;
     block.fill(0xEE);
     EXPECT_EQ(transport.ReadPs3Block(block), 31u);
     EXPECT_EQ(block[0], 0xEE);
-    EXPECT_EQ(boxes.Shown(), std::vector<std::string>{CommErrorText});
 }
 
 TEST(CommErrorText, KeepsTheReceiversWording) {

@@ -10,7 +10,6 @@
 
 #include "device/discovery.h"
 #include "device/report_transport.h"
-#include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 
 namespace zx {
@@ -32,9 +31,8 @@ void SetEnv(const char* name, const char* value) {
 TEST(SimControl, CommandsSteerTheReceiverAndBadOnesAreRefused) {
     SimReceiver sim;
     DeviceState state;
-    testing::RecordingBoxes boxes;
-    DeviceDiscovery discovery(sim, state, boxes);
-    ReportTransport transport(sim, state, boxes);
+    DeviceDiscovery discovery(sim, state);
+    ReportTransport transport(sim, state);
     std::string why;
 
     ASSERT_TRUE(ApplySimCommand(sim, "unplug", why));

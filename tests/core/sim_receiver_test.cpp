@@ -16,14 +16,12 @@
 
 #include "device/discovery.h"
 #include "device/report_transport.h"
-#include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 
 namespace zx {
 namespace {
 
 using namespace std::chrono_literals;
-using testing::RecordingBoxes;
 using testing::TempDir;
 
 std::set<std::string> Names(const std::filesystem::path& folder) {
@@ -42,13 +40,13 @@ std::vector<std::string> Lines(const std::string& path) {
 // The simulator behind the real discovery and transport, as the product uses it.
 struct Rig {
     explicit Rig(SimOptions options = {}) : sim(options) {}
-    void Open() { discovery.OpenDevice(); }
+    void Open() { failure = discovery.OpenDevice(); }
 
     SimReceiver sim;
     DeviceState state;
-    RecordingBoxes boxes;
-    DeviceDiscovery discovery{sim, state, boxes};
-    ReportTransport transport{sim, state, boxes};
+    DeviceDiscovery discovery{sim, state};
+    ReportTransport transport{sim, state};
+    std::optional<DeviceFailure> failure;  // the last opening's search
     PcBlockBytes pcBlock{};  // what WritePcBlock sends
 };
 
@@ -70,7 +68,7 @@ TEST(SimReceiver, IsFoundOpenedAndAnswersTheCatalogue) {
     rig.Open();
     EXPECT_EQ(rig.state.DevicePath, SimReceiver::kInterfacePath);
     ASSERT_NE(rig.state.DeviceHandle.load(), kInvalidHandle);
-    EXPECT_TRUE(rig.boxes.Shown().empty());
+    EXPECT_FALSE(rig.failure);
 
     bool ready = false;
     EXPECT_EQ(rig.transport.ProbeStatus(ready), kResultOk);
@@ -233,7 +231,6 @@ TEST(SimReceiver, FaultInjection) {
     for (uint8_t k = 0; k < 14; ++k) block[k] = static_cast<uint8_t>(13 - k);
     rig.sim.CorruptNextWrite();
     EXPECT_EQ(rig.transport.WritePs3BlockVerified(block), kResultMismatch);
-    EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{CommErrorText});
     EXPECT_EQ(rig.transport.WritePs3BlockVerified(block), kResultOk);
 }
 
@@ -253,7 +250,8 @@ TEST(SimReceiver, EnumerationStepsFailOnRequest) {
         Rig rig;
         rig.sim.FailEnumeration(c.step, err::kAccessDenied);
         EXPECT_EQ(rig.discovery.FindDevice(rig.state.DeviceIdPattern), c.found) << c.message;
-        EXPECT_EQ(rig.boxes.Shown(), std::vector<std::string>{c.message});
+        ASSERT_TRUE(rig.discovery.SearchFailure()) << c.message;
+        EXPECT_EQ(SystemCallFailureText(*rig.discovery.SearchFailure()), c.message);
         rig.sim.FailEnumeration(c.step, 0);
         EXPECT_TRUE(rig.discovery.FindDevice(rig.state.DeviceIdPattern));
     }

@@ -8,7 +8,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/ui/ui_dispatcher.h"
+#include "platform/dispatch/ui_dispatcher.h"
 
 namespace zx::testing {
 

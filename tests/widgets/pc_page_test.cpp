@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -463,7 +464,7 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
             EXPECT_TRUE(rig.PcModel().Changed()) << c.what;
         } else {
             ASSERT_EQ(ended.count(), 1) << c.what;
-            EXPECT_EQ(ended.front().front().value<ExitResult>(), c.ended) << c.what;
+            EXPECT_EQ(ended.front().front().value<ExitResult>(), *c.ended) << c.what;
         }
         EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.written ? 0x5A : 0x31) << c.what;
         EXPECT_EQ(rig.boxes.Shown(), c.written ? Lines{PcSavedText} : Lines{}) << c.what;

@@ -766,7 +766,7 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
             continue;
         }
         ASSERT_EQ(ended.count(), 1);
-        EXPECT_EQ(ended.front().front().value<ExitResult>(), c.result);
+        EXPECT_EQ(ended.front().front().value<ExitResult>(), *c.result);
         const Lines trace = rig.Trace();
         if (c.answer != BoxAnswer::Yes || !c.plugged) {
             EXPECT_TRUE(trace.empty());

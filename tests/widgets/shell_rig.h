@@ -57,7 +57,7 @@ struct ShellRig {
     ScriptedFileDialogs dialogs;
     StdFileSystem files;
     SimReceiver sim;
-    ReportTransport transport{sim, state, boxes};
+    ReportTransport transport{sim, state};
     QtUiDispatcher ui;
     std::unique_ptr<PageContext> context;
     std::unique_ptr<MainWindow> main;

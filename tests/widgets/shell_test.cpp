@@ -156,7 +156,7 @@ TEST(MainWindow, ReactsToTheReceiversArrivalAndRemovalOnly) {
         if (wakes) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return rig.boxes.Shown().size() == replugsAsked; }, 30000)) << c.name;
         } else {
-            EXPECT_FALSE(rig.state.DeviceArrivedEvent.IsSignalled()) << c.name;
+            EXPECT_FALSE(rig.main->Worker().ArrivalPending()) << c.name;
             EXPECT_EQ(rig.sim.Served().deviceSets, searches) << c.name;
         }
     }

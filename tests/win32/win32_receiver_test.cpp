@@ -13,7 +13,6 @@
 #include "device/report_transport.h"
 #include "platform/receiver/win32/win32_receiver.h"
 #include "platform/receiver/win32/win32_text.h"
-#include "support/recording_boxes.h"
 #include "win32/fake_win32_api.h"
 
 namespace zx {
@@ -21,7 +20,6 @@ namespace {
 
 using testing::FakeDevice;
 using testing::FakeWin32Api;
-using testing::RecordingBoxes;
 
 // A wide multi-text from its texts: each with its NUL, then the empty text.
 std::wstring MultiText(std::initializer_list<std::wstring> texts) {
@@ -45,8 +43,15 @@ struct World {
     FakeWin32Api api;
     Win32Receiver receiver{api};
     DeviceState state;
-    RecordingBoxes boxes;
-    DeviceDiscovery discovery{receiver, state, boxes};
+    DeviceDiscovery discovery{receiver, state};
+
+    // What the window shows of the last search: its failed step, as SystemCallFailureText words it.
+    std::vector<std::string> Shown() const {
+        if (!discovery.SearchFailure()) return {};
+        const std::string text = SystemCallFailureText(*discovery.SearchFailure());
+        if (text.empty()) return {};
+        return {text};
+    }
 };
 
 TEST(Win32ReceiverDiscovery, AsksForPresentUsbDeviceInterfacesOnly) {
@@ -62,7 +67,7 @@ TEST(Win32ReceiverDiscovery, AsksForPresentUsbDeviceInterfacesOnly) {
     EXPECT_EQ(call.flags, 0x12u);
     for (DWORD property : w.api.propertiesAsked) EXPECT_EQ(property, static_cast<DWORD>(SPDRP_HARDWAREID));
     EXPECT_EQ(w.api.setsDestroyed, 1);
-    EXPECT_TRUE(w.boxes.Shown().empty());
+    EXPECT_TRUE(w.Shown().empty());
 }
 
 TEST(Win32ReceiverDiscovery, FindsTheReceiverAndKeepsItsPathInUtf8) {
@@ -80,7 +85,7 @@ TEST(Win32ReceiverDiscovery, FindsTheReceiverAndKeepsItsPathInUtf8) {
     // Every detail record carried the system's own fixed size for this pointer size.
     ASSERT_FALSE(w.api.detailSizeFields.empty());
     for (DWORD cb : w.api.detailSizeFields) EXPECT_EQ(cb, sizeof(void*) == 8 ? 8u : 6u);
-    EXPECT_TRUE(w.boxes.Shown().empty());
+    EXPECT_TRUE(w.Shown().empty());
     EXPECT_EQ(w.api.setsDestroyed, 1);
 }
 
@@ -90,8 +95,8 @@ TEST(Win32ReceiverDiscovery, PropertyFailureOtherThanMissingOrSizeIsReported) {
     broken.propertyError = ERROR_ACCESS_DENIED;
     w.api.devices = {broken, Receiver({L"USB\\VID_054C&PID_0268"})};
     EXPECT_FALSE(w.discovery.FindDevice(w.state.DeviceIdPattern));
-    ASSERT_EQ(w.boxes.Shown().size(), 1u);
-    EXPECT_EQ(w.boxes.Shown()[0].rfind("GetDeviceRegistryProperty FAILURE: ", 0), 0u);
+    ASSERT_EQ(w.Shown().size(), 1u);
+    EXPECT_EQ(w.Shown()[0].rfind("GetDeviceRegistryProperty FAILURE: ", 0), 0u);
     EXPECT_EQ(w.api.lastError, static_cast<DWORD>(ERROR_ACCESS_DENIED));
     ASSERT_EQ(w.api.formatCalls.size(), 1u);
     EXPECT_EQ(w.api.formatCalls[0].id, static_cast<DWORD>(ERROR_ACCESS_DENIED));
@@ -104,16 +109,16 @@ TEST(Win32ReceiverDiscovery, UnreadableInterfacePathKeepsThePreviousOne) {
     w.api.interfaceDetailError = ERROR_GEN_FAILURE;
     EXPECT_TRUE(w.discovery.FindDevice(w.state.DeviceIdPattern));
     EXPECT_EQ(w.state.DevicePath, "\\\\?\\earlier");
-    ASSERT_EQ(w.boxes.Shown().size(), 1u);
-    EXPECT_EQ(w.boxes.Shown()[0].rfind("SetupDiGetDeviceInterfaceDetail FAILURE: ", 0), 0u);
+    ASSERT_EQ(w.Shown().size(), 1u);
+    EXPECT_EQ(w.Shown()[0].rfind("SetupDiGetDeviceInterfaceDetail FAILURE: ", 0), 0u);
 }
 
 TEST(Win32ReceiverDiscovery, NoDeviceSetIsReported) {
     World w;
     w.api.classDevsError = ERROR_ACCESS_DENIED;
     EXPECT_FALSE(w.discovery.FindDevice(w.state.DeviceIdPattern));
-    ASSERT_EQ(w.boxes.Shown().size(), 1u);
-    EXPECT_EQ(w.boxes.Shown()[0].rfind("GetClassDevs(All Present Devices) FAILURE: ", 0), 0u);
+    ASSERT_EQ(w.Shown().size(), 1u);
+    EXPECT_EQ(w.Shown()[0].rfind("GetClassDevs(All Present Devices) FAILURE: ", 0), 0u);
     EXPECT_EQ(w.api.setsDestroyed, 0);
 }
 
@@ -301,8 +306,7 @@ TEST(Win32ReceiverControl, RequestBytesAndCodesReachTheDriver) {
         FakeWin32Api api;
         Win32Receiver r(api);
         DeviceState state;
-        RecordingBoxes boxes;
-        ReportTransport transport(r, state, boxes);
+        ReportTransport transport(r, state);
         state.DeviceHandle = r.Open("\\\\?\\receiver");
         api.controlReply = c.reply;
         api.controlCount = c.count;
@@ -443,7 +447,7 @@ TEST(Win32ReceiverErrors, NoSystemTextIsEmptyAndShowsNothing) {
     w.api.haveMessage = false;
     w.api.classDevsError = 0xE0000219;  // an error the system has no text for
     EXPECT_FALSE(w.discovery.FindDevice(w.state.DeviceIdPattern));
-    EXPECT_TRUE(w.boxes.Shown().empty());
+    EXPECT_TRUE(w.Shown().empty());
     EXPECT_EQ(w.receiver.LastError(), 0xE0000219u);  // put back after asking for the text
     EXPECT_TRUE(w.api.freed.empty());
 }

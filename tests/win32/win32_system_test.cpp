@@ -13,24 +13,21 @@
 #include "device/discovery.h"
 #include "platform/receiver/make_receiver.h"
 #include "platform/receiver/win32/win32_receiver.h"
-#include "support/recording_boxes.h"
 
 namespace zx {
 namespace {
 
-using testing::RecordingBoxes;
-
 TEST(Win32SystemReceiver, NoReceiverIsFoundAndNothingIsShown) {
     Win32Receiver receiver;
     DeviceState state;
-    RecordingBoxes boxes;
-    DeviceDiscovery discovery(receiver, state, boxes);
+    DeviceDiscovery discovery(receiver, state);
     EXPECT_FALSE(discovery.FindDevice(state.DeviceIdPattern));
-    discovery.OpenDevice();
+    const std::optional<DeviceFailure> failure = discovery.OpenDevice();
     EXPECT_EQ(state.DeviceHandle.load(), kInvalidHandle);
     EXPECT_TRUE(state.DeviceMissing);
     EXPECT_TRUE(state.DevicePath.empty());
-    EXPECT_TRUE(boxes.Shown().empty());
+    // Nothing the window would show: no step failed, or one the system has no text for.
+    EXPECT_TRUE(!failure || SystemCallFailureText(*failure).empty());
 }
 
 TEST(Win32SystemReceiver, TheUsbDeviceSetCanBeWalkedToItsEnd) {

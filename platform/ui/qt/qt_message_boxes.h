@@ -1,5 +1,5 @@
-// Message boxes on Qt, titled with the executable's name. Asked from the worker, they are shown
-// on the interface thread and the worker waits for the answer.
+// Message boxes on Qt, titled with the executable's name. Asked from another thread, they are
+// shown on the interface thread while the asking thread waits for the answer.
 #pragma once
 
 #include <QString>

@@ -9,7 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/ui/ui_dispatcher.h"
+#include "platform/dispatch/ui_dispatcher.h"
 
 namespace zx {
 
