@@ -22,8 +22,8 @@ using Clock = std::chrono::steady_clock;
 // The shell without a receiver, its pages set up and every image decoded.
 struct World : zx::bench::QuietShell {
     World() {
-        main->PageOf<Ps3Page>().ComposeInto(QRegion(0, 0, 800, 600));  // waits for its images once
-        main->PageOf<PcPage>().ComposeInto(QRegion(0, 0, 800, 600));
+        main->PageOf<zx::Ps3Page>().ComposeInto(QRegion(0, 0, 800, 600));  // waits for its images once
+        main->PageOf<zx::PcPage>().ComposeInto(QRegion(0, 0, 800, 600));
     }
 };
 
@@ -76,25 +76,25 @@ void PlainFrameCopy(benchmark::State& state) {
 }
 
 void FullPs3Compose(benchmark::State& state) {
-    auto& page = TheWorld().main->PageOf<Ps3Page>();
+    auto& page = TheWorld().main->PageOf<zx::Ps3Page>();
     const QRegion all(0, 0, 800, 600);
     Measure(state, [&] { page.ComposeInto(all); });
 }
 
 void Ps3MeterCompose(benchmark::State& state) {
-    auto& page = TheWorld().main->PageOf<Ps3Page>();
+    auto& page = TheWorld().main->PageOf<zx::Ps3Page>();
     const QRegion meter = QRegion(zx::ToQRect(zx::ps3::MeterRect));
     Measure(state, [&] { page.ComposeInto(meter); });
 }
 
 void FullPcCompose(benchmark::State& state) {
-    auto& page = TheWorld().main->PageOf<PcPage>();
+    auto& page = TheWorld().main->PageOf<zx::PcPage>();
     const QRegion all(0, 0, 800, 600);
     Measure(state, [&] { page.ComposeInto(all); });
 }
 
 void PcMeterCompose(benchmark::State& state) {
-    auto& page = TheWorld().main->PageOf<PcPage>();
+    auto& page = TheWorld().main->PageOf<zx::PcPage>();
     const QRegion meter = QRegion(zx::ToQRect(zx::pc::MeterRect));
     Measure(state, [&] { page.ComposeInto(meter); });
 }

@@ -122,13 +122,13 @@ int main(int argc, char** argv) {
         }
         // The user's first switch comes well after start-up; by then nothing is left to decode.
         QTimer::singleShot(1000, [&] {
-            auto& ps3 = tool->PageOf<Ps3Page>();
+            auto& ps3 = tool->PageOf<zx::Ps3Page>();
             // The tab release shows the page and hides the other; then comes its first paint. The
             // switch and the compose it is held against start from the same cold caches: compared
             // warm with warm, or a cold switch with a warm compose, the figure says more about the
             // cache than about the page.
             ps3.show();
-            tool->PageOf<PcPage>().hide();
+            tool->PageOf<zx::PcPage>().hide();
             EvictCaches();
             const double firstPaint = MicrosecondsOf([&] { ps3.RepaintNow(); });
             // The program's memory before the compose below makes an image of its own.
@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     return zx::ConfigApp::RunMainWindow([&](zx::MainWindow& main) {
         tool = &main;
         // A keyboard-filter lock of its own: a running tool of the same user would end the PC page.
-        main.PageOf<PcPage>().SetHookLockName(QStringLiteral("KbdHook-probe-%1").arg(QCoreApplication::applicationPid()));
-        main.PageOf<PcPage>().installEventFilter(&watcher);
+        main.PageOf<zx::PcPage>().SetHookLockName(QStringLiteral("KbdHook-probe-%1").arg(QCoreApplication::applicationPid()));
+        main.PageOf<zx::PcPage>().installEventFilter(&watcher);
     });
 }

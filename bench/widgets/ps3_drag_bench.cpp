@@ -22,7 +22,7 @@ struct World : zx::bench::QuietShell {
         QApplication::processEvents();
         Page().repaint();
     }
-    zx::Ps3Page& Page() { return main->PageOf<Ps3Page>(); }
+    zx::Ps3Page& Page() { return main->PageOf<zx::Ps3Page>(); }
 };
 
 // Made at the first benchmark, ended before the application object: a shown window must not

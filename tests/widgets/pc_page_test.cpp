@@ -432,14 +432,14 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
         const char* what;
         bool change;
         BoxAnswer answer;
-        int ended;  // -1: goes on
+        std::optional<ExitResult> ended;  // nothing: goes on
         bool written;
     };
     const Case cases[] = {
-        {"no change", false, BoxAnswer::Yes, 0, false},
-        {"Yes", true, BoxAnswer::Yes, 6, true},
-        {"No", true, BoxAnswer::No, 7, false},
-        {"Cancel", true, BoxAnswer::Cancel, -1, false},
+        {"no change", false, BoxAnswer::Yes, ExitResult::NothingUnsaved, false},
+        {"Yes", true, BoxAnswer::Yes, ExitResult::Saved, true},
+        {"No", true, BoxAnswer::No, ExitResult::LeftUnsaved, false},
+        {"Cancel", true, BoxAnswer::Cancel, std::nullopt, false},
     };
     for (const Case& c : cases) {
         ShellRig rig;
@@ -453,14 +453,14 @@ TEST(PcPage, ExitWithAndWithoutChanges) {
         QSignalSpy ended(rig.main.get(), &MainWindow::ended);
         Click(&pc, kExit);
         EXPECT_EQ(rig.boxes.Asked(), c.change ? Lines{ExitQuestionText} : Lines{}) << c.what;
-        if (c.ended < 0) {
+        if (!c.ended) {
             EXPECT_EQ(ended.count(), 0) << c.what;
             EXPECT_TRUE(rig.main->isVisible()) << c.what;
             EXPECT_EQ(pc.LabelText(kDpadUp), "Z") << c.what;
             EXPECT_TRUE(PcSettingsChanged(rig.state)) << c.what;
         } else {
             ASSERT_EQ(ended.count(), 1) << c.what;
-            EXPECT_EQ(ended.front().front().toInt(), c.ended) << c.what;
+            EXPECT_EQ(ended.front().front().value<ExitResult>(), *c.ended) << c.what;
         }
         EXPECT_EQ(rig.sim.Memory()[mem::kPcBlock + kDpadUp], c.written ? 0x5A : 0x31) << c.what;
         EXPECT_EQ(rig.boxes.Shown(), c.written ? Lines{PcSavedText} : Lines{}) << c.what;
@@ -476,7 +476,7 @@ TEST(PcPage, ACloseRequestToThePageRunsTheExitQuestion) {
     Pc(rig).close();
     EXPECT_EQ(rig.boxes.Asked(), Lines{ExitQuestionText});
     ASSERT_EQ(ended.count(), 1);
-    EXPECT_EQ(ended.front().front().toInt(), 7);
+    EXPECT_EQ(ended.front().front().value<ExitResult>(), ExitResult::LeftUnsaved);
 }
 
 TEST(PcPage, AHiddenPageCatchesUpWithAConnectionOnItsNextPaint) {

@@ -722,20 +722,20 @@ struct ExitCase {
     bool ps3Change;
     bool pcChange;
     std::optional<BoxAnswer> answer;  // nothing: no question expected
-    int result;                       // -1: the program goes on
+    std::optional<ExitResult> result;  // nothing: the program goes on
 };
 
 TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
     const ExitCase cases[] = {
-        {"no device, nothing changed", false, false, false, false, std::nullopt, 0},
-        {"no device, changes kept", false, false, true, false, BoxAnswer::No, -1},
-        {"no device, changes left", false, false, true, true, BoxAnswer::Yes, 7},
-        {"nothing changed", true, false, false, false, std::nullopt, 0},
-        {"old firmware, PS3 only", true, true, true, false, std::nullopt, 0},
-        {"yes", true, false, true, true, BoxAnswer::Yes, 6},
-        {"no", true, false, true, false, BoxAnswer::No, 7},
-        {"cancel", true, false, true, true, BoxAnswer::Cancel, -1},
-        {"old firmware, PC too, yes", true, true, true, true, BoxAnswer::Yes, 6},
+        {"no device, nothing changed", false, false, false, false, std::nullopt, ExitResult::NothingUnsaved},
+        {"no device, changes kept", false, false, true, false, BoxAnswer::No, std::nullopt},
+        {"no device, changes left", false, false, true, true, BoxAnswer::Yes, ExitResult::LeftUnsaved},
+        {"nothing changed", true, false, false, false, std::nullopt, ExitResult::NothingUnsaved},
+        {"old firmware, PS3 only", true, true, true, false, std::nullopt, ExitResult::NothingUnsaved},
+        {"yes", true, false, true, true, BoxAnswer::Yes, ExitResult::Saved},
+        {"no", true, false, true, false, BoxAnswer::No, ExitResult::LeftUnsaved},
+        {"cancel", true, false, true, true, BoxAnswer::Cancel, std::nullopt},
+        {"old firmware, PC too, yes", true, true, true, true, BoxAnswer::Yes, ExitResult::Saved},
     };
     for (const ExitCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -758,14 +758,14 @@ TEST(Ps3Page, ExitAsksOnlyWhenThereIsSomethingToSaveAndSavesThisPageFirst) {
 
         const char* question = c.plugged ? ExitQuestionText : ExitUnpluggedText;
         EXPECT_EQ(rig.boxes.Asked(), c.answer ? Lines{question} : Lines{});
-        if (c.result < 0) {
+        if (!c.result) {
             EXPECT_EQ(ended.count(), 0);
             EXPECT_TRUE(rig.page->Model().Ps3HasChanges());
             EXPECT_TRUE(rig.Trace().empty());
             continue;
         }
         ASSERT_EQ(ended.count(), 1);
-        EXPECT_EQ(ended.front().front().toInt(), c.result);
+        EXPECT_EQ(ended.front().front().value<ExitResult>(), *c.result);
         const Lines trace = rig.Trace();
         if (c.answer != BoxAnswer::Yes || !c.plugged) {
             EXPECT_TRUE(trace.empty());
