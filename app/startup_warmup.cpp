@@ -14,7 +14,7 @@ std::vector<SkinSource::File> FirstPagePictures() {
     files.push_back({SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot]), {}});
     files.push_back({SelectionHighlightFile(), {}});
     for (int i = 0; i < pc::kCommandCount; ++i)
-        files.push_back({SkinSource::FileOf(pc::PcImages[i]), ToQRect(pc::CommandRects[i]).size()});
+        files.push_back({SkinSource::FileOf(pc::Commands[i].picture), ToQRect(pc::Commands[i].rect).size()});
     return files;
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "device/blocks.h"
+#include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx {
@@ -115,14 +116,24 @@ constexpr std::array<PageRect, 9> FiringRects{{
 // sits 1 pixel further right and up.)
 constexpr PageRect CommandArea{491, 479, 775, 575};
 
-// Commands by index: Reset, Reload, Default, SAVE, EXIT.
-constexpr int kCommandCount = 5;
-constexpr std::array<PageRect, kCommandCount> CommandRects{{
-    {498, 488, 578, 512},  // Reset
-    {590, 486, 670, 510},  // Reload
-    {680, 486, 760, 510},  // Default
-    {602, 548, 682, 572},  // SAVE
-    {694, 548, 774, 572},  // EXIT
+// The commands by their index in the table below, which is also their reading order.
+enum CommandIndex : int {
+    kResetCommand,
+    kReloadCommand,
+    kDefaultCommand,
+    kSaveCommand,
+    kExitCommand,
+    kCommandCount
+};
+
+// Their pictures are full-page layers of the raised buttons. Reset and Default change the
+// settings; Reload starts the history anew.
+constexpr std::array<PageCommand, kCommandCount> Commands{{
+    {{498, 488, 578, 512}, "Reset", "Clear all the current settings.", true, 218, {}, 13},
+    {{590, 486, 670, 510}, "Reload", "Reload the settings from device.", false, 216, {}, 13},
+    {{680, 486, 760, 510}, "Default", "Restore the factory default settings.", true, 217, {}, 13},
+    {{602, 548, 682, 572}, "SAVE", "Save the current settings to the hardware.", false, 220, {}, 13},
+    {{694, 548, 774, 572}, "EXIT", "Exit the software.", false, 219, {}, 13},
 }};
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
@@ -146,14 +157,17 @@ constexpr int kStepSlot = 32;
 constexpr int kCommandSlot = 41;
 constexpr int kImageCount = 46;
 
-constexpr std::array<int, kImageCount> Ps3Images{
-    180, 178, 179, 191, 189, 188, 190, 181, 182, 184, 185, 186, 187, 183,  // highlights
-    192,                                                                   // background
-    195, 193, 194, 199, 200, 201, 202, 196, 197, 205, 204, 206, 203, 198,  // icons
-    209, 208, 207,                                                         // knobs
-    1100, 1099, 1098, 210, 211, 212, 213, 214, 215,                        // lit steps
-    218, 216, 217, 220, 219,                                               // raised commands
-};
+constexpr std::array<int, kImageCount> Ps3Images = [] {
+    std::array<int, kImageCount> images{
+        180, 178, 179, 191, 189, 188, 190, 181, 182, 184, 185, 186, 187, 183,  // highlights
+        192,                                                                   // background
+        195, 193, 194, 199, 200, 201, 202, 196, 197, 205, 204, 206, 203, 198,  // icons
+        209, 208, 207,                                                         // knobs
+        1100, 1099, 1098, 210, 211, 212, 213, 214, 215,                        // lit steps
+    };
+    for (int i = 0; i < kCommandCount; ++i) images[kCommandSlot + i] = Commands[i].picture;
+    return images;
+}();
 
 namespace layout_check {
 constexpr bool Inside(const PageRect& inner, const PageRect& outer) {
@@ -161,8 +175,8 @@ constexpr bool Inside(const PageRect& inner, const PageRect& outer) {
            inner.bottom <= outer.bottom;
 }
 constexpr bool CommandsInsideArea() {
-    for (const PageRect& r : CommandRects)
-        if (!Inside(r, CommandArea)) return false;
+    for (const PageCommand& c : Commands)
+        if (!Inside(c.rect, CommandArea)) return false;
     return true;
 }
 }  // namespace layout_check

@@ -25,7 +25,7 @@ const QColor kCaptureColor(255, 0, 0);
 // The first command button, in index order, holding the point; -1 for none.
 int CommandAt(int x, int y) {
     for (int i = 0; i < pc::kCommandCount; ++i)
-        if (pc::CommandRects[i].Contains(x, y)) return i;
+        if (pc::Commands[i].rect.Contains(x, y)) return i;
     return -1;
 }
 
@@ -51,12 +51,21 @@ const std::vector<int>& LabelOrder() {
 ItemRange LabelItems() { return {0, static_cast<int>(LabelOrder().size())}; }
 ItemRange CommandItems() { return LabelItems().Then(pc::kCommandCount); }
 
-// The commands in reading order: the profile buttons at the left, then SAVE, RESET, EXIT.
-constexpr std::array<int, pc::kCommandCount> kCommandOrder{3, 4, 0, 1, 2};
-constexpr std::array<const char*, pc::kCommandCount> kCommandCaptions{"SAVE", "RESET", "EXIT", "Load Profile",
-                                                                      "Save As Profile"};
-constexpr int kResetCommand = 1;
-constexpr int kLoadProfileCommand = 3;
+// The commands in reading order, rows from the top, each from the left: the profile buttons,
+// then SAVE, RESET, EXIT.
+const std::array<int, pc::kCommandCount>& CommandOrder() {
+    static const std::array<int, pc::kCommandCount> order = [] {
+        std::array<int, pc::kCommandCount> commands{};
+        for (int i = 0; i < pc::kCommandCount; ++i) commands[i] = i;
+        std::stable_sort(commands.begin(), commands.end(), [](int a, int b) {
+            const PageRect& ra = pc::Commands[a].rect;
+            const PageRect& rb = pc::Commands[b].rect;
+            return std::pair(ra.top, ra.left) < std::pair(rb.top, rb.left);
+        });
+        return commands;
+    }();
+    return order;
+}
 
 }  // namespace
 
@@ -124,8 +133,8 @@ void PcPage::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_)
 
 void PcPage::RunCommand(int index) {
     (this->*CommandHandlers[index])();
-    // Only these two change the block; after EXIT the page may be gone.
-    if (index == kResetCommand || index == kLoadProfileCommand) Checkpoint(kCommandCaptions[index]);
+    // After EXIT the page may be gone.
+    if (pc::Commands[index].changesSettings) Checkpoint(pc::Commands[index].caption);
 }
 
 void PcPage::RefreshLabel(int slot) {
@@ -152,7 +161,7 @@ int PcPage::UpdateHover(int x, int y) {
         InvalidateLabel(slot);
     } else if (const int command = CommandAt(x, y); command != -1) {
         hoverCommand_ = command;
-        ShowHint(pc::PcCommandHints[command]);
+        ShowHint(pc::Commands[command].hint);
     } else {
         ShowHint(DefaultHintText);
     }
@@ -244,9 +253,9 @@ PageItem PcPage::Item(int index) const {
             item.name += empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot));
         }
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
-        item.rect = pc::CommandRects[command];
-        item.name = QString::fromLatin1(kCommandCaptions[command]);
+        const int command = CommandOrder()[CommandItems().Within(index)];
+        item.rect = pc::Commands[command].rect;
+        item.name = QString::fromLatin1(pc::Commands[command].caption);
     } else if (index == MeterItem()) {
         item = GaugeItem(pc::GaugeRect);
     }
@@ -265,11 +274,11 @@ void PcPage::PressItem(int index) {
         UpdateNow();
         if (!capture_.CaptureActive) Checkpoint("Key definition");
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
+        const int command = CommandOrder()[CommandItems().Within(index)];
         if (capture_.CaptureActive) capture_.EndSelection();
         FollowCapture();
-        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
-        PressCommand(command, pc::CommandRects[command]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
+        PressCommand(command, pc::Commands[command].rect);
     }
 }
 
@@ -280,10 +289,10 @@ void PcPage::FocusTaken(int index) {
         capture_.Select(LabelOrder()[index]);
         hoverCommand_ = -1;
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
+        const int command = CommandOrder()[CommandItems().Within(index)];
         capture_.EndSelection();
         hoverCommand_ = command;
-        ShowHint(pc::PcCommandHints[command]);
+        ShowHint(pc::Commands[command].hint);
     }
 }
 
@@ -360,7 +369,7 @@ void PcPage::Compose(QPainter& painter) {
         painter.drawImage(target, selectionHighlight_, QRectF(QPointF(), target.size() * scale));
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
-        if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::CommandRects[i]));
+        if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::Commands[i].rect));
     DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {
@@ -408,7 +417,7 @@ void PcPage::mouseMoveEvent(QMouseEvent* event) {
             ShowHint(DefaultHintText);
         } else if (command != hoverCommand_) {
             hoverCommand_ = command;
-            ShowHint(pc::PcCommandHints[command]);
+            ShowHint(pc::Commands[command].hint);
         }
     } else {
         // The label's hint replaced the button's; coming back onto the button must show it again.
@@ -425,12 +434,12 @@ void PcPage::mousePressEvent(QMouseEvent* event) {
     const int command = CommandAt(p.x(), p.y());
     if (command != -1) {
         if (command != pressedCommand_) {
-            if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
-            HoldCommand(command, pc::CommandRects[command]);  // leaving the button out shows it pressed
+            if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
+            HoldCommand(command, pc::Commands[command].rect);  // leaving the button out shows it pressed
         }
         capture_.EndSelection();
     } else {
-        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
         capture_.LeftButtonDown(p.x(), p.y());
     }
     FollowCapture();
@@ -444,7 +453,7 @@ void PcPage::mouseReleaseEvent(QMouseEvent* event) {
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
     if (!PageArea.Contains(p.x(), p.y())) return;
     if (pressedCommand_ != -1) {
-        RunHeldCommand(pc::CommandRects[pressedCommand_]);
+        RunHeldCommand(pc::Commands[pressedCommand_].rect);
         UpdateNow();
     }
     (void)SwitchPageAt(p);
@@ -487,7 +496,7 @@ void PcPage::TakeLoadedSettings(const ReceiverSettings& settings) {
     model_.ProfileLoadBegins();
     LoadPcProfileBlock(context_.state, *settings.pc);
     RefreshLabels();
-    Checkpoint(kCommandCaptions[kLoadProfileCommand]);
+    Checkpoint(pc::Commands[pc::kLoadProfileCommand].caption);
 }
 
 void PcPage::PutShownSettings(ReceiverSettings& settings) const {

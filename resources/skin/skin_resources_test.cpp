@@ -213,7 +213,7 @@ TEST_F(SkinResources, Ps3LayersStayInsideTheAreaRepaintedForThem) {
         cases.push_back({ps3::kKnobSlot + j, ps3::SensitivityRects[j]});
     for (int i = 0; i < static_cast<int>(ps3::FiringRects.size()); ++i)
         cases.push_back({ps3::kStepSlot + i, ps3::FiringRects[i]});
-    for (int i = 0; i < ps3::kCommandCount; ++i) cases.push_back({ps3::kCommandSlot + i, ps3::CommandRects[i]});
+    for (int i = 0; i < ps3::kCommandCount; ++i) cases.push_back({ps3::kCommandSlot + i, ps3::Commands[i].rect});
 
     for (int scale : kScales) {
         for (const Case& c : cases) {

@@ -88,7 +88,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     EXPECT_EQ(pc.Item(pc.FocusedItem()).name, "Dpad Up: Ctrl(left) + A");
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("SAVE")));
-    EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::PcCommandHints[0].data(), pc::PcCommandHints[0].size()));
+    EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::Commands[pc::kSaveCommand].hint));
     Key(rig.window, Qt::Key_Space);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     const SimMemory memory = rig.sim.Memory();
@@ -303,9 +303,9 @@ TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHi
     // The firing scale's top step, Reset and Default, all by the pointer.
     Click(&ps3, Mid(ps3::FiringRects[8]));
     ASSERT_EQ(ps3.Model().FiringIndex(), 8);
-    Click(&ps3, Mid(ps3::CommandRects[0]));
+    Click(&ps3, Mid(ps3::Commands[0].rect));
     ASSERT_EQ(ps3.Model().Ps3Block[0], kPs3NoButton) << "Reset empties every key position";
-    Click(&ps3, Mid(ps3::CommandRects[2]));
+    Click(&ps3, Mid(ps3::Commands[2].rect));
     ASSERT_EQ(ps3.Model().Ps3Block, FactoryPs3Block);
     ASSERT_EQ(ps3.History().count(), 3);
 
@@ -322,7 +322,7 @@ TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHi
     EXPECT_EQ(ps3.Model().FiringIndex(), 8);
 
     // Reload reads the receiver again: its settings replace the page's and the history ends.
-    Click(&ps3, Mid(ps3::CommandRects[1]));
+    Click(&ps3, Mid(ps3::Commands[1].rect));
     EXPECT_EQ(ps3.Model().FiringPeriod, loadedPeriod);
     EXPECT_EQ(ps3.History().count(), 0);
     EXPECT_FALSE(ps3.Undo());

@@ -512,11 +512,6 @@ void TiltPicture(Sheet& s, QPointF c, qreal angle, qreal squash, QPointF arrow) 
     p.setBrush(Qt::NoBrush);
 }
 
-constexpr std::array<const char*, zx::pc::kCommandCount> PcCommandNames{"SAVE", "RESET", "EXIT", "Load Profile",
-                                                                          "Save As Profile"};
-// The long profile captions take a size smaller to fit their buttons.
-int PcCommandTextSize(int command) { return command < 3 ? 14 : 13; }
-
 QImage PcBackground(Pass& pass) {
     Sheet s(QStringLiteral("PC background"), zx::kPageWidth, zx::kPageHeight, true, pass);
     PageFrame(s, true);
@@ -550,17 +545,17 @@ QImage PcBackground(Pass& pass) {
     GaugeFrame(s, zx::pc::GaugeRect, zx::pc::MeterRect, zx::pc::MeterNumberRect, 140, 18);
     for (const PcCaption& c : PcCaptions) CaptionedBox(s, c);
 
-    for (int i = 0; i < zx::pc::kCommandCount; ++i)
-        Button(s, F(zx::pc::CommandRects[i]), QString::fromUtf8(PcCommandNames[i]), true, PcCommandTextSize(i));
+    for (const zx::PageCommand& c : zx::pc::Commands)
+        Button(s, F(c.rect), QString::fromUtf8(c.caption), true, c.captionPixels);
     return s.Finish();
 }
 
 QImage PcButton(int command, Pass& pass) {
-    const zx::pc::ImageSize size = zx::pc::CommandImageSizes[command];
+    const zx::PageCommand& c = zx::pc::Commands[command];
+    const zx::ImageSize size = c.pictureSize;
     Sheet s(QStringLiteral("PC button %1").arg(command), size.width, size.height, false, pass);
     // Drawn to fill the image, which the page stretches into the button's rectangle.
-    Button(s, QRectF(0, 0, size.width, size.height), QString::fromUtf8(PcCommandNames[command]), false,
-           PcCommandTextSize(command));
+    Button(s, QRectF(0, 0, size.width, size.height), QString::fromUtf8(c.caption), false, c.captionPixels);
     return s.Finish();
 }
 
@@ -715,13 +710,6 @@ void Scales(Sheet& s) {
            false);
 }
 
-const std::array<QString, zx::ps3::kCommandCount>& Ps3CommandNames() {
-    static const std::array<QString, zx::ps3::kCommandCount> names{
-        QStringLiteral("Reset"), QStringLiteral("Reload"), QStringLiteral("Default"), QStringLiteral("SAVE"),
-        QStringLiteral("EXIT")};
-    return names;
-}
-
 QImage Ps3Background(const Ps3Device& device, Pass& pass) {
     Sheet s(QStringLiteral("PS3 background"), zx::kPageWidth, zx::kPageHeight, true, pass);
     PageFrame(s, false);
@@ -747,7 +735,7 @@ QImage Ps3Background(const Ps3Device& device, Pass& pass) {
     }
     p.setBrush(Qt::NoBrush);
 
-    for (int i = 0; i < kCommandCount; ++i) Button(s, F(CommandRects[i]), Ps3CommandNames()[i], true, 13);
+    for (const zx::PageCommand& c : Commands) Button(s, F(c.rect), QString::fromUtf8(c.caption), true, c.captionPixels);
     return s.Finish();
 }
 
@@ -847,7 +835,7 @@ QImage WindowIcon(int size, Pass& pass) {
 }
 
 QImage SelectionHighlight(int scale) {
-    const zx::pc::ImageSize size = zx::pc::SelectionHighlightSize;
+    const zx::ImageSize size = zx::pc::SelectionHighlightSize;
     QImage image(size.width * scale, size.height * scale, QImage::Format_RGB32);
     const zx::pc::Rgb c = zx::pc::kSelectionHighlightColour;
     image.fill(QColor(c.red, c.green, c.blue));
@@ -1116,7 +1104,7 @@ int main(int argc, char** argv) {
                 }));
         for (int i = 0; i < kCommandCount; ++i)
             add(Ps3Images[kCommandSlot + i], Ps3Layer(QStringLiteral("command %1").arg(i), pass, [&](Sheet& s) {
-                    Button(s, F(CommandRects[i]), Ps3CommandNames()[i], false, 13);
+                    Button(s, F(Commands[i].rect), QString::fromUtf8(Commands[i].caption), false, Commands[i].captionPixels);
                 }));
 
         if (duplicate) {
