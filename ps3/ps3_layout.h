@@ -56,6 +56,9 @@ constexpr Ps3RectTable HomeRects{{
 // What a screen reader calls each PS3 button, by code, and each key position's control.
 constexpr std::array<const char*, kPs3ButtonCount> Ps3ButtonNames{
     "L3", "L1", "L2", "Left", "Down", "Up", "Right", "R1", "R2", "Square", "Cross", "Triangle", "Circle", "R3"};
+// What every text calls a sensitivity, by scale step: Low, Mid and High for the Sensitivity
+// values 2, 3 and 4.
+constexpr std::array<const char*, 3> SensitivityNames{"Low", "Mid", "High"};
 constexpr std::array<const char*, kPs3PositionCount> PositionNames{
     "Joystick press",          "Upper trigger",          "Lower trigger",        "D-pad left",
     "D-pad down",              "D-pad up",               "D-pad right",          "Mouse lower front button",
@@ -91,8 +94,8 @@ namespace ps3 {
 using zx::HomeRects;
 using zx::PositionRects;
 
-// Sensitivity scale by step: step i stands for the Sensitivity value i + 2 (Low, Mid, High).
-constexpr std::array<PageRect, 3> SensitivityRects{{
+// Sensitivity scale by step: step i stands for the Sensitivity value i + 2 (SensitivityNames).
+constexpr std::array<PageRect, SensitivityNames.size()> SensitivityRects{{
     {508, 226, 530, 250},  // Low
     {508, 172, 530, 196},  // Mid
     {508, 116, 530, 140},  // High

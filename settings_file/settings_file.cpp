@@ -23,7 +23,6 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 3> kSensitivityNames{"Low", "Mid", "High"};
 // Root, a section, the controls, one control: nothing in the format lies deeper.
 constexpr int kMaxDepth = 3;
 constexpr int kMinFiringSpeed = 2;
@@ -160,9 +159,11 @@ Ps3Values ReadPs3Part(const Json& ps3) {
         if (values.block[p] == kPs3NoButton) Refuse("ps3.mapping has no button for " + Quoted(PositionNames[p]));
 
     const std::string& sensitivity = StringIn(Member(ps3, "\"ps3\"", "sensitivity"), "ps3.sensitivity");
-    const auto named = std::find(kSensitivityNames.begin(), kSensitivityNames.end(), sensitivity);
-    if (named == kSensitivityNames.end()) Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not Low, Mid or High");
-    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - kSensitivityNames.begin()));
+    const auto named = std::find(SensitivityNames.begin(), SensitivityNames.end(), sensitivity);
+    if (named == SensitivityNames.end())
+        Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not " + SensitivityNames[0] + ", " + SensitivityNames[1] +
+               " or " + SensitivityNames[2]);
+    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - SensitivityNames.begin()));
 
     const int speed = IntegerIn(Member(ps3, "\"ps3\"", "firing_speed"), "ps3.firing_speed", kMinFiringSpeed,
                                 kMinFiringSpeed + kFiringStepCount - 1);
@@ -294,7 +295,7 @@ std::string Printable(std::string_view text, std::size_t limit) {
 
 std::optional<std::string_view> SensitivityName(uint8_t sensitivity) {
     if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return std::nullopt;
-    return kSensitivityNames[sensitivity - kSensitivityLow];
+    return SensitivityNames[sensitivity - kSensitivityLow];
 }
 
 std::optional<int> FiringSpeedOf(uint8_t firingPeriod) {

@@ -47,7 +47,6 @@ constexpr ItemRange kCommandItems = kFiringItems.Then(ps3::kCommandCount);
 constexpr int kMeterItem = kCommandItems.End();
 // The history's name for a settings file's PS3 section taken here: the command that loaded it.
 constexpr const char* kLoadedFileStep = "Load Profile";
-constexpr std::array<const char*, 3> kSensitivityNames{"Low", "Mid", "High"};
 
 }  // namespace
 
@@ -337,7 +336,7 @@ PageItem Ps3Page::Item(int index) const {
         const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - kSensitivityItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::SensitivityRects[step];
-        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(kSensitivityNames[step]);
+        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(SensitivityNames[step]);
         item.checked = model_.Sensitivity == kSensitivityLow + step;
     } else if (kFiringItems.Holds(index)) {
         const int step = kFiringStepCount - 1 - kFiringItems.Within(index);

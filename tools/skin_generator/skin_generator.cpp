@@ -686,11 +686,11 @@ void Scales(Sheet& s) {
     const PageRect& low = SensitivityRects[0];
     p.setPen(QPen(QColor(10, 16, 30), 5, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(CentreX(high), CentreY(high)), QPointF(CentreX(low), CentreY(low)));
-    const std::array<QString, 3> steps{QStringLiteral("Low"), QStringLiteral("Mid"), QStringLiteral("High")};
     for (std::size_t i = 0; i < SensitivityRects.size(); ++i) {
         const PageRect& r = SensitivityRects[i];
         SensitivityStep(p, r, false);
-        s.Text(QRectF(r.right + 6, r.top, 46, r.Height()), Qt::AlignLeft | Qt::AlignVCenter, steps[i], 13, false);
+        s.Text(QRectF(r.right + 6, r.top, 46, r.Height()), Qt::AlignLeft | Qt::AlignVCenter,
+               QString::fromUtf8(zx::SensitivityNames[i]), 13, false);
     }
     s.Text(QRectF(CentreX(high) - 42, high.top - 26, 84, 20), Qt::AlignCenter, QStringLiteral("Sensitivity"), 13, true);
 
