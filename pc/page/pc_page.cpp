@@ -189,22 +189,8 @@ bool PcPage::PageKey(uint8_t key, uint32_t flags) {
     if (flags & kKeyReleased) return false;
     const AsyncKeyState& keys = hook_.KeyState();
     if (keys.IsKeyDown(kVkAlt)) return false;  // the window system's own chords
-    PageKeyPress press;
-    switch (key) {
-        case kVkTab: press.key = PageKey::Tab; break;
-        case kVkEnter: press.key = PageKey::Enter; break;
-        case kVkSpace: press.key = PageKey::Space; break;
-        case kVkZ: press.key = PageKey::Z; break;
-        case kVkY: press.key = PageKey::Y; break;
-        case kVkF1: press.key = PageKey::F1; break;
-        case kVkF10: press.key = PageKey::F10; break;
-        case kVkApps: press.key = PageKey::Menu; break;
-        default: return false;
-    }
-    press.ctrl = keys.IsKeyDown(kVkControl);
-    press.shift = keys.IsKeyDown(kVkShift);
-    press.repeat = (flags & kKeyWasDown) != 0;
-    return AnswerPageKey(press);
+    return AnswerPageKey(
+        PageKeyOf(key, keys.IsKeyDown(kVkControl), keys.IsKeyDown(kVkShift), (flags & kKeyWasDown) != 0));
 }
 
 void PcPage::SetLabelText(int slot, const std::string& text) {

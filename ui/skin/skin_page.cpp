@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/ui/qt/qt_keyboard_hook.h"
+#include "platform/ui/virtual_keys.h"
+
 
 namespace zx {
 
@@ -264,28 +267,31 @@ bool SkinPage::AnswerPageKey(const PageKeyPress& press) {
     return false;
 }
 
-PageKeyPress SkinPage::PageKeyOf(const QKeyEvent& event) {
+namespace {
+struct PageKeyEntry {
+    uint8_t virtualKey;
+    PageKey key;
+};
+constexpr PageKeyEntry kPageKeys[] = {
+    {kVkTab, PageKey::Tab}, {kVkEnter, PageKey::Enter}, {kVkSpace, PageKey::Space}, {kVkZ, PageKey::Z},
+    {kVkY, PageKey::Y},     {kVkF1, PageKey::F1},       {kVkF10, PageKey::F10},     {kVkApps, PageKey::Menu},
+};
+}  // namespace
+
+PageKeyPress PageKeyOf(uint8_t virtualKey, bool ctrl, bool shift, bool repeat) {
     PageKeyPress press;
-    press.ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
-    press.shift = (event.modifiers() & Qt::ShiftModifier) != 0;
-    press.repeat = event.isAutoRepeat();
-    switch (event.key()) {
-        case Qt::Key_Backtab:
-            press.shift = true;
-            press.key = PageKey::Tab;
-            break;
-        case Qt::Key_Tab: press.key = PageKey::Tab; break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: press.key = PageKey::Enter; break;
-        case Qt::Key_Space: press.key = PageKey::Space; break;
-        case Qt::Key_Z: press.key = PageKey::Z; break;
-        case Qt::Key_Y: press.key = PageKey::Y; break;
-        case Qt::Key_F1: press.key = PageKey::F1; break;
-        case Qt::Key_F10: press.key = PageKey::F10; break;
-        case Qt::Key_Menu: press.key = PageKey::Menu; break;
-        default: break;
-    }
+    for (const PageKeyEntry& e : kPageKeys)
+        if (e.virtualKey == virtualKey) press.key = e.key;
+    press.ctrl = ctrl;
+    press.shift = shift;
+    press.repeat = repeat;
     return press;
+}
+
+PageKeyPress PageKeyOf(const QKeyEvent& event) {
+    // Qt's Backtab is Tab with Shift, whatever modifiers the event says were held.
+    const bool shift = (event.modifiers() & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab;
+    return PageKeyOf(VirtualKeyOf(event), (event.modifiers() & Qt::ControlModifier) != 0, shift, event.isAutoRepeat());
 }
 
 bool SkinPage::SwitchPageAt(const QPoint& p) {

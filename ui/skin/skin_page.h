@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -55,6 +56,12 @@ struct PageKeyPress {
     bool shift = false;
     bool repeat = false;
 };
+
+// The one translation of a key to the pages' shared keys: a virtual-key code with the modifiers
+// held and whether it repeats.
+PageKeyPress PageKeyOf(uint8_t virtualKey, bool ctrl, bool shift, bool repeat);
+// A Qt key event, turned into its virtual-key code by the keyboard layer first.
+PageKeyPress PageKeyOf(const QKeyEvent& event);
 
 class SkinPage : public QWidget {
     Q_OBJECT
@@ -189,7 +196,6 @@ protected:
     // Shift+F10 open the window menu at the focused item. A held key's repeats are taken and do
     // nothing. True when the key was the page's.
     bool AnswerPageKey(const PageKeyPress& press);
-    static PageKeyPress PageKeyOf(const QKeyEvent& event);
     // The page is about to leave the front: what it was in the middle of ends.
     virtual void LeavingPage() {}
     // A release at the point: true when it was on another page's tab, which is now in front.
