@@ -24,11 +24,12 @@ enum CommandIndex : int {
 // The long profile captions take a size smaller to fit their buttons. Only RESET and Load
 // Profile change the block; EXIT may end the page.
 constexpr std::array<PageCommand, kCommandCount> Commands{{
-    {{510, 546, 592, 576}, "SAVE", "Save the current settings to the hardware.", false, 171, {82, 28}, 14},  // 1003
-    {{602, 546, 684, 576}, "RESET", "Restore the factory default settings.", true, 173, {82, 28}, 14},       // 1004
-    {{696, 546, 778, 576}, "EXIT", "Exit the software.", false, 175, {82, 28}, 14},                          // 2
-    {{10, 498, 134, 534}, "Load Profile", "Load the settings from file.", true, 174, {123, 35}, 13},         // 1010
-    {{144, 498, 268, 534}, "Save As Profile", "Save the current settings to file.", false, 172, {123, 35}, 13},  // 149
+    {{510, 546, 592, 576}, "SAVE", "Save the current settings to the hardware.", false, "pc_save", {82, 28}, 14},  // 1003
+    {{602, 546, 684, 576}, "RESET", "Restore the factory default settings.", true, "pc_reset", {82, 28}, 14},  // 1004
+    {{696, 546, 778, 576}, "EXIT", "Exit the software.", false, "pc_exit", {82, 28}, 14},  // 2
+    {{10, 498, 134, 534}, "Load Profile", "Load the settings from file.", true, "pc_load_profile", {123, 35}, 13},  // 1010
+    {{144, 498, 268, 534}, "Save As Profile", "Save the current settings to file.", false, "pc_save_as_profile",
+     {123, 35}, 13},  // 149
 }};
 
 constexpr PageRect HintRect{172, 542, 500, 590};         // 1005
@@ -38,23 +39,23 @@ constexpr PageRect MeterNumberRect{316, 162, 362, 178};  // 1026, the meter numb
 // rises above the bar past 100 (GaugeReach in ui/skin/skin.h).
 constexpr PageRect MeterRect{282, 31, 364, 238};         // 1065, grown up to the highest marker
 
-// PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
-// their resting look, slot 5 the background.
+// The skin pictures of the page's image table: slots 0 to 4 the command buttons by command index
+// in their resting look, slot 5 the background.
 constexpr int kImageCount = 6;
 constexpr int kCommandSlot = 0;  // the command buttons, in command order
 constexpr int kBackgroundSlot = 5;
-constexpr int kBackgroundPicture = 221;
-constexpr std::array<int, kImageCount> PcImages = [] {
-    std::array<int, kImageCount> images{};
+constexpr const char* kBackgroundPicture = "pc_background";
+constexpr std::array<const char*, kImageCount> PcImages = [] {
+    std::array<const char*, kImageCount> images{};
     for (int i = 0; i < kCommandCount; ++i) images[kCommandSlot + i] = Commands[i].picture;
     images[kBackgroundSlot] = kBackgroundPicture;
     return images;
 }();
 
-// The label highlight: bitmap 143, one flat colour, copied from its top-left corner into the
-// selected label's rectangle. A dark slate blue, darker than the label boxes' grey, under which
-// white text keeps a contrast of 12:1 and the capture's red of 3:1.
-constexpr int kSelectionHighlightBitmap = 143;
+// The label highlight: one flat colour, copied from its top-left corner into the selected label's
+// rectangle. A dark slate blue, darker than the label boxes' grey, under which white text keeps a
+// contrast of 12:1 and the capture's red of 3:1.
+constexpr const char* kSelectionHighlightPicture = "pc_highlight";
 constexpr ImageSize SelectionHighlightSize{100, 27};
 struct Rgb {
     uint8_t red;

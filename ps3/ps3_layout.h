@@ -132,11 +132,11 @@ enum CommandIndex : int {
 // Their pictures are full-page layers of the raised buttons. Reset and Default change the
 // settings; Reload starts the history anew.
 constexpr std::array<PageCommand, kCommandCount> Commands{{
-    {{498, 488, 578, 512}, "Reset", "Clear all the current settings.", true, 218, {}, 13},
-    {{590, 486, 670, 510}, "Reload", "Reload the settings from device.", false, 216, {}, 13},
-    {{680, 486, 760, 510}, "Default", "Restore the factory default settings.", true, 217, {}, 13},
-    {{602, 548, 682, 572}, "SAVE", "Save the current settings to the hardware.", false, 220, {}, 13},
-    {{694, 548, 774, 572}, "EXIT", "Exit the software.", false, 219, {}, 13},
+    {{498, 488, 578, 512}, "Reset", "Clear all the current settings.", true, "ps3_reset", {}, 13},
+    {{590, 486, 670, 510}, "Reload", "Reload the settings from device.", false, "ps3_reload", {}, 13},
+    {{680, 486, 760, 510}, "Default", "Restore the factory default settings.", true, "ps3_default", {}, 13},
+    {{602, 548, 682, 572}, "SAVE", "Save the current settings to the hardware.", false, "ps3_save", {}, 13},
+    {{694, 548, 774, 572}, "EXIT", "Exit the software.", false, "ps3_exit", {}, 13},
 }};
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
@@ -149,7 +149,7 @@ constexpr PageRect HintRect{198, 542, 578, 598};
 // highlight image must keep inside it.
 constexpr PageRect HighlightArea{0, 0, 640, 600};
 
-// PNG numbers of the page's image table, in slot order. The highlights go by key position, the
+// The skin pictures of the page's image table, in slot order. The highlights go by key position, the
 // icons by PS3 button code, the knobs by Sensitivity - 2, the lit steps by FiringIndex and the
 // raised command buttons by command index. All but the icons are full-page layers.
 constexpr int kHighlightSlot = 0;
@@ -160,13 +160,24 @@ constexpr int kStepSlot = 32;
 constexpr int kCommandSlot = 41;
 constexpr int kImageCount = 46;
 
-constexpr std::array<int, kImageCount> Ps3Images = [] {
-    std::array<int, kImageCount> images{
-        180, 178, 179, 191, 189, 188, 190, 181, 182, 184, 185, 186, 187, 183,  // highlights
-        192,                                                                   // background
-        195, 193, 194, 199, 200, 201, 202, 196, 197, 205, 204, 206, 203, 198,  // icons
-        209, 208, 207,                                                         // knobs
-        1100, 1099, 1098, 210, 211, 212, 213, 214, 215,                        // lit steps
+constexpr std::array<const char*, kImageCount> Ps3Images = [] {
+    std::array<const char*, kImageCount> images{
+        // the highlights
+        "ps3_highlight_joystick_press", "ps3_highlight_upper_trigger", "ps3_highlight_lower_trigger",
+        "ps3_highlight_dpad_left", "ps3_highlight_dpad_down", "ps3_highlight_dpad_up", "ps3_highlight_dpad_right",
+        "ps3_highlight_mouse_lower_front", "ps3_highlight_mouse_upper_front", "ps3_highlight_mouse_square",
+        "ps3_highlight_mouse_cross", "ps3_highlight_mouse_triangle", "ps3_highlight_mouse_circle",
+        "ps3_highlight_wheel_press",
+        "ps3_background",
+        // the icons
+        "ps3_icon_l3", "ps3_icon_l1", "ps3_icon_l2", "ps3_icon_left", "ps3_icon_down", "ps3_icon_up", "ps3_icon_right",
+        "ps3_icon_r1", "ps3_icon_r2", "ps3_icon_square", "ps3_icon_cross", "ps3_icon_triangle", "ps3_icon_circle",
+        "ps3_icon_r3",
+        // the knobs
+        "ps3_sensitivity_low", "ps3_sensitivity_mid", "ps3_sensitivity_high",
+        // the lit steps
+        "ps3_firing_2", "ps3_firing_3", "ps3_firing_4", "ps3_firing_5", "ps3_firing_6", "ps3_firing_7", "ps3_firing_8",
+        "ps3_firing_9", "ps3_firing_10",
     };
     for (int i = 0; i < kCommandCount; ++i) images[kCommandSlot + i] = Commands[i].picture;
     return images;

@@ -18,7 +18,7 @@ struct PageCommand {
     const char* caption;   // on the skin, to a screen reader, and the name of its history step
     const char* hint;      // the hint line while the pointer rests on the button
     bool changesSettings;  // its run is a step of the page's history
-    int picture;           // the skin picture of the button's raised look
+    const char* picture;   // the skin picture of the button's raised look
     // The picture's own size, stretched into `rect`; empty for a full-page layer.
     ImageSize pictureSize;
     int captionPixels;  // the caption's size on the skin

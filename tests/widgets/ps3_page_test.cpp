@@ -302,10 +302,10 @@ TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {
 
 TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
     testing::TempDir skin;
-    for (int n : ps3::Ps3Images)
-        if (n != 199) QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
-    for (int n : pc::PcImages)
-        QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
+    for (const std::string n : ps3::Ps3Images)
+        if (n != "ps3_icon_left") QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(skin.File(n + ".png")));
+    for (const std::string n : pc::PcImages)
+        QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(skin.File(n + ".png")));
     ShellRig rig(false, SkinSource{QString::fromStdString(skin.Path().string()) + "/"});
     rig.Start();
     rig.main->ShowPage(MainWindow::kPs3Page);

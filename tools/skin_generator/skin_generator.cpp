@@ -4,9 +4,9 @@
 //
 //   zx_skin_generator <picture list> <output directory>
 //
-// Writes <number>.png and bitmap143.png drawn at 1x, the same as <number>@2x.png and
-// bitmap143@2x.png drawn at 2x (twice the pixels, from the same tables: nothing is scaled up),
-// the window icon at 16, 32, 48 and 256 pixels (icon153_<size>.png, icon153.png the largest),
+// Writes each page picture as <name>.png drawn at 1x and <name>@2x.png drawn at 2x (twice the
+// pixels, from the same tables: nothing is scaled up), the window icon at 16, 32, 48 and 256
+// pixels (window_icon_<size>.png),
 // and skin_files.cpp: the same files as arrays with each picture's place in its page
 // (resources/skin/skin_files.h). Full-page layers are written cropped to what they show. The
 // picture list (resources/skin/pictures.txt) must name exactly the pictures drawn: the build
@@ -813,9 +813,7 @@ QImage Ps3Layer(const QString& name, Pass& pass, Draw draw) {
 // 256 units: its frame stays at least a whole pixel wide and on whole pixels at the small sizes.
 constexpr std::array<int, 4> kWindowIconSizes{16, 32, 48, 256};
 
-QString WindowIconName(int size) {
-    return size == 256 ? QStringLiteral("icon153") : QStringLiteral("icon153_%1").arg(size);
-}
+QString WindowIconName(int size) { return QStringLiteral("window_icon_%1").arg(size); }
 
 QImage WindowIcon(int size, Pass& pass) {
     Sheet s(QStringLiteral("window icon %1").arg(size), size, size, false, pass);
@@ -1078,10 +1076,10 @@ int main(int argc, char** argv) {
     };
     for (int scale : {1, 2}) {
         Pass pass{scale, scale == 1 ? problems : sameAgain};
-        std::map<int, QImage> images;
+        std::map<QString, QImage> images;
         bool duplicate = false;
-        auto add = [&](int number, QImage image) {
-            duplicate = !images.emplace(number, std::move(image)).second || duplicate;
+        auto add = [&](const char* name, QImage image) {
+            duplicate = !images.emplace(QString::fromLatin1(name), std::move(image)).second || duplicate;
         };
 
         for (int i = 0; i < zx::pc::kCommandCount; ++i) add(zx::pc::PcImages[i], PcButton(i, pass));
@@ -1108,11 +1106,11 @@ int main(int argc, char** argv) {
                 }));
 
         if (duplicate) {
-            std::fprintf(stderr, "the image tables give one skin number to two pictures\n");
+            std::fprintf(stderr, "the image tables give one skin name to two pictures\n");
             return 1;
         }
-        for (const auto& [number, image] : images) write(image, scale, QString::number(number));
-        write(SelectionHighlight(scale), scale, QStringLiteral("bitmap%1").arg(zx::pc::kSelectionHighlightBitmap));
+        for (const auto& [name, image] : images) write(image, scale, name);
+        write(SelectionHighlight(scale), scale, QString::fromLatin1(zx::pc::kSelectionHighlightPicture));
     }
     // The window icon comes in pixel sizes rather than scales, each drawn at its size.
     Pass icons{1, problems};

@@ -66,14 +66,14 @@ SkinPage::SkinPage(QWidget* parent, PageHost* host) : QWidget(parent), host_(hos
 
 SkinPage::~SkinPage() { delete screenWatch_; }
 
-bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
-    imageNumbers_ = numbers;
+bool SkinPage::LoadImages(const std::vector<const char*>& pictures, MessageBoxes& boxes, const SkinSource& source) {
+    imagePictures_ = pictures;
     source_ = source;
     skinScale_ = SkinSource::ScaleFor(devicePixelRatioF());
     images_.clear();
-    images_.reserve(numbers.size());
-    for (int number : numbers) {
-        auto image = LoadSkinImage(number, boxes, source, skinScale_);
+    images_.reserve(pictures.size());
+    for (const char* picture : pictures) {
+        auto image = LoadSkinImage(picture, boxes, source, skinScale_);
         if (!image) return false;
         images_.push_back(std::move(*image));
     }
@@ -103,10 +103,10 @@ bool SkinPage::TakeDeviceRatio() {
     const int scale = SkinSource::ScaleFor(ratio);
     bool changed = false;
     // Only a page whose set-up found all its pictures has a set to change.
-    if (scale != skinScale_ && !imageNumbers_.empty() && images_.size() == imageNumbers_.size()) {
+    if (scale != skinScale_ && !imagePictures_.empty() && images_.size() == imagePictures_.size()) {
         std::vector<SkinImage> images;
-        images.reserve(imageNumbers_.size());
-        for (int number : imageNumbers_) images.push_back(source_.Picture(SkinSource::FileOf(number), scale));
+        images.reserve(imagePictures_.size());
+        for (const char* picture : imagePictures_) images.push_back(source_.Picture(SkinSource::FileOf(picture), scale));
         images_ = std::move(images);
         skinScale_ = scale;
         changed = true;

@@ -75,7 +75,7 @@ public:
     // does it in the background, and a first draw waits only for its own image. Once everything
     // is decoded, a hidden page composes itself once, so that its first paint finds its texts
     // laid out and its scaled pictures made.
-    bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
+    bool LoadImages(const std::vector<const char*>& pictures, MessageBoxes& boxes, const SkinSource& source);
     // The page's set-up once the window holds it; false when it stopped early (the page has
     // said why, or ended itself).
     virtual bool SetUp() { return true; }
@@ -150,7 +150,7 @@ public:
     void FollowDeviceRatio();
 
 protected:
-    // A picture of the skin outside the page's numbered list, in the set the page draws with.
+    // A picture of the skin outside the page's image list, in the set the page draws with.
     SkinImage SkinPicture(const QString& file) const;
 
 private:
@@ -164,7 +164,7 @@ private:
     bool skinShown_ = false;
     qreal paintedRatio_ = 0;
     QImage composed_;  // ComposeInto's only
-    std::vector<int> imageNumbers_;
+    std::vector<const char*> imagePictures_;
     SkinSource source_;
     int skinScale_ = 1;
 
