@@ -7,19 +7,30 @@
 #include <cstdint>
 
 #include "device/pad_quality.h"
+#include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx::pc {
 
-// Commands by index: SAVE, RESET, EXIT, Load Profile, Save As Profile.
-constexpr int kCommandCount = 5;
+// The commands by their index in the table below.
+enum CommandIndex : int {
+    kSaveCommand,
+    kResetCommand,
+    kExitCommand,
+    kLoadProfileCommand,
+    kSaveAsProfileCommand,
+    kCommandCount
+};
 
-constexpr std::array<PageRect, kCommandCount> CommandRects{{
-    {510, 546, 592, 576},  // 1003 SAVE
-    {602, 546, 684, 576},  // 1004 RESET
-    {696, 546, 778, 576},  // 2    EXIT
-    {10, 498, 134, 534},   // 1010 Load Profile
-    {144, 498, 268, 534},  // 149  Save As Profile
+// The long profile captions take a size smaller to fit their buttons. Only RESET and Load
+// Profile change the block; EXIT may end the page.
+constexpr std::array<PageCommand, kCommandCount> Commands{{
+    {{510, 546, 592, 576}, "SAVE", "Save the current settings to the hardware.", false, "pc_save", {82, 28}, 14},  // 1003
+    {{602, 546, 684, 576}, "RESET", "Restore the factory default settings.", true, "pc_reset", {82, 28}, 14},  // 1004
+    {{696, 546, 778, 576}, "EXIT", "Exit the software.", false, "pc_exit", {82, 28}, 14},  // 2
+    {{10, 498, 134, 534}, "Load Profile", "Load the settings from file.", true, "pc_load_profile", {123, 35}, 13},  // 1010
+    {{144, 498, 268, 534}, "Save As Profile", "Save the current settings to file.", false, "pc_save_as_profile",
+     {123, 35}, 13},  // 149
 }};
 
 constexpr PageRect HintRect{172, 542, 500, 590};         // 1005
@@ -34,25 +45,23 @@ static_assert(MeterRect.Holds(GaugeReach(GaugeRect)), "the PC meter area holds e
 // The tab that brings the page forward (hidden button 1029 "PC Setup").
 constexpr PageRect TabRect{0, 22, 194, 52};
 
-// PNG numbers of the page's image table: slots 0 to 4 the command buttons by command index in
-// their resting look, slot 5 the background.
+// The skin pictures of the page's image table: slots 0 to 4 the command buttons by command index
+// in their resting look, slot 5 the background.
 constexpr int kImageCount = 6;
 constexpr int kCommandSlot = 0;  // the command buttons, in command order
 constexpr int kBackgroundSlot = 5;
-constexpr std::array<int, kImageCount> PcImages{171, 173, 175, 174, 172, 221};
+constexpr const char* kBackgroundPicture = "pc_background";
+constexpr std::array<const char*, kImageCount> PcImages = [] {
+    std::array<const char*, kImageCount> images{};
+    for (int i = 0; i < kCommandCount; ++i) images[kCommandSlot + i] = Commands[i].picture;
+    images[kBackgroundSlot] = kBackgroundPicture;
+    return images;
+}();
 
-// Natural sizes of the button images; each is stretched into its CommandRects entry.
-struct ImageSize {
-    int width;
-    int height;
-};
-constexpr std::array<ImageSize, kCommandCount> CommandImageSizes{{
-    {82, 28}, {82, 28}, {82, 28}, {123, 35}, {123, 35}}};
-
-// The label highlight: bitmap 143, one flat colour, copied from its top-left corner into the
-// selected label's rectangle. A dark slate blue, darker than the label boxes' grey, under which
-// white text keeps a contrast of 12:1 and the capture's red of 3:1.
-constexpr int kSelectionHighlightBitmap = 143;
+// The label highlight: one flat colour, copied from its top-left corner into the selected label's
+// rectangle. A dark slate blue, darker than the label boxes' grey, under which white text keeps a
+// contrast of 12:1 and the capture's red of 3:1.
+constexpr const char* kSelectionHighlightPicture = "pc_highlight";
 constexpr ImageSize SelectionHighlightSize{100, 27};
 struct Rgb {
     uint8_t red;

@@ -7,6 +7,7 @@
 
 #include "device/blocks.h"
 #include "device/pad_quality.h"
+#include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx {
@@ -56,6 +57,9 @@ constexpr Ps3RectTable HomeRects{{
 // What a screen reader calls each PS3 button, by code, and each key position's control.
 constexpr std::array<const char*, kPs3ButtonCount> Ps3ButtonNames{
     "L3", "L1", "L2", "Left", "Down", "Up", "Right", "R1", "R2", "Square", "Cross", "Triangle", "Circle", "R3"};
+// What every text calls a sensitivity, by scale step: Low, Mid and High for the Sensitivity
+// values 2, 3 and 4.
+constexpr std::array<const char*, 3> SensitivityNames{"Low", "Mid", "High"};
 constexpr std::array<const char*, kPs3PositionCount> PositionNames{
     "Joystick press",          "Upper trigger",          "Lower trigger",        "D-pad left",
     "D-pad down",              "D-pad up",               "D-pad right",          "Mouse lower front button",
@@ -91,8 +95,8 @@ namespace ps3 {
 using zx::HomeRects;
 using zx::PositionRects;
 
-// Sensitivity scale by step: step i stands for the Sensitivity value i + 2 (Low, Mid, High).
-constexpr std::array<PageRect, 3> SensitivityRects{{
+// Sensitivity scale by step: step i stands for the Sensitivity value i + 2 (SensitivityNames).
+constexpr std::array<PageRect, SensitivityNames.size()> SensitivityRects{{
     {508, 226, 530, 250},  // Low
     {508, 172, 530, 196},  // Mid
     {508, 116, 530, 140},  // High
@@ -116,14 +120,24 @@ constexpr std::array<PageRect, 9> FiringRects{{
 // sits 1 pixel further right and up.)
 constexpr PageRect CommandArea{491, 479, 775, 575};
 
-// Commands by index: Reset, Reload, Default, SAVE, EXIT.
-constexpr int kCommandCount = 5;
-constexpr std::array<PageRect, kCommandCount> CommandRects{{
-    {498, 488, 578, 512},  // Reset
-    {590, 486, 670, 510},  // Reload
-    {680, 486, 760, 510},  // Default
-    {602, 548, 682, 572},  // SAVE
-    {694, 548, 774, 572},  // EXIT
+// The commands by their index in the table below, which is also their reading order.
+enum CommandIndex : int {
+    kResetCommand,
+    kReloadCommand,
+    kDefaultCommand,
+    kSaveCommand,
+    kExitCommand,
+    kCommandCount
+};
+
+// Their pictures are full-page layers of the raised buttons. Reset and Default change the
+// settings; Reload starts the history anew.
+constexpr std::array<PageCommand, kCommandCount> Commands{{
+    {{498, 488, 578, 512}, "Reset", "Clear all the current settings.", true, "ps3_reset", {}, 13},
+    {{590, 486, 670, 510}, "Reload", "Reload the settings from device.", false, "ps3_reload", {}, 13},
+    {{680, 486, 760, 510}, "Default", "Restore the factory default settings.", true, "ps3_default", {}, 13},
+    {{602, 548, 682, 572}, "SAVE", "Save the current settings to the hardware.", false, "ps3_save", {}, 13},
+    {{694, 548, 774, 572}, "EXIT", "Exit the software.", false, "ps3_exit", {}, 13},
 }};
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar
@@ -141,7 +155,7 @@ constexpr PageRect HintRect{198, 542, 578, 598};
 // highlight image must keep inside it.
 constexpr PageRect HighlightArea{0, 0, 640, 600};
 
-// PNG numbers of the page's image table, in slot order. The highlights go by key position, the
+// The skin pictures of the page's image table, in slot order. The highlights go by key position, the
 // icons by PS3 button code, the knobs by Sensitivity - 2, the lit steps by FiringIndex and the
 // raised command buttons by command index. All but the icons are full-page layers.
 constexpr int kHighlightSlot = 0;
@@ -152,14 +166,28 @@ constexpr int kStepSlot = 32;
 constexpr int kCommandSlot = 41;
 constexpr int kImageCount = 46;
 
-constexpr std::array<int, kImageCount> Ps3Images{
-    180, 178, 179, 191, 189, 188, 190, 181, 182, 184, 185, 186, 187, 183,  // highlights
-    192,                                                                   // background
-    195, 193, 194, 199, 200, 201, 202, 196, 197, 205, 204, 206, 203, 198,  // icons
-    209, 208, 207,                                                         // knobs
-    1100, 1099, 1098, 210, 211, 212, 213, 214, 215,                        // lit steps
-    218, 216, 217, 220, 219,                                               // raised commands
-};
+constexpr std::array<const char*, kImageCount> Ps3Images = [] {
+    std::array<const char*, kImageCount> images{
+        // the highlights
+        "ps3_highlight_joystick_press", "ps3_highlight_upper_trigger", "ps3_highlight_lower_trigger",
+        "ps3_highlight_dpad_left", "ps3_highlight_dpad_down", "ps3_highlight_dpad_up", "ps3_highlight_dpad_right",
+        "ps3_highlight_mouse_lower_front", "ps3_highlight_mouse_upper_front", "ps3_highlight_mouse_square",
+        "ps3_highlight_mouse_cross", "ps3_highlight_mouse_triangle", "ps3_highlight_mouse_circle",
+        "ps3_highlight_wheel_press",
+        "ps3_background",
+        // the icons
+        "ps3_icon_l3", "ps3_icon_l1", "ps3_icon_l2", "ps3_icon_left", "ps3_icon_down", "ps3_icon_up", "ps3_icon_right",
+        "ps3_icon_r1", "ps3_icon_r2", "ps3_icon_square", "ps3_icon_cross", "ps3_icon_triangle", "ps3_icon_circle",
+        "ps3_icon_r3",
+        // the knobs
+        "ps3_sensitivity_low", "ps3_sensitivity_mid", "ps3_sensitivity_high",
+        // the lit steps
+        "ps3_firing_2", "ps3_firing_3", "ps3_firing_4", "ps3_firing_5", "ps3_firing_6", "ps3_firing_7", "ps3_firing_8",
+        "ps3_firing_9", "ps3_firing_10",
+    };
+    for (int i = 0; i < kCommandCount; ++i) images[kCommandSlot + i] = Commands[i].picture;
+    return images;
+}();
 
 namespace layout_check {
 constexpr bool Inside(const PageRect& inner, const PageRect& outer) {
@@ -167,8 +195,8 @@ constexpr bool Inside(const PageRect& inner, const PageRect& outer) {
            inner.bottom <= outer.bottom;
 }
 constexpr bool CommandsInsideArea() {
-    for (const PageRect& r : CommandRects)
-        if (!Inside(r, CommandArea)) return false;
+    for (const PageCommand& c : Commands)
+        if (!Inside(c.rect, CommandArea)) return false;
     return true;
 }
 }  // namespace layout_check

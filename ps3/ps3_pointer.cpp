@@ -9,26 +9,19 @@ namespace zx::ps3 {
 const char* const DefaultHint = "Click and Drag a button to be defined to a key on the device.";
 const char* const CarryHint = "Drop the selected button to a key position on the device.";
 const char* const KeyCarryHint = "Arrow keys: choose a key position. Space or Enter: drop. Esc: put back.";
-const std::array<const char*, kCommandCount> CommandHints{
-    "Clear all the current settings.",
-    "Reload the settings from device.",
-    "Restore the factory default settings.",
-    "Save the current settings to the hardware.",
-    "Exit the software.",
-};
 
 static_assert(layout_check::Inside(HintRect, HintRepaintArea), "a new hint must be repainted where it shows");
 
 int CommandAt(int x, int y) {
     for (int i = 0; i < kCommandCount; ++i)
-        if (CommandRects[i].Contains(x, y)) return i;
+        if (Commands[i].rect.Contains(x, y)) return i;
     return -1;
 }
 
 const char* IdleHint(int x, int y, bool overIcon) {
     if (CommandArea.Contains(x, y)) {
         const int command = CommandAt(x, y);
-        return command >= 0 ? CommandHints[command] : DefaultHint;
+        return command >= 0 ? Commands[command].hint : DefaultHint;
     }
     return overIcon ? nullptr : DefaultHint;
 }

@@ -14,8 +14,6 @@ namespace zx::ps3 {
 extern const char* const DefaultHint;  // idle, and after a release that runs no command
 extern const char* const CarryHint;    // an icon has just been picked up
 extern const char* const KeyCarryHint; // an icon is carried with the keyboard: the keys that do it
-// While the pointer rests on command button i, no mouse button held.
-extern const std::array<const char*, kCommandCount> CommandHints;
 
 // Repainted whenever the hint changes: the page less its right 50 pixels, reaching 20 pixels
 // above it.

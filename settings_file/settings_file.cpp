@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <memory>
 #include <set>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
 #include "pc/profile_file.h"
+#include "platform/text/hex.h"
 #include "ps3/ps3_layout.h"
 
 namespace zx {
@@ -23,7 +23,6 @@ namespace {
 using Json = nlohmann::json;
 using OrderedJson = nlohmann::ordered_json;
 
-constexpr std::array<std::string_view, 3> kSensitivityNames{"Low", "Mid", "High"};
 // Root, a section, the controls, one control: nothing in the format lies deeper.
 constexpr int kMaxDepth = 3;
 constexpr int kMinFiringSpeed = 2;
@@ -34,11 +33,7 @@ struct Refusal {
 };
 [[noreturn]] void Refuse(std::string why) { throw Refusal{std::move(why)}; }
 
-std::string Hex2(unsigned value) {
-    char text[8];
-    std::snprintf(text, sizeof text, "0x%02X", value & 0xFFu);
-    return text;
-}
+std::string Hex2(unsigned value) { return "0x" + HexDigits(value & 0xFFu, 2); }
 
 std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
 
@@ -78,13 +73,6 @@ const std::string& StringIn(const Json& value, const std::string& where) {
     return value.get_ref<const std::string&>();
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 template <std::size_t N>
 int IndexOfName(const std::array<const char*, N>& names, const std::string& name) {
     for (std::size_t i = 0; i < N; ++i)
@@ -106,12 +94,7 @@ PcBlockBytes ReadPcPart(const Json& pc) {
         Refuse("pc.block is not " + std::to_string(2 * kPcBlockSize) + " hex digits (" + std::to_string(kPcBlockSize) +
                " bytes)");
     PcBlockBytes block{};
-    for (std::size_t i = 0; i < block.size(); ++i) {
-        const int high = HexDigit(hex[2 * i]);
-        const int low = HexDigit(hex[2 * i + 1]);
-        if (high < 0 || low < 0) Refuse("pc.block holds something other than hex digits");
-        block[i] = static_cast<uint8_t>(high << 4 | low);
-    }
+    if (!BytesFromHex(hex, block.data(), block.size())) Refuse("pc.block holds something other than hex digits");
 
     const auto controls = pc.find("controls");
     if (controls == pc.end()) return block;
@@ -160,9 +143,11 @@ Ps3Values ReadPs3Part(const Json& ps3) {
         if (values.block[p] == kPs3NoButton) Refuse("ps3.mapping has no button for " + Quoted(PositionNames[p]));
 
     const std::string& sensitivity = StringIn(Member(ps3, "\"ps3\"", "sensitivity"), "ps3.sensitivity");
-    const auto named = std::find(kSensitivityNames.begin(), kSensitivityNames.end(), sensitivity);
-    if (named == kSensitivityNames.end()) Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not Low, Mid or High");
-    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - kSensitivityNames.begin()));
+    const auto named = std::find(SensitivityNames.begin(), SensitivityNames.end(), sensitivity);
+    if (named == SensitivityNames.end())
+        Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not " + SensitivityNames[0] + ", " + SensitivityNames[1] +
+               " or " + SensitivityNames[2]);
+    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - SensitivityNames.begin()));
 
     const int speed = IntegerIn(Member(ps3, "\"ps3\"", "firing_speed"), "ps3.firing_speed", kMinFiringSpeed,
                                 kMinFiringSpeed + kFiringStepCount - 1);
@@ -252,16 +237,6 @@ private:
 
 // --- Writing ---
 
-std::string HexOf(const PcBlockBytes& block) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (const uint8_t byte : block) {
-        hex += kDigits[byte >> 4];
-        hex += kDigits[byte & 0xF];
-    }
-    return hex;
-}
-
 bool IsPermutation(const Ps3BlockBytes& block) {
     std::array<bool, kPs3ButtonCount> seen{};
     for (const uint8_t code : block) {
@@ -284,9 +259,7 @@ std::string Printable(std::string_view text, std::size_t limit) {
         if (byte >= 0x20 && byte < 0x7F) {
             out += c;
         } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            out += escaped;
+            out += "\\x" + HexDigits(byte, 2);
         }
     }
     return out;
@@ -294,7 +267,7 @@ std::string Printable(std::string_view text, std::size_t limit) {
 
 std::optional<std::string_view> SensitivityName(uint8_t sensitivity) {
     if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return std::nullopt;
-    return kSensitivityNames[sensitivity - kSensitivityLow];
+    return SensitivityNames[sensitivity - kSensitivityLow];
 }
 
 std::optional<int> FiringSpeedOf(uint8_t firingPeriod) {
@@ -349,7 +322,7 @@ std::string WriteSettingsFile(const ReceiverSettings& settings) {
             controls[std::string(PcSlots[s].control)] = std::move(control);
         }
         root["pc"]["controls"] = std::move(controls);
-        root["pc"]["block"] = HexOf(block);
+        root["pc"]["block"] = HexBytes(block.data(), block.size(), HexCase::Lower);
     }
     if (settings.ps3) {
         const Ps3Values& ps3 = *settings.ps3;

@@ -20,14 +20,14 @@ namespace {
 
 const QColor kLabelColor(255, 255, 255);
 
-// The label highlight: a picture the page keeps apart from its numbered images.
-QString SelectionHighlightFile() { return QStringLiteral("bitmap%1.png").arg(pc::kSelectionHighlightBitmap); }
+// The label highlight: a picture the page keeps apart from its image table.
+QString SelectionHighlightFile() { return SkinSource::FileOf(pc::kSelectionHighlightPicture); }
 const QColor kCaptureColor(255, 0, 0);
 
 // The first command button, in index order, holding the point; -1 for none.
 int CommandAt(int x, int y) {
     for (int i = 0; i < pc::kCommandCount; ++i)
-        if (pc::CommandRects[i].Contains(x, y)) return i;
+        if (pc::Commands[i].rect.Contains(x, y)) return i;
     return -1;
 }
 
@@ -53,12 +53,21 @@ const std::vector<int>& LabelOrder() {
 ItemRange LabelItems() { return {0, static_cast<int>(LabelOrder().size())}; }
 ItemRange CommandItems() { return LabelItems().Then(pc::kCommandCount); }
 
-// The commands in reading order: the profile buttons at the left, then SAVE, RESET, EXIT.
-constexpr std::array<int, pc::kCommandCount> kCommandOrder{3, 4, 0, 1, 2};
-constexpr std::array<const char*, pc::kCommandCount> kCommandCaptions{"SAVE", "RESET", "EXIT", "Load Profile",
-                                                                      "Save As Profile"};
-constexpr int kResetCommand = 1;
-constexpr int kLoadProfileCommand = 3;
+// The commands in reading order, rows from the top, each from the left: the profile buttons,
+// then SAVE, RESET, EXIT.
+const std::array<int, pc::kCommandCount>& CommandOrder() {
+    static const std::array<int, pc::kCommandCount> order = [] {
+        std::array<int, pc::kCommandCount> commands{};
+        for (int i = 0; i < pc::kCommandCount; ++i) commands[i] = i;
+        std::stable_sort(commands.begin(), commands.end(), [](int a, int b) {
+            const PageRect& ra = pc::Commands[a].rect;
+            const PageRect& rb = pc::Commands[b].rect;
+            return std::pair(ra.top, ra.left) < std::pair(rb.top, rb.left);
+        });
+        return commands;
+    }();
+    return order;
+}
 
 }  // namespace
 
@@ -120,8 +129,8 @@ void PcPage::setVisible(bool visible) { SkinPage::setVisible(visible && !ended_)
 
 void PcPage::RunCommand(int index) {
     (this->*CommandHandlers[index])();
-    // Only these two change the block; after EXIT the page may be gone.
-    if (index == kResetCommand || index == kLoadProfileCommand) Checkpoint(kCommandCaptions[index]);
+    // After EXIT the page may be gone.
+    if (pc::Commands[index].changesSettings) Checkpoint(pc::Commands[index].caption);
 }
 
 void PcPage::RefreshLabel(int slot) {
@@ -148,7 +157,7 @@ int PcPage::UpdateHover(int x, int y) {
         InvalidateLabel(slot);
     } else if (const int command = CommandAt(x, y); command != -1) {
         hoverCommand_ = command;
-        ShowHint(pc::PcCommandHints[command]);
+        ShowHint(pc::Commands[command].hint);
     } else {
         ShowHint(DefaultHintText);
     }
@@ -176,22 +185,8 @@ bool PcPage::PageKey(uint8_t key, uint32_t flags) {
     if (flags & kKeyReleased) return false;
     const AsyncKeyState& keys = hook_.KeyState();
     if (keys.IsKeyDown(kVkAlt)) return false;  // the window system's own chords
-    PageKeyPress press;
-    switch (key) {
-        case kVkTab: press.key = PageKey::Tab; break;
-        case kVkEnter: press.key = PageKey::Enter; break;
-        case kVkSpace: press.key = PageKey::Space; break;
-        case kVkZ: press.key = PageKey::Z; break;
-        case kVkY: press.key = PageKey::Y; break;
-        case kVkF1: press.key = PageKey::F1; break;
-        case kVkF10: press.key = PageKey::F10; break;
-        case kVkApps: press.key = PageKey::Menu; break;
-        default: return false;
-    }
-    press.ctrl = keys.IsKeyDown(kVkControl);
-    press.shift = keys.IsKeyDown(kVkShift);
-    press.repeat = (flags & kKeyWasDown) != 0;
-    return AnswerPageKey(press);
+    return AnswerPageKey(
+        PageKeyOf(key, keys.IsKeyDown(kVkControl), keys.IsKeyDown(kVkShift), (flags & kKeyWasDown) != 0));
 }
 
 void PcPage::SetLabelText(int slot, const std::string& text) {
@@ -240,9 +235,9 @@ PageItem PcPage::Item(int index) const {
             item.name += empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot));
         }
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
-        item.rect = pc::CommandRects[command];
-        item.name = QString::fromLatin1(kCommandCaptions[command]);
+        const int command = CommandOrder()[CommandItems().Within(index)];
+        item.rect = pc::Commands[command].rect;
+        item.name = QString::fromLatin1(pc::Commands[command].caption);
     } else if (index == MeterItem()) {
         item = GaugeItem(pc::GaugeRect);
     }
@@ -261,11 +256,11 @@ void PcPage::PressItem(int index) {
         UpdateNow();
         if (!capture_.CaptureActive) Checkpoint("Key definition");
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
+        const int command = CommandOrder()[CommandItems().Within(index)];
         if (capture_.CaptureActive) capture_.EndSelection();
         FollowCapture();
-        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
-        PressCommand(command, pc::CommandRects[command]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
+        PressCommand(command, pc::Commands[command].rect);
     }
 }
 
@@ -276,10 +271,10 @@ void PcPage::FocusTaken(int index) {
         capture_.Select(LabelOrder()[index]);
         hoverCommand_ = -1;
     } else if (CommandItems().Holds(index)) {
-        const int command = kCommandOrder[CommandItems().Within(index)];
+        const int command = CommandOrder()[CommandItems().Within(index)];
         capture_.EndSelection();
         hoverCommand_ = command;
-        ShowHint(pc::PcCommandHints[command]);
+        ShowHint(pc::Commands[command].hint);
     }
 }
 
@@ -354,7 +349,7 @@ void PcPage::Compose(QPainter& painter) {
         painter.drawImage(target, selectionHighlight_, QRectF(QPointF(), target.size() * scale));
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
-        if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::CommandRects[i]));
+        if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::Commands[i].rect));
     DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {
@@ -402,7 +397,7 @@ void PcPage::mouseMoveEvent(QMouseEvent* event) {
             ShowHint(DefaultHintText);
         } else if (command != hoverCommand_) {
             hoverCommand_ = command;
-            ShowHint(pc::PcCommandHints[command]);
+            ShowHint(pc::Commands[command].hint);
         }
     } else {
         // The label's hint replaced the button's; coming back onto the button must show it again.
@@ -419,12 +414,12 @@ void PcPage::mousePressEvent(QMouseEvent* event) {
     const int command = CommandAt(p.x(), p.y());
     if (command != -1) {
         if (command != pressedCommand_) {
-            if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
-            HoldCommand(command, pc::CommandRects[command]);  // leaving the button out shows it pressed
+            if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
+            HoldCommand(command, pc::Commands[command].rect);  // leaving the button out shows it pressed
         }
         capture_.EndSelection();
     } else {
-        if (pressedCommand_ != -1) DropHeldCommand(pc::CommandRects[pressedCommand_]);
+        if (pressedCommand_ != -1) DropHeldCommand(pc::Commands[pressedCommand_].rect);
         capture_.LeftButtonDown(p.x(), p.y());
     }
     FollowCapture();
@@ -438,7 +433,7 @@ void PcPage::mouseReleaseEvent(QMouseEvent* event) {
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
     if (!PageArea.Contains(p.x(), p.y())) return;
     if (pressedCommand_ != -1) {
-        RunHeldCommand(pc::CommandRects[pressedCommand_]);
+        RunHeldCommand(pc::Commands[pressedCommand_].rect);
         UpdateNow();
     }
     (void)SwitchPageAt(p);
@@ -475,7 +470,7 @@ void PcPage::TakeFile(const ReceiverSettings& settings) {
     model_.ProfileLoadBegins();
     model_.LoadProfile(*settings.pc);
     RefreshLabels();
-    Checkpoint(kCommandCaptions[kLoadProfileCommand]);
+    Checkpoint(pc::Commands[pc::kLoadProfileCommand].caption);
 }
 
 void PcPage::PutShown(ReceiverSettings& settings) const {
@@ -507,7 +502,7 @@ std::vector<SkinSource::File> PcPage::Pictures() {
     files.push_back({SkinSource::FileOf(pc::PcImages[pc::kBackgroundSlot]), {}});
     files.push_back({SelectionHighlightFile(), {}});
     for (int i = 0; i < pc::kCommandCount; ++i)
-        files.push_back({SkinSource::FileOf(pc::PcImages[i]), ToQRect(pc::CommandRects[i]).size()});
+        files.push_back({SkinSource::FileOf(pc::Commands[i].picture), ToQRect(pc::Commands[i].rect).size()});
     return files;
 }
 

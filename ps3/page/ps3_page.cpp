@@ -45,12 +45,8 @@ constexpr ItemRange kSensitivityItems = kPositionItems.Then(static_cast<int>(ps3
 constexpr ItemRange kFiringItems = kSensitivityItems.Then(kFiringStepCount);
 constexpr ItemRange kCommandItems = kFiringItems.Then(ps3::kCommandCount);
 constexpr int kMeterItem = kCommandItems.End();
-constexpr std::array<const char*, ps3::kCommandCount> kCommandCaptions{"Reset", "Reload", "Default", "SAVE", "EXIT"};
 // The history's name for a settings file's PS3 section taken here: the command that loaded it.
 constexpr const char* kLoadedFileStep = "Load Profile";
-constexpr std::array<const char*, 3> kSensitivityNames{"Low", "Mid", "High"};
-constexpr int kResetCommand = 0;
-constexpr int kDefaultCommand = 2;
 
 }  // namespace
 
@@ -131,8 +127,8 @@ void Ps3Page::RepaintPage() { repaint(); }
 
 void Ps3Page::RunCommand(int index) {
     (this->*CommandHandlers[index])();
-    // Reload starts the history anew, SAVE changes nothing, after EXIT the page may be gone.
-    if (index == kResetCommand || index == kDefaultCommand) Checkpoint(kCommandCaptions[index]);
+    // After EXIT the page may be gone.
+    if (ps3::Commands[index].changesSettings) Checkpoint(ps3::Commands[index].caption);
 }
 
 void Ps3Page::SetHint(const char* text) {
@@ -362,7 +358,7 @@ PageItem Ps3Page::Item(int index) const {
         const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - kSensitivityItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::SensitivityRects[step];
-        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(kSensitivityNames[step]);
+        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(SensitivityNames[step]);
         item.checked = model_.Sensitivity() == kSensitivityLow + step;
     } else if (kFiringItems.Holds(index)) {
         const int step = kFiringStepCount - 1 - kFiringItems.Within(index);
@@ -371,8 +367,9 @@ PageItem Ps3Page::Item(int index) const {
         item.name = QStringLiteral("Firing speed %1 times/Sec").arg(step + 2);
         item.checked = model_.FiringIndex() == step;
     } else if (kCommandItems.Holds(index)) {
-        item.rect = ps3::CommandRects[kCommandItems.Within(index)];
-        item.name = QString::fromLatin1(kCommandCaptions[kCommandItems.Within(index)]);
+        const PageCommand& command = ps3::Commands[kCommandItems.Within(index)];
+        item.rect = command.rect;
+        item.name = QString::fromLatin1(command.caption);
     } else if (index == kMeterItem) {
         item = GaugeItem(ps3::GaugeRect);
     }

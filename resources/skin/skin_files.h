@@ -1,8 +1,8 @@
-// The skin's files built into the program by the skin generator: every page image as
-// "<number>.png" and the label highlight "bitmap143.png", each also drawn at twice the pixels as
-// "<number>@2x.png" and "bitmap143@2x.png" for screens with a device pixel ratio above 1, and the
-// window icon at 256 pixels "icon153.png" and smaller "icon153_<size>.png" (16, 32, 48). Plain
-// data, found by name without a resource system.
+// The skin's files built into the program by the skin generator: every page picture as
+// "<name>.png" (its name in resources/skin/pictures.txt, such as "pc_background.png"), each also
+// drawn at twice the pixels as "<name>@2x.png" for screens with a device pixel ratio above 1, and
+// the window icon as "window_icon_<size>.png" (16, 32, 48, 256). Plain data, found by name
+// without a resource system.
 #pragma once
 
 #include <cstddef>

@@ -1,7 +1,6 @@
-// The skin's files as Qt resources, for tests: ":/skin/<number>.png" for each page image,
-// ":/skin/bitmap143.png" (the label highlight), the same at 2x as ":/skin/<number>@2x.png" and
-// ":/skin/bitmap143@2x.png", and the window icon ":/skin/icon153.png" with its smaller sizes
-// ":/skin/icon153_<size>.png". The program itself finds them through resources/skin/skin_files.h.
+// The skin's files as Qt resources, for tests: ":/skin/<name>.png" for each page picture, the
+// same at 2x as ":/skin/<name>@2x.png", and the window icon ":/skin/window_icon_<size>.png". The
+// program itself finds them through resources/skin/skin_files.h.
 #pragma once
 
 namespace zx {

@@ -34,12 +34,12 @@ namespace {
 
 constexpr int kScales[] = {1, 2};
 
-// "<number>.png" at 1x, "<number>@2x.png" at 2x.
-std::string FileName(int number, int scale) {
-    return std::to_string(number) + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".png";
+// "<name>.png" at 1x, "<name>@2x.png" at 2x.
+std::string FileName(const std::string& name, int scale) {
+    return name + (scale == 1 ? "" : "@" + std::to_string(scale) + "x") + ".png";
 }
-QString SkinPath(int number, int scale = 1) {
-    return QStringLiteral(":/skin/") + QString::fromStdString(FileName(number, scale));
+QString SkinPath(const std::string& name, int scale = 1) {
+    return QStringLiteral(":/skin/") + QString::fromStdString(FileName(name, scale));
 }
 
 const PictureList& Pictures() {
@@ -47,16 +47,16 @@ const PictureList& Pictures() {
     return list;
 }
 
-// A page picture named by number: one the pages load by their image tables.
-bool Numbered(const SkinPicture& picture) {
-    return picture.iconSize == 0 && picture.name.find_first_not_of("0123456789") == std::string::npos;
+// A page picture the pages load by their image tables: every one but the label highlight.
+bool InImageTables(const SkinPicture& picture) {
+    return picture.iconSize == 0 && picture.name != pc::kSelectionHighlightPicture;
 }
 
-std::vector<int> SkinNumbers() {
-    std::vector<int> numbers;
+std::vector<std::string> TablePictures() {
+    std::vector<std::string> names;
     for (const SkinPicture& picture : Pictures().pictures)
-        if (Numbered(picture)) numbers.push_back(std::stoi(picture.name));
-    return numbers;
+        if (InImageTables(picture)) names.push_back(picture.name);
+    return names;
 }
 
 std::vector<SkinPicture> WindowIcons() {
@@ -74,11 +74,11 @@ struct Kind {
     bool alpha;
 };
 
-Kind ExpectedKind(int number) {
-    if (number == 192 || number == 221) return {800, 600, false};  // the page backgrounds
-    if (number == 171 || number == 173 || number == 175) return {82, 28, true};
-    if (number == 172 || number == 174) return {123, 35, true};
-    if (number >= 193 && number <= 206) return {29, 29, true};  // PS3 button icons
+Kind ExpectedKind(const std::string& name) {
+    if (name == "ps3_background" || name == "pc_background") return {800, 600, false};
+    if (name == "pc_save" || name == "pc_reset" || name == "pc_exit") return {82, 28, true};
+    if (name == "pc_load_profile" || name == "pc_save_as_profile") return {123, 35, true};
+    if (name.rfind("ps3_icon_", 0) == 0) return {29, 29, true};  // PS3 button icons
     return {800, 600, true};
 }
 
@@ -101,15 +101,15 @@ QRect ShownBounds(const QImage& source) {
 
 QRect ToQRect(const PageRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
-const SkinFile& OwnFile(int number, int scale = 1) {
+const SkinFile& OwnFile(const std::string& name, int scale = 1) {
     static const SkinFile none{"", nullptr, 0, 0, 0, 0, 0, 1, 0};
-    const SkinFile* file = FindSkinFile(FileName(number, scale));
-    EXPECT_NE(file, nullptr) << FileName(number, scale);
+    const SkinFile* file = FindSkinFile(FileName(name, scale));
+    EXPECT_NE(file, nullptr) << FileName(name, scale);
     return file ? *file : none;
 }
 
-bool IsFullPageLayer(int number) {
-    const Kind kind = ExpectedKind(number);
+bool IsFullPageLayer(const std::string& name) {
+    const Kind kind = ExpectedKind(name);
     return kind.alpha && kind.width == kPageWidth && kind.height == kPageHeight;
 }
 
@@ -119,17 +119,18 @@ protected:
     void SetUp() override { ASSERT_EQ(Pictures().error, ""); }
 };
 
-// The list names what the pages load, no more: every number of both image tables and the label
+// The list names what the pages load, no more: every picture of both image tables and the label
 // highlight as page pictures, and the window icon's sizes smallest first.
 TEST_F(SkinResources, ThePictureListNamesWhatThePagesLoad) {
-    std::set<int> loaded(pc::PcImages.begin(), pc::PcImages.end());
+    std::set<std::string> loaded(pc::PcImages.begin(), pc::PcImages.end());
     loaded.insert(ps3::Ps3Images.begin(), ps3::Ps3Images.end());
-    const std::vector<int> numbers = SkinNumbers();
-    EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()), loaded);
+    EXPECT_EQ(loaded.size(), pc::PcImages.size() + ps3::Ps3Images.size());  // no picture in two places
+    const std::vector<std::string> names = TablePictures();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), loaded);
     std::vector<std::string> others;
     for (const SkinPicture& picture : Pictures().pictures)
-        if (picture.iconSize == 0 && !Numbered(picture)) others.push_back(picture.name);
-    EXPECT_EQ(others, std::vector<std::string>{"bitmap" + std::to_string(pc::kSelectionHighlightBitmap)});
+        if (picture.iconSize == 0 && !InImageTables(picture)) others.push_back(picture.name);
+    EXPECT_EQ(others, std::vector<std::string>{pc::kSelectionHighlightPicture});
     // From the title bar's 16 pixels up to the 256 that a Windows icon holds at most.
     const std::vector<SkinPicture> icons = WindowIcons();
     ASSERT_GE(icons.size(), 2u);
@@ -138,17 +139,17 @@ TEST_F(SkinResources, ThePictureListNamesWhatThePagesLoad) {
     for (std::size_t i = 1; i < icons.size(); ++i) EXPECT_LT(icons[i - 1].iconSize, icons[i].iconSize) << icons[i].name;
 }
 
-TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKindInBothSets) {
+TEST_F(SkinResources, EveryTablePictureIsAnEightBitPngOfItsSizeAndKindInBothSets) {
     for (int scale : kScales) {
-        for (int number : SkinNumbers()) {
-            SCOPED_TRACE(FileName(number, scale));
-            const SkinFile& own = OwnFile(number, scale);
-            const Kind kind = ExpectedKind(number);
+        for (const std::string& name : TablePictures()) {
+            SCOPED_TRACE(FileName(name, scale));
+            const SkinFile& own = OwnFile(name, scale);
+            const Kind kind = ExpectedKind(name);
             // Places and sizes are page pixels in both sets; the PNG has `scale` pixels to each.
             EXPECT_EQ(own.width, kind.width);
             EXPECT_EQ(own.height, kind.height);
             EXPECT_EQ(own.scale, scale);
-            QFile file(SkinPath(number, scale));
+            QFile file(SkinPath(name, scale));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             const QByteArray png = file.readAll();
             // Signature, then the IHDR chunk: width, height, bit depth, colour type (2 RGB, 6 RGBA).
@@ -161,7 +162,7 @@ TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKindInBothSets) {
             ASSERT_EQ(width % scale, 0);
             ASSERT_EQ(height % scale, 0);
             const QRect stored(own.left, own.top, width / scale, height / scale);
-            if (IsFullPageLayer(number)) {
+            if (IsFullPageLayer(name)) {
                 EXPECT_TRUE(QRect(0, 0, kind.width, kind.height).contains(stored));
             } else {
                 EXPECT_EQ(stored, QRect(0, 0, kind.width, kind.height));
@@ -181,11 +182,11 @@ TEST_F(SkinResources, EveryNumberIsAnEightBitPngOfItsSizeAndKindInBothSets) {
 TEST_F(SkinResources, FullPageLayersAreStoredAsWhatTheyShow) {
     for (int scale : kScales) {
         int layers = 0;
-        for (int number : SkinNumbers()) {
-            if (!IsFullPageLayer(number)) continue;
-            SCOPED_TRACE(FileName(number, scale));
+        for (const std::string& name : TablePictures()) {
+            if (!IsFullPageLayer(name)) continue;
+            SCOPED_TRACE(FileName(name, scale));
             ++layers;
-            const QImage layer(SkinPath(number, scale));
+            const QImage layer(SkinPath(name, scale));
             ASSERT_FALSE(layer.isNull());
             const QRect shown = ShownBounds(layer);
             EXPECT_TRUE(layer.rect().contains(shown));
@@ -213,14 +214,14 @@ TEST_F(SkinResources, Ps3LayersStayInsideTheAreaRepaintedForThem) {
         cases.push_back({ps3::kKnobSlot + j, ps3::SensitivityRects[j]});
     for (int i = 0; i < static_cast<int>(ps3::FiringRects.size()); ++i)
         cases.push_back({ps3::kStepSlot + i, ps3::FiringRects[i]});
-    for (int i = 0; i < ps3::kCommandCount; ++i) cases.push_back({ps3::kCommandSlot + i, ps3::CommandRects[i]});
+    for (int i = 0; i < ps3::kCommandCount; ++i) cases.push_back({ps3::kCommandSlot + i, ps3::Commands[i].rect});
 
     for (int scale : kScales) {
         for (const Case& c : cases) {
-            const int number = ps3::Ps3Images[c.slot];
-            SCOPED_TRACE(FileName(number, scale));
-            const SkinFile& own = OwnFile(number, scale);
-            const QRect shown = ShownBounds(QImage(SkinPath(number, scale))).translated(own.left * scale, own.top * scale);
+            const std::string name = ps3::Ps3Images[c.slot];
+            SCOPED_TRACE(FileName(name, scale));
+            const SkinFile& own = OwnFile(name, scale);
+            const QRect shown = ShownBounds(QImage(SkinPath(name, scale))).translated(own.left * scale, own.top * scale);
             ASSERT_FALSE(shown.isEmpty());
             const QRect area = ToQRect(c.area);
             EXPECT_TRUE(QRect(area.topLeft() * scale, area.size() * scale).contains(shown));
@@ -229,12 +230,12 @@ TEST_F(SkinResources, Ps3LayersStayInsideTheAreaRepaintedForThem) {
 }
 
 // The whole picture a file stands for, at its own scale: a layer put back in its place.
-QImage Whole(int number, int scale) {
-    const SkinFile& own = OwnFile(number, scale);
+QImage Whole(const std::string& name, int scale) {
+    const SkinFile& own = OwnFile(name, scale);
     QImage whole(own.width * scale, own.height * scale, QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     // Pixel for pixel: Qt's reader gives an "@2x" file a device pixel ratio of its own.
-    QImage stored(SkinPath(number, scale));
+    QImage stored(SkinPath(name, scale));
     stored.setDevicePixelRatio(1);
     QPainter painter(&whole);
     painter.drawImage(QPoint(own.left, own.top) * scale, stored);
@@ -258,10 +259,10 @@ double MeanDifference(const QImage& a, const QImage& b) {
 // but for the finer antialiasing of its edges and texts; where they differed in place or colour
 // (a layer cut elsewhere, a shape moved) it would not be.
 TEST_F(SkinResources, TheTwoTimesSetIsTheOneTimesSetWithTwiceThePixels) {
-    for (int number : SkinNumbers()) {
-        SCOPED_TRACE(number);
-        const QImage one = Whole(number, 1);
-        const QImage two = Whole(number, 2);
+    for (const std::string& name : TablePictures()) {
+        SCOPED_TRACE(name);
+        const QImage one = Whole(name, 1);
+        const QImage two = Whole(name, 2);
         ASSERT_EQ(two.size(), one.size() * 2);
         const QImage down = two.scaled(one.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const double difference = MeanDifference(down, one);
@@ -271,8 +272,7 @@ TEST_F(SkinResources, TheTwoTimesSetIsTheOneTimesSetWithTwiceThePixels) {
 }
 
 QImage LabelHighlight(int scale) {
-    return QImage(scale == 1 ? QStringLiteral(":/skin/bitmap%1.png").arg(pc::kSelectionHighlightBitmap)
-                             : QStringLiteral(":/skin/bitmap%1@2x.png").arg(pc::kSelectionHighlightBitmap));
+    return QImage(SkinPath(pc::kSelectionHighlightPicture, scale));
 }
 
 // The page draws the same colour when the bitmap is missing.
@@ -408,7 +408,7 @@ TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
         const QImage picture = QImage::fromData(whole, "PNG");
         const QImage upper = QImage::fromData(own.left(static_cast<qsizetype>(file->upperBand)), "PNG");
         const QImage lower = QImage::fromData(own.mid(static_cast<qsizetype>(file->upperBand)), "PNG");
-        EXPECT_TRUE(name.rfind("192", 0) == 0 || name.rfind("221", 0) == 0) << name;
+        EXPECT_TRUE(name.rfind("ps3_background", 0) == 0 || name.rfind("pc_background", 0) == 0) << name;
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(upper.height(), picture.height() / 2) << name;
         EXPECT_EQ(upper.convertToFormat(QImage::Format_RGB32), picture.copy(0, 0, picture.width(), upper.height()))
@@ -417,7 +417,8 @@ TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
                   picture.copy(0, upper.height(), picture.width(), picture.height() - upper.height()))
             << name;
     }
-    for (const char* missing : {"", "0.png", "170.png", "176.png", "zzz.png", "221.pn", "221@3x.png", "icon153@2x.png"})
+    for (const char* missing : {"", "pc_.png", "pc_backgroun.png", "pc_backgrounds.png", "zzz.png", "pc_background.pn",
+                                "pc_background@3x.png", "window_icon_256@2x.png"})
         EXPECT_EQ(FindSkinFile(missing), nullptr) << missing;
 }
 

@@ -31,11 +31,11 @@ TEST(Ps3PageRules, IdleHintFollowsButtonsInsideTheCommandAreaAndKeepsItOverIcons
         bool overIcon;
         std::string hint;
     } cases[] = {
-        {642, 560, false, CommandHints[3]},
-        {538, 500, false, CommandHints[0]},
-        {630, 498, false, CommandHints[1]},
-        {720, 498, false, CommandHints[2]},
-        {734, 560, false, CommandHints[4]},
+        {642, 560, false, Commands[3].hint},
+        {538, 500, false, Commands[0].hint},
+        {630, 498, false, Commands[1].hint},
+        {720, 498, false, Commands[2].hint},
+        {734, 560, false, Commands[4].hint},
         {585, 500, false, DefaultHint},  // between two buttons, still inside the area
         {585, 500, true, DefaultHint},   // icons are not looked at inside the area
         {300, 300, true, keep},

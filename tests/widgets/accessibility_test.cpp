@@ -337,9 +337,9 @@ TEST(PageAccessibility, TheHintLineIsAStatusBarAfterTheItemsAndTheFocusedItemsDe
     };
     const Case cases[] = {
         {false, "Dpad Up:", SelectHintText},
-        {false, "SAVE", Latin(pc::PcCommandHints[0])},
+        {false, "SAVE", Latin(pc::Commands[pc::kSaveCommand].hint)},
         {true, "Mouse lower front button:", ps3::DefaultHint},
-        {true, "Reset", ps3::CommandHints[0]},
+        {true, "Reset", ps3::Commands[ps3::kResetCommand].hint},
         {true, "Mouse upper front button:", ps3::DefaultHint},
     };
     for (const Case& c : cases) {

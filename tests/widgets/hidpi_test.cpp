@@ -164,10 +164,10 @@ TEST_P(AtScaleFactor, PagesComposeDevicePixelsFromTheTwoTimesSet) {
         ASSERT_TRUE(RunsHere());
         // Only the set in use is prefetched.
         SkinSource source;
-        source.Prefetch({{SkinSource::FileOf(221), {}}});
-        ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221), 2).has_value());
-        EXPECT_FALSE(source.Prefetched(SkinSource::FileOf(221), 1).has_value());
-        EXPECT_EQ(source.Prefetched(SkinSource::FileOf(221), 2)->Pixels().size(), kPage * 2);
+        source.Prefetch({{SkinSource::FileOf("pc_background"), {}}});
+        ASSERT_TRUE(source.Prefetched(SkinSource::FileOf("pc_background"), 2).has_value());
+        EXPECT_FALSE(source.Prefetched(SkinSource::FileOf("pc_background"), 1).has_value());
+        EXPECT_EQ(source.Prefetched(SkinSource::FileOf("pc_background"), 2)->Pixels().size(), kPage * 2);
 
         ShellRig rig(false);
         rig.Start();

@@ -37,6 +37,48 @@ bool TabTo(QWindow* window, const SkinPage& page, const QString& name) {
     return false;
 }
 
+// A Qt key event and the keyboard filter's virtual key come to the same page key through the one
+// translation.
+TEST(PageKeys, AQtKeyEventAndItsVirtualKeyGiveTheSamePageKey) {
+    struct Case {
+        Qt::Key qtKey;
+        Qt::KeyboardModifiers mods;
+        uint8_t virtualKey;
+        PageKey key;
+        bool ctrl;
+        bool shift;
+    };
+    const Case cases[] = {
+        {Qt::Key_Tab, Qt::NoModifier, kVkTab, PageKey::Tab, false, false},
+        {Qt::Key_Backtab, Qt::NoModifier, kVkTab, PageKey::Tab, false, true},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, kVkTab, PageKey::Tab, true, true},
+        {Qt::Key_Return, Qt::NoModifier, kVkEnter, PageKey::Enter, false, false},
+        {Qt::Key_Enter, Qt::KeypadModifier, kVkEnter, PageKey::Enter, false, false},
+        {Qt::Key_Space, Qt::NoModifier, kVkSpace, PageKey::Space, false, false},
+        {Qt::Key_Z, Qt::ControlModifier, kVkZ, PageKey::Z, true, false},
+        {Qt::Key_Y, Qt::ControlModifier, kVkY, PageKey::Y, true, false},
+        {Qt::Key_F1, Qt::NoModifier, kVkF1, PageKey::F1, false, false},
+        {Qt::Key_F10, Qt::ShiftModifier, kVkF10, PageKey::F10, false, true},
+        {Qt::Key_Menu, Qt::NoModifier, kVkApps, PageKey::Menu, false, false},
+        {Qt::Key_X, Qt::ControlModifier, kVkA + 23, PageKey::Other, true, false},
+        {Qt::Key_Escape, Qt::NoModifier, kVkEscape, PageKey::Other, false, false},
+    };
+    for (const Case& c : cases) {
+        const QKeyEvent event(QEvent::KeyPress, c.qtKey, c.mods);
+        const PageKeyPress fromQt = PageKeyOf(event);
+        const PageKeyPress fromHook = PageKeyOf(c.virtualKey, c.ctrl, c.shift, false);
+        for (const PageKeyPress& press : {fromQt, fromHook}) {
+            EXPECT_EQ(press.key, c.key) << c.qtKey;
+            EXPECT_EQ(press.ctrl, c.ctrl) << c.qtKey;
+            EXPECT_EQ(press.shift, c.shift) << c.qtKey;
+            EXPECT_FALSE(press.repeat) << c.qtKey;
+        }
+    }
+    const QKeyEvent repeated(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QString(), true);
+    EXPECT_TRUE(PageKeyOf(repeated).repeat);
+    EXPECT_TRUE(PageKeyOf(kVkSpace, false, false, true).repeat);
+}
+
 struct KeyboardRig : ShellRig {
     void Open() {
         Start();
@@ -88,7 +130,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     EXPECT_EQ(pc.Item(pc.FocusedItem()).name, "Dpad Up: Ctrl(left) + A");
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("SAVE")));
-    EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::PcCommandHints[0].data(), pc::PcCommandHints[0].size()));
+    EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::Commands[pc::kSaveCommand].hint));
     Key(rig.window, Qt::Key_Space);
     EXPECT_EQ(rig.boxes.Shown(), Lines{PcSavedText});
     const SimMemory memory = rig.sim.Memory();
@@ -303,9 +345,9 @@ TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHi
     // The firing scale's top step, Reset and Default, all by the pointer.
     Click(&ps3, Mid(ps3::FiringRects[8]));
     ASSERT_EQ(ps3.Model().FiringIndex(), 8);
-    Click(&ps3, Mid(ps3::CommandRects[0]));
+    Click(&ps3, Mid(ps3::Commands[0].rect));
     ASSERT_EQ(ps3.Model().Ps3Block()[0], kPs3NoButton) << "Reset empties every key position";
-    Click(&ps3, Mid(ps3::CommandRects[2]));
+    Click(&ps3, Mid(ps3::Commands[2].rect));
     ASSERT_EQ(ps3.Model().Ps3Block(), FactoryPs3Block);
     ASSERT_EQ(ps3.History().count(), 3);
 
@@ -322,7 +364,7 @@ TEST(KeyboardUse, Ps3CommandsAndScalesByThePointerAreUndoneAndAReloadClearsTheHi
     EXPECT_EQ(ps3.Model().FiringIndex(), 8);
 
     // Reload reads the receiver again: its settings replace the page's and the history ends.
-    Click(&ps3, Mid(ps3::CommandRects[1]));
+    Click(&ps3, Mid(ps3::Commands[1].rect));
     EXPECT_EQ(ps3.Model().FiringPeriod(), loadedPeriod);
     EXPECT_EQ(ps3.History().count(), 0);
     EXPECT_FALSE(ps3.Undo());

@@ -346,12 +346,12 @@ TEST(PcPage, HintsForALabelACommandButtonAndBareSkin) {
     const QPoint points[] = {kSave, kReset, kExit, kLoadProfile, QPoint(206, 516)};
     for (int i = 0; i < 5; ++i) {
         PointAt(&pc, points[i]);
-        EXPECT_EQ(pc.HintText().toStdString(), pc::PcCommandHints[i]) << i;
+        EXPECT_EQ(pc.HintText().toStdString(), pc::Commands[i].hint) << i;
         // Straight from the button onto a label and back.
         MoveTo(&pc, kDpadUpPoint.x(), kDpadUpPoint.y());
         EXPECT_EQ(pc.HintText(), SelectHintText) << i;
         MoveTo(&pc, points[i].x(), points[i].y());
-        EXPECT_EQ(pc.HintText().toStdString(), pc::PcCommandHints[i]) << i;
+        EXPECT_EQ(pc.HintText().toStdString(), pc::Commands[i].hint) << i;
     }
 }
 

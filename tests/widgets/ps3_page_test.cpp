@@ -66,7 +66,7 @@ struct Ps3Rig : ShellRig {
         Release(page, p.x(), p.y());
     }
     void Click(const PageRect& r) { Click(Mid(r)); }
-    void Command(int index) { Click(ps3::CommandRects[index]); }
+    void Command(int index) { Click(ps3::Commands[index].rect); }
     // A move with no mouse button held. The hint it may set is painted when the event loop gets
     // to it, as here.
     void Hover(const QPoint& p) {
@@ -188,8 +188,8 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
         }
     }
     for (int i = 0; i < ps3::kCommandCount; ++i) {
-        EXPECT_TRUE(LayerShows(picture, *page.Image(ps3::kCommandSlot + i), ps3::CommandRects[i])) << i;
-        EXPECT_GT(Differences(picture, skin, Q(ps3::CommandRects[i])), 0) << "command " << i << " raised";
+        EXPECT_TRUE(LayerShows(picture, *page.Image(ps3::kCommandSlot + i), ps3::Commands[i].rect)) << i;
+        EXPECT_GT(Differences(picture, skin, Q(ps3::Commands[i].rect)), 0) << "command " << i << " raised";
     }
     // Value 0: the marker's lower edge at 248 - 128 * 50 / 150 = 206.
     EXPECT_EQ(picture.pixel(719, 205), qRgb(255, 255, 255));
@@ -262,11 +262,11 @@ TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
     Ps3Rig rig(false);
     rig.Open();
     const QImage& skin = rig.page->Image(ps3::kBackgroundSlot)->Pixels();
-    const QPoint save = Mid(ps3::CommandRects[3]);
+    const QPoint save = Mid(ps3::Commands[3].rect);
     Press(rig.page, save.x(), save.y());
     EXPECT_EQ(rig.page->HeldCommand(), 3);
-    EXPECT_EQ(Differences(rig.Picture(), skin, Q(ps3::CommandRects[3])), 0);
-    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::CommandRects[4])), 0);
+    EXPECT_EQ(Differences(rig.Picture(), skin, Q(ps3::Commands[3].rect)), 0);
+    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::Commands[4].rect)), 0);
 
     // Released over the device picture: the command still runs.
     PaintRecorder paints(rig.page);
@@ -276,17 +276,17 @@ TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
     ASSERT_FALSE(paints.held.empty());
     EXPECT_EQ(paints.held.back(), -1) << "the page is repainted once the button is let go";
     EXPECT_TRUE(paints.All().contains(QRect(0, 0, 800, 600)));
-    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::CommandRects[3])), 0);
+    EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::Commands[3].rect)), 0);
 }
 
 TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {
     Ps3Rig rig;
     rig.Open();
-    const QPoint reset = Mid(ps3::CommandRects[0]);
+    const QPoint reset = Mid(ps3::Commands[0].rect);
     Press(rig.page, Mid(PositionRects[7]).x(), Mid(PositionRects[7]).y());
     MoveTo(rig.page, reset.x(), reset.y());
     const QImage& picture = rig.Picture();
-    EXPECT_TRUE(LayerShows(picture, *rig.page->Image(ps3::kCommandSlot), ps3::CommandRects[0]));
+    EXPECT_TRUE(LayerShows(picture, *rig.page->Image(ps3::kCommandSlot), ps3::Commands[0].rect));
 
     // Over the Square icon on position 9, R1 shows and Square does not: the middle of the
     // place looks as it does once R1 has been dropped there.
@@ -303,16 +303,16 @@ TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {
 
 TEST(Ps3Page, APageWithoutItsSkinOnlySwitchesBack) {
     testing::TempDir skin;
-    for (int n : ps3::Ps3Images)
-        if (n != 199) QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
-    for (int n : pc::PcImages)
-        QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(skin.File(std::to_string(n) + ".png")));
+    for (const std::string n : ps3::Ps3Images)
+        if (n != "ps3_icon_left") QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(skin.File(n + ".png")));
+    for (const std::string n : pc::PcImages)
+        QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(skin.File(n + ".png")));
     ShellRig rig(false, SkinSource{QString::fromStdString(skin.Path().string()) + "/"});
     rig.Start();
     rig.main->ShowPage(MainWindow::kPs3Page);
     Ps3Page* page = &rig.main->PageOf<Ps3Page>();
     ASSERT_FALSE(page->SetUp());
-    const QPoint exit = Mid(ps3::CommandRects[4]), icon = Mid(HomeRects[7]);
+    const QPoint exit = Mid(ps3::Commands[4].rect), icon = Mid(HomeRects[7]);
     QSignalSpy ended(rig.main.get(), &MainWindow::ended);
     Press(page, exit.x(), exit.y());
     Release(page, exit.x(), exit.y());
@@ -487,14 +487,14 @@ TEST(Ps3Page, HintsFollowThePointerWithNoButtonHeld) {
         QPoint at;
         const char* hint;
     } steps[] = {
-        {{642, 560}, ps3::CommandHints[3]},
+        {{642, 560}, ps3::Commands[3].hint},
         {{585, 500}, ps3::DefaultHint},  // between two buttons
-        {{538, 500}, ps3::CommandHints[0]},
-        {Mid(HomeRects[5]), ps3::CommandHints[0]},  // an icon keeps whatever was shown
+        {{538, 500}, ps3::Commands[0].hint},
+        {Mid(HomeRects[5]), ps3::Commands[0].hint},  // an icon keeps whatever was shown
         {{300, 450}, ps3::DefaultHint},
-        {{734, 560}, ps3::CommandHints[4]},
-        {{630, 498}, ps3::CommandHints[1]},
-        {{720, 498}, ps3::CommandHints[2]},
+        {{734, 560}, ps3::Commands[4].hint},
+        {{630, 498}, ps3::Commands[1].hint},
+        {{720, 498}, ps3::Commands[2].hint},
     };
     for (const auto& s : steps) {
         rig.Hover(s.at);

@@ -53,7 +53,7 @@ struct TruthRig : ShellRig {
     Ps3Page& Ps3() { return main->PageOf<Ps3Page>(); }
 
     void PcCommand(int index) {
-        const QPoint at = Mid(pc::CommandRects[index]);
+        const QPoint at = Mid(pc::Commands[index].rect);
         PointAt(&Pc(), at);
         Click(&Pc(), at);
     }

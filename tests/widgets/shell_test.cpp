@@ -238,10 +238,10 @@ TEST(Skin, AMeterChangeErasesEveryTraceOfTheLastValueOnBothPages) {
 TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
     testing::TempDir dir;
     // A copy of the embedded images without one that the PS3 page needs half-way through its list.
-    for (int n : ps3::Ps3Images)
-        if (n != 199) QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
-    for (int n : pc::PcImages)
-        QFile::copy(QStringLiteral(":/skin/%1.png").arg(n), QString::fromStdString(dir.File(std::to_string(n) + ".png")));
+    for (const std::string n : ps3::Ps3Images)
+        if (n != "ps3_icon_left") QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(dir.File(n + ".png")));
+    for (const std::string n : pc::PcImages)
+        QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(dir.File(n + ".png")));
     SkinSource source(QString::fromStdString(dir.Path().string()) + "/");
     ShellRig rig(true, source);
     rig.Start();
@@ -253,12 +253,12 @@ TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
 
 TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
     testing::TempDir dir;
-    QFile bad(QString::fromStdString(dir.File("171.png")));
+    QFile bad(QString::fromStdString(dir.File("pc_save.png")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
     bad.write("not a png");
     bad.close();
     testing::RecordingBoxes boxes;
-    const auto image = LoadSkinImage(171, boxes, SkinSource(QString::fromStdString(dir.Path().string()) + "/"));
+    const auto image = LoadSkinImage("pc_save", boxes, SkinSource(QString::fromStdString(dir.Path().string()) + "/"));
     ASSERT_TRUE(image.has_value());
     EXPECT_TRUE(image->Pixels().isNull());
     EXPECT_TRUE(boxes.Shown().empty());
@@ -267,7 +267,7 @@ TEST(Skin, ADamagedImageDrawsNothingAndSaysNothing) {
 // The page backgrounds come in two bands, decoded at once on two threads into one picture: the
 // same pixels as the whole file. Bands that do not make one picture draw nothing.
 TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
-    for (const char* name : {"221@2x.png", "192@2x.png"}) {
+    for (const char* name : {"pc_background@2x.png", "ps3_background@2x.png"}) {
         SCOPED_TRACE(name);
         const SkinFile* file = FindSkinFile(name);
         ASSERT_NE(file, nullptr);
@@ -281,12 +281,12 @@ TEST(Skin, ABackgroundInTwoBandsDecodesAsTheWholePicture) {
         pixels.setDevicePixelRatio(1);
         EXPECT_EQ(pixels, whole);
     }
-    const SkinFile* file = FindSkinFile("221@2x.png");
+    const SkinFile* file = FindSkinFile("pc_background@2x.png");
     ASSERT_NE(file, nullptr);
     const QByteArray own(reinterpret_cast<const char*>(file->data), static_cast<qsizetype>(file->size));
     const QByteArray upper = own.left(static_cast<qsizetype>(file->upperBand));
     const QByteArray lower = own.mid(static_cast<qsizetype>(file->upperBand));
-    const SkinFile* narrow = FindSkinFile("bitmap143.png");
+    const SkinFile* narrow = FindSkinFile("pc_highlight.png");
     ASSERT_NE(narrow, nullptr);
     const QByteArray other(reinterpret_cast<const char*>(narrow->data), static_cast<qsizetype>(narrow->size));
     const struct {
@@ -308,8 +308,8 @@ TEST(Skin, ABackgroundDrawnDownKeepsOnlyItsCopy) {
         const char* name;
         qreal ratio;
         bool letGo;
-    } cases[] = {{"221@2x.png", 1.5, true}, {"192@2x.png", 1.25, true}, {"221@2x.png", 2, false},
-                 {"178@2x.png", 1.5, false}};
+    } cases[] = {{"pc_background@2x.png", 1.5, true}, {"ps3_background@2x.png", 1.25, true}, {"pc_background@2x.png", 2, false},
+                 {"ps3_highlight_upper_trigger@2x.png", 1.5, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.ratio));
         const SkinFile* file = FindSkinFile(c.name);
@@ -340,12 +340,12 @@ TEST(Skin, EveryPictureDecodesIntoTheFormatItIsComposedIn) {
     // Opaque pictures are plain copies; full-page layers keep only the part that shows, placed
     // on the page.
     testing::RecordingBoxes boxes;
-    std::vector<int> numbers(pc::PcImages.begin(), pc::PcImages.end());
-    numbers.insert(numbers.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
+    std::vector<const char*> pictures(pc::PcImages.begin(), pc::PcImages.end());
+    pictures.insert(pictures.end(), ps3::Ps3Images.begin(), ps3::Ps3Images.end());
     std::size_t layers = 0;
-    for (int number : numbers) {
-        SCOPED_TRACE(number);
-        const auto image = LoadSkinImage(number, boxes);
+    for (const char* picture : pictures) {
+        SCOPED_TRACE(picture);
+        const auto image = LoadSkinImage(picture, boxes);
         ASSERT_TRUE(image.has_value());
         const QImage& pixels = image->Pixels();
         ASSERT_FALSE(pixels.isNull());
@@ -380,11 +380,12 @@ TEST(Skin, EveryPictureDecodesIntoTheFormatItIsComposedIn) {
 
 TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
     const struct {
-        int number;
+        const char* picture;
         QRect box;
-    } cases[] = {{171, QRect(510, 546, 82, 30)}, {195, QRect(10, 10, 30, 30)}, {192, QRect(0, 0, 400, 300)}};
+    } cases[] = {{"pc_save", QRect(510, 546, 82, 30)}, {"ps3_icon_l3", QRect(10, 10, 30, 30)},
+                 {"ps3_background", QRect(0, 0, 400, 300)}};
     for (const auto& c : cases) {
-        QFile file(QStringLiteral(":/skin/%1.png").arg(c.number));
+        QFile file(QStringLiteral(":/skin/%1.png").arg(QLatin1String(c.picture)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QImage ahead(kPageWidth, kPageHeight, QImage::Format_RGB32);
@@ -398,20 +399,20 @@ TEST(Skin, APictureSmoothedWithItsDecodingDrawsAsOneSmoothedAtItsFirstPaint) {
             QPainter painter(&late);
             SkinImage(bytes).Draw(painter, c.box);
         }
-        EXPECT_EQ(ahead, late) << c.number;
-        EXPECT_NE(late.pixel(c.box.center()), qRgb(90, 90, 90)) << c.number;
+        EXPECT_EQ(ahead, late) << c.picture;
+        EXPECT_NE(late.pixel(c.box.center()), qRgb(90, 90, 90)) << c.picture;
     }
 }
 
 TEST(Skin, APrefetchDecodesTheFirstPageAtOnceAndTheRestOnceResumed) {
     EXPECT_TRUE(SkinSource().AllDecoded().isCanceled());  // nothing to wait for
     SkinSource source;
-    source.Prefetch({{SkinSource::FileOf(221), {}}, {QStringLiteral("none.png"), {}}},
-                    {{SkinSource::FileOf(192), {}}, {SkinSource::FileOf(221), {}}});
-    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(221)).has_value());
-    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf(192)).has_value());
+    source.Prefetch({{SkinSource::FileOf("pc_background"), {}}, {QStringLiteral("none.png"), {}}},
+                    {{SkinSource::FileOf("ps3_background"), {}}, {SkinSource::FileOf("pc_background"), {}}});
+    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf("pc_background")).has_value());
+    ASSERT_TRUE(source.Prefetched(SkinSource::FileOf("ps3_background")).has_value());
     EXPECT_FALSE(source.Prefetched(QStringLiteral("none.png")).has_value());
-    EXPECT_FALSE(source.Prefetched(SkinSource::FileOf(171)).has_value());  // not asked for
+    EXPECT_FALSE(source.Prefetched(SkinSource::FileOf("pc_save")).has_value());  // not asked for
 
     // The first page's picture is decoded without a word; the second page's waits for one.
     QFuture<void> decoded = source.AllDecoded();
@@ -421,7 +422,7 @@ TEST(Skin, APrefetchDecodesTheFirstPageAtOnceAndTheRestOnceResumed) {
     // A page's copy of the source loads the prefetched picture, and resumes the prefetch.
     testing::RecordingBoxes boxes;
     const SkinSource copy = source;
-    const auto loaded = LoadSkinImage(192, boxes, copy);
+    const auto loaded = LoadSkinImage("ps3_background", boxes, copy);
     ASSERT_TRUE(loaded.has_value());
     copy.ResumePrefetch();
     QObject receiver;
@@ -429,7 +430,7 @@ TEST(Skin, APrefetchDecodesTheFirstPageAtOnceAndTheRestOnceResumed) {
     decoded.then(&receiver, [&] { onInterfaceThread = QThread::currentThread() == receiver.thread(); });
     EXPECT_TRUE(QTest::qWaitFor([&] { return onInterfaceThread; }, 10000));
     EXPECT_EQ(decoded.progressValue(), 2);  // each picture once
-    EXPECT_EQ(loaded->Pixels().constBits(), source.Prefetched(SkinSource::FileOf(192))->Pixels().constBits());
+    EXPECT_EQ(loaded->Pixels().constBits(), source.Prefetched(SkinSource::FileOf("ps3_background"))->Pixels().constBits());
     EXPECT_EQ(loaded->Natural(), QSize(kPageWidth, kPageHeight));
 }
 

@@ -185,8 +185,8 @@ TEST(ShownIsSaved, UndoTakesTheMarksBackWithTheKeys) {
     FillReceiver(rig);
     rig.Start();
     PcPage& pc = rig.main->PageOf<PcPage>();
-    testing::PointAt(&pc, Mid(pc::CommandRects[1]));
-    Click(&pc, Mid(pc::CommandRects[1]));  // RESET, on the factory block the page starts with
+    testing::PointAt(&pc, Mid(pc::Commands[1].rect));
+    Click(&pc, Mid(pc::Commands[1].rect));  // RESET, on the factory block the page starts with
     PlugAndWait(rig);
     EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock()) << "RESET chose every slot";
     ASSERT_TRUE(pc.Undo());

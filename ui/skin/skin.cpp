@@ -387,11 +387,11 @@ SkinImage SkinSource::Picture(const QString& file, int scale) const {
     return Find(prefix_, file, scale).value_or(SkinImage());
 }
 
-QString WindowIconFile() { return QStringLiteral("icon153.png"); }
+QString WindowIconFile() { return QStringLiteral("window_icon_256.png"); }
 
 std::vector<QString> WindowIconFiles() {
-    return {QStringLiteral("icon153_16.png"), QStringLiteral("icon153_32.png"), QStringLiteral("icon153_48.png"),
-            WindowIconFile()};
+    return {QStringLiteral("window_icon_16.png"), QStringLiteral("window_icon_32.png"),
+            QStringLiteral("window_icon_48.png"), WindowIconFile()};
 }
 
 QIcon WindowIcon(const SkinSource& source) {
@@ -403,8 +403,8 @@ QIcon WindowIcon(const SkinSource& source) {
     return icon;
 }
 
-std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source, int scale) {
-    const QString name = SkinSource::FileOf(number);
+std::optional<SkinImage> LoadSkinImage(const char* picture, MessageBoxes& boxes, const SkinSource& source, int scale) {
+    const QString name = SkinSource::FileOf(picture);
     if (auto prefetched = source.Prefetched(name, scale)) return prefetched;
     if (source.Prefix().isEmpty()) {
         // The program's own files are there or not; there is nothing to fail in reading them.

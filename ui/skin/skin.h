@@ -83,7 +83,8 @@ class SkinSource {
 public:
     SkinSource() = default;
     explicit SkinSource(QString prefix);
-    static QString FileOf(int number) { return QString::number(number) + QStringLiteral(".png"); }
+    // The 1x file of the picture named `picture` (resources/skin/pictures.txt).
+    static QString FileOf(const char* picture) { return QString::fromLatin1(picture) + QStringLiteral(".png"); }
     // The file of the set of `scale` that holds the picture named `file`.
     static QString FileAt(const QString& file, int scale);
     // The set for a device pixel ratio.
@@ -118,17 +119,18 @@ private:
     std::shared_ptr<Cache> cache_;
 };
 
-// The window icon's largest size: a picture that is no numbered page image.
+// The window icon's largest size: a picture in no page's image table.
 QString WindowIconFile();
 // The window icon's files, smallest first: each size drawn at its size, none scaled.
 std::vector<QString> WindowIconFiles();
 // The window icon with every size the source has; null when it has none.
 QIcon WindowIcon(const SkinSource& source);
 
-// Finds image `number` in the set of `scale`; shows "Error at Finding PNG!" when there is none,
-// "Error in LoadResource!" when it cannot be read. Data that does not decode gives an image that
-// draws nothing.
-std::optional<SkinImage> LoadSkinImage(int number, MessageBoxes& boxes, const SkinSource& source = {}, int scale = 1);
+// Finds the picture named `picture` in the set of `scale`; shows "Error at Finding PNG!" when there
+// is none, "Error in LoadResource!" when it cannot be read. Data that does not decode gives an
+// image that draws nothing.
+std::optional<SkinImage> LoadSkinImage(const char* picture, MessageBoxes& boxes, const SkinSource& source = {},
+                                       int scale = 1);
 
 
 // The pad-quality bar: green over the upper two thirds, red below, and the marker. Nothing is

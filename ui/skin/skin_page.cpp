@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "platform/ui/qt/qt_keyboard_hook.h"
+#include "platform/ui/virtual_keys.h"
+
 
 namespace zx {
 
@@ -63,14 +66,14 @@ SkinPage::SkinPage(QWidget* parent, PageHost* host) : QWidget(parent), host_(hos
 
 SkinPage::~SkinPage() { delete screenWatch_; }
 
-bool SkinPage::LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source) {
-    imageNumbers_ = numbers;
+bool SkinPage::LoadImages(const std::vector<const char*>& pictures, MessageBoxes& boxes, const SkinSource& source) {
+    imagePictures_ = pictures;
     source_ = source;
     skinScale_ = SkinSource::ScaleFor(devicePixelRatioF());
     images_.clear();
-    images_.reserve(numbers.size());
-    for (int number : numbers) {
-        auto image = LoadSkinImage(number, boxes, source, skinScale_);
+    images_.reserve(pictures.size());
+    for (const char* picture : pictures) {
+        auto image = LoadSkinImage(picture, boxes, source, skinScale_);
         if (!image) return false;
         images_.push_back(std::move(*image));
     }
@@ -100,10 +103,10 @@ bool SkinPage::TakeDeviceRatio() {
     const int scale = SkinSource::ScaleFor(ratio);
     bool changed = false;
     // Only a page whose set-up found all its pictures has a set to change.
-    if (scale != skinScale_ && !imageNumbers_.empty() && images_.size() == imageNumbers_.size()) {
+    if (scale != skinScale_ && !imagePictures_.empty() && images_.size() == imagePictures_.size()) {
         std::vector<SkinImage> images;
-        images.reserve(imageNumbers_.size());
-        for (int number : imageNumbers_) images.push_back(source_.Picture(SkinSource::FileOf(number), scale));
+        images.reserve(imagePictures_.size());
+        for (const char* picture : imagePictures_) images.push_back(source_.Picture(SkinSource::FileOf(picture), scale));
         images_ = std::move(images);
         skinScale_ = scale;
         changed = true;
@@ -264,28 +267,31 @@ bool SkinPage::AnswerPageKey(const PageKeyPress& press) {
     return false;
 }
 
-PageKeyPress SkinPage::PageKeyOf(const QKeyEvent& event) {
+namespace {
+struct PageKeyEntry {
+    uint8_t virtualKey;
+    PageKey key;
+};
+constexpr PageKeyEntry kPageKeys[] = {
+    {kVkTab, PageKey::Tab}, {kVkEnter, PageKey::Enter}, {kVkSpace, PageKey::Space}, {kVkZ, PageKey::Z},
+    {kVkY, PageKey::Y},     {kVkF1, PageKey::F1},       {kVkF10, PageKey::F10},     {kVkApps, PageKey::Menu},
+};
+}  // namespace
+
+PageKeyPress PageKeyOf(uint8_t virtualKey, bool ctrl, bool shift, bool repeat) {
     PageKeyPress press;
-    press.ctrl = (event.modifiers() & Qt::ControlModifier) != 0;
-    press.shift = (event.modifiers() & Qt::ShiftModifier) != 0;
-    press.repeat = event.isAutoRepeat();
-    switch (event.key()) {
-        case Qt::Key_Backtab:
-            press.shift = true;
-            press.key = PageKey::Tab;
-            break;
-        case Qt::Key_Tab: press.key = PageKey::Tab; break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: press.key = PageKey::Enter; break;
-        case Qt::Key_Space: press.key = PageKey::Space; break;
-        case Qt::Key_Z: press.key = PageKey::Z; break;
-        case Qt::Key_Y: press.key = PageKey::Y; break;
-        case Qt::Key_F1: press.key = PageKey::F1; break;
-        case Qt::Key_F10: press.key = PageKey::F10; break;
-        case Qt::Key_Menu: press.key = PageKey::Menu; break;
-        default: break;
-    }
+    for (const PageKeyEntry& e : kPageKeys)
+        if (e.virtualKey == virtualKey) press.key = e.key;
+    press.ctrl = ctrl;
+    press.shift = shift;
+    press.repeat = repeat;
     return press;
+}
+
+PageKeyPress PageKeyOf(const QKeyEvent& event) {
+    // Qt's Backtab is Tab with Shift, whatever modifiers the event says were held.
+    const bool shift = (event.modifiers() & Qt::ShiftModifier) != 0 || event.key() == Qt::Key_Backtab;
+    return PageKeyOf(VirtualKeyOf(event), (event.modifiers() & Qt::ControlModifier) != 0, shift, event.isAutoRepeat());
 }
 
 bool SkinPage::SwitchPageAt(const QPoint& p) {

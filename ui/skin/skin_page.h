@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,6 +57,12 @@ struct PageKeyPress {
     bool repeat = false;
 };
 
+// The one translation of a key to the pages' shared keys: a virtual-key code with the modifiers
+// held and whether it repeats.
+PageKeyPress PageKeyOf(uint8_t virtualKey, bool ctrl, bool shift, bool repeat);
+// A Qt key event, turned into its virtual-key code by the keyboard layer first.
+PageKeyPress PageKeyOf(const QKeyEvent& event);
+
 class SkinPage : public QWidget {
     Q_OBJECT
 public:
@@ -68,7 +75,7 @@ public:
     // does it in the background, and a first draw waits only for its own image. Once everything
     // is decoded, a hidden page composes itself once, so that its first paint finds its texts
     // laid out and its scaled pictures made.
-    bool LoadImages(const std::vector<int>& numbers, MessageBoxes& boxes, const SkinSource& source);
+    bool LoadImages(const std::vector<const char*>& pictures, MessageBoxes& boxes, const SkinSource& source);
     // The page's set-up once the window holds it; false when it stopped early (the page has
     // said why, or ended itself).
     virtual bool SetUp() { return true; }
@@ -143,7 +150,7 @@ public:
     void FollowDeviceRatio();
 
 protected:
-    // A picture of the skin outside the page's numbered list, in the set the page draws with.
+    // A picture of the skin outside the page's image list, in the set the page draws with.
     SkinImage SkinPicture(const QString& file) const;
 
 private:
@@ -157,7 +164,7 @@ private:
     bool skinShown_ = false;
     qreal paintedRatio_ = 0;
     QImage composed_;  // ComposeInto's only
-    std::vector<int> imageNumbers_;
+    std::vector<const char*> imagePictures_;
     SkinSource source_;
     int skinScale_ = 1;
 
@@ -189,7 +196,6 @@ protected:
     // Shift+F10 open the window menu at the focused item. A held key's repeats are taken and do
     // nothing. True when the key was the page's.
     bool AnswerPageKey(const PageKeyPress& press);
-    static PageKeyPress PageKeyOf(const QKeyEvent& event);
     // The page is about to leave the front: what it was in the middle of ends.
     virtual void LeavingPage() {}
     // A release at the point: true when it was on another page's tab, which is now in front.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/fs/std_file_system.h"
+#include "platform/text/hex.h"
 
 namespace zx {
 
@@ -18,17 +19,6 @@ thread_local uint32_t tLastError = 0;
 // The memory window reaches this much of memory at a time.
 bool InMemoryWindow(const ReportRequest& r) {
     return r.length <= kReportDataSize && r.index + r.length <= mem::kSize;
-}
-
-std::string Hex(const uint8_t* data, std::size_t length) {
-    static const char digits[] = "0123456789ABCDEF";
-    std::string s;
-    s.reserve(length * 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        s += digits[data[i] >> 4];
-        s += digits[data[i] & 0xF];
-    }
-    return s;
 }
 
 // Texts of our own for the error numbers the simulator produces.
@@ -574,10 +564,9 @@ bool SimReceiver::Persist(const SimMemory& memory) {
 void SimReceiver::Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
                         std::size_t dataLength, uint32_t result, uint32_t count) {
     if (options_.tracePath.empty()) return;
-    char head[96];
-    std::snprintf(head, sizeof head, "%s value=%04X index=%04X length=%u data=", kind, value, index, length);
     std::ofstream out(options_.tracePath, std::ios::app);
-    out << head << Hex(data, dataLength) << " result=" << result << " count=" << count << "\n";
+    out << kind << " value=" << HexDigits(value, 4) << " index=" << HexDigits(index, 4) << " length=" << length
+        << " data=" << HexBytes(data, dataLength, HexCase::Upper) << " result=" << result << " count=" << count << "\n";
 }
 
 }  // namespace zx

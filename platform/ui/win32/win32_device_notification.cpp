@@ -9,6 +9,7 @@
 
 #include "platform/receiver/win32/win32_api.h"
 #include "platform/receiver/win32/win32_text.h"
+#include "platform/text/hex.h"
 
 namespace zx {
 
@@ -27,9 +28,7 @@ BOOL SystemDeviceNotifyApi::UnregisterDeviceNotification(HDEVNOTIFY handle) {
 DWORD SystemDeviceNotifyApi::GetLastError() { return ::GetLastError(); }
 
 std::string RegistrationFailureText(DWORD error) {
-    char text[64];
-    std::snprintf(text, sizeof text, "RegisterDeviceNotification failed: 0x%lx", static_cast<unsigned long>(error));
-    return text;
+    return "RegisterDeviceNotification failed: 0x" + HexDigits(error, 1, HexCase::Lower);
 }
 
 HDEVNOTIFY RegisterUsbInterfaceNotifications(DeviceNotifyApi& api, HWND window, MessageBoxes& boxes) {
