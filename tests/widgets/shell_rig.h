@@ -21,11 +21,12 @@
 namespace zx::testing {
 
 struct ShellRig {
-    explicit ShellRig(bool plugged = true, SkinSource skin = {}) : sim(Options(plugged)) {
+    explicit ShellRig(bool plugged = true, SkinSource skin = {}, std::vector<PageKind> pages = ProgramPages())
+        : sim(Options(plugged)) {
         context = std::make_unique<PageContext>(
             PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
         sim.SetPadQuality(150);
-        main = std::make_unique<MainWindow>(*context);
+        main = std::make_unique<MainWindow>(*context, std::move(pages));
         // A keyboard-filter lock of this test process's own, apart from a running tool's.
         main->PageOf<PcPage>().SetHookLockName(QStringLiteral("KbdHook-test-%1").arg(QCoreApplication::applicationPid()));
     }
