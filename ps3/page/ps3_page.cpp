@@ -63,7 +63,7 @@ const std::array<Ps3Page::Command, ps3::kCommandCount> Ps3Page::CommandHandlers{
 Ps3Page::Ps3Page(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host),
       context_(context),
-      history_([this] { return Take(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
+      history_([this] { return model_.Shown(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
     SetHistory(history_);
     resize(kPageWidth, kPageHeight);
     setAccessibleName(QStringLiteral("PS3 Setup"));
@@ -170,7 +170,7 @@ void Ps3Page::OnLButtonDown(const QPoint& p) {
     } else {
         const int code = model_.IconAt(p.x(), p.y());
         if (code >= 0) {
-            carryStart_ = Take();
+            carryStart_ = model_.Shown();
             drag_.DragIcon = code;
             model_.PickUpIcon(code);
             MoveCarriedIcon(p);
@@ -473,7 +473,7 @@ void Ps3Page::keyPressEvent(QKeyEvent* event) {
 }
 
 void Ps3Page::StartKeyCarry(int code, int from) {
-    carryStart_ = Take();
+    carryStart_ = model_.Shown();
     keyCarry_ = true;
     drag_.DragIcon = code;
     model_.PickUpIcon(code);
@@ -579,9 +579,6 @@ void Ps3Page::CancelCarry() {
     TellNotice(carried + QStringLiteral(" put back"));
 }
 
-Ps3Page::Snapshot Ps3Page::Take() const {
-    return model_.Shown();
-}
 
 void Ps3Page::Restore(const Snapshot& snapshot) {
     model_.Restore(snapshot);

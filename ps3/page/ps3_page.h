@@ -118,7 +118,6 @@ private:
     void Drop(const QPoint& p);
     void TakeScaleStep(const QPoint& p);
 
-    Snapshot Take() const;
     void Restore(const Snapshot& snapshot);
     void Checkpoint(const char* what);
     // Keyboard carrying: Space picks up, arrows and Tab choose the key position, Space or Enter
