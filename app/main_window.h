@@ -2,8 +2,6 @@
 // receiver's arrival and removal, running the device worker.
 #pragma once
 
-#include <QLabel>
-#include <QStaticText>
 #include <QWidget>
 
 #include <cstdlib>
@@ -17,6 +15,7 @@
 #include "app/exit_flow.h"
 #include "app/page_table.h"
 #include "app/single_instance.h"
+#include "app/status_label.h"
 #include "ui/skin/page_context.h"
 #include "ui/skin/page_host.h"
 
@@ -34,25 +33,6 @@ extern const char* const ConsoleRunWaitText;    // "Waiting for the zephyrix com
 // larger than the area, with its top-left corner on the area so that its title bar and tabs can
 // be reached.
 QPoint WindowPlace(const QRect& frame, const QRect& available);
-
-// The receiver's state in the skin's top strip: its words, right-aligned, and before them a dot in
-// the state's colour. A label for what reads it; it draws itself from words laid out once per
-// state, since it is painted again with every repaint of the page beneath it (each tab switch),
-// and rich text would cost the first paint its HTML parser.
-class StatusLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    void Show(const QString& words, const QColor& dot);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QStaticText words_;
-    QPointF wordsAt_;
-    QRectF dotArea_;
-    QColor dot_;
-};
 
 class MainWindow : public QWidget, public PageHost, private DeviceEvents {
     Q_OBJECT

@@ -7,8 +7,8 @@
 namespace zx {
 
 // Finds and loads the page font on this thread. Qt's font system takes about as long to start as
-// the first page's background takes to decode: done beside the decoding, it is no longer part of
-// the first paint.
+// the first page's background takes to decode: done beside the decoding, it stays out of the first
+// paint.
 void LoadPageFont();
 
 }  // namespace zx

@@ -168,7 +168,7 @@ int PcPage::UpdateHover(int x, int y) {
 HookVerdict PcPage::KeyCaptureFilter(int action, uint8_t key, uint32_t flags) {
     // An open popup menu (the system menu, a context menu) is chosen from with the keys.
     if (QApplication::activePopupWidget() != nullptr) return HookVerdict::Pass;
-    // A running capture takes every key, Tab and Ctrl+Z included, as it always has.
+    // A running capture takes every key, Tab and Ctrl+Z included: any key can be a control's.
     if (action == kHookAction && setUp_ && !capture_.CaptureActive && !hook_.ModalDialogActive()) {
         // The filter serves the whole program: with the PS3 page in front the keys are that page's.
         if (isHidden() && parentWidget() != nullptr && !parentWidget()->isHidden()) return HookVerdict::Pass;

@@ -269,9 +269,11 @@ TEST(ShownIsSaved, PcLabelsFollowAConnectionWhosePs3LoadFails) {
     }));
     PcPage& pc = rig.main->PageOf<PcPage>();
     EXPECT_EQ(rig.PcModel().PcBlock(), ReceiverPcBlock());
-    for (int slot = 0; slot < kPcSlotCount; ++slot)
-        if (PcSlotHasLabel(slot))
+    for (int slot = 0; slot < kPcSlotCount; ++slot) {
+        if (PcSlotHasLabel(slot)) {
             EXPECT_EQ(pc.LabelText(slot), QString::fromStdString(rig.PcModel().LabelText(slot))) << slot;
+        }
+    }
 }
 
 // Without a receiver the gauge shows no value, as at a start without one.

@@ -1,7 +1,5 @@
-// What both pages share: every paint composes only its invalid region straight onto the window,
-// whose backing store keeps the pixels, and the background is never erased. A back buffer of the
-// page's own would only add a second fresh image to fill and a copy to every paint (and at 2x hold
-// 7.7 MB for each page).
+// What every page shares: each paint composes only its invalid region straight onto the window,
+// whose backing store is the one buffer that keeps the pixels, and the background is never erased.
 #pragma once
 
 #include <QHash>
