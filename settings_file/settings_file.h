@@ -37,6 +37,7 @@ struct ReceiverSettings {
 // Sensitivity bytes and firing speeds by the names a settings file and the console use.
 std::optional<std::string_view> SensitivityName(uint8_t sensitivity);
 // Shots per second (2 to 10) the firing byte stands for exactly; nothing for any other byte.
+constexpr int kMinFiringSpeed = 2;
 std::optional<int> FiringSpeedOf(uint8_t firingPeriod);
 
 // The console's texts of single settings; a byte without a name is shown as the byte.

@@ -1,3 +1,4 @@
+// Reading a settings file: the format's checks, refusing at the first problem with where it is.
 #include "settings_file/settings_file.h"
 
 #include <algorithm>
@@ -21,11 +22,9 @@ const char* const kSettingsFormatName = "zephyrix-settings";
 namespace {
 
 using Json = nlohmann::json;
-using OrderedJson = nlohmann::ordered_json;
 
 // Root, a section, the controls, one control: nothing in the format lies deeper.
 constexpr int kMaxDepth = 3;
-constexpr int kMinFiringSpeed = 2;
 
 // The first problem the reader finds ends the read; this carries it out.
 struct Refusal {
@@ -33,11 +32,7 @@ struct Refusal {
 };
 [[noreturn]] void Refuse(std::string why) { throw Refusal{std::move(why)}; }
 
-std::string Hex2(unsigned value) { return "0x" + HexDigits(value & 0xFFu, 2); }
-
 std::string Quoted(std::string_view text) { return "\"" + Printable(text) + "\""; }
-
-// --- Reading ---
 
 const Json& ObjectIn(const Json& value, const std::string& where) {
     if (!value.is_object()) Refuse(where + " is not an object");
@@ -235,110 +230,7 @@ private:
     bool formatNext_ = false;
 };
 
-// --- Writing ---
-
-bool IsPermutation(const Ps3BlockBytes& block) {
-    std::array<bool, kPs3ButtonCount> seen{};
-    for (const uint8_t code : block) {
-        if (!IsPs3ButtonCode(code) || seen[code]) return false;
-        seen[code] = true;
-    }
-    return true;
-}
-
 }  // namespace
-
-std::string Printable(std::string_view text, std::size_t limit) {
-    std::string out;
-    for (const char c : text) {
-        if (out.size() >= limit) {
-            out += "...";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            out += c;
-        } else {
-            out += "\\x" + HexDigits(byte, 2);
-        }
-    }
-    return out;
-}
-
-std::optional<std::string_view> SensitivityName(uint8_t sensitivity) {
-    if (sensitivity < kSensitivityLow || sensitivity > kSensitivityHigh) return std::nullopt;
-    return SensitivityNames[sensitivity - kSensitivityLow];
-}
-
-std::optional<int> FiringSpeedOf(uint8_t firingPeriod) {
-    const auto it = std::find(FiringPeriods.begin(), FiringPeriods.end(), firingPeriod);
-    if (it == FiringPeriods.end()) return std::nullopt;
-    return kMinFiringSpeed + static_cast<int>(it - FiringPeriods.begin());
-}
-
-std::string KeyCodesText(uint8_t mainKey, uint8_t holdKey) {
-    return "main " + Hex2(mainKey) + ", hold " + Hex2(holdKey);
-}
-
-std::string Ps3ButtonText(uint8_t code) {
-    if (!IsPs3ButtonCode(code)) return "no button (" + Hex2(code) + ")";
-    return Ps3ButtonNames[code];
-}
-
-std::string SensitivityText(uint8_t sensitivity) {
-    if (const auto name = SensitivityName(sensitivity)) return std::string(*name);
-    return "byte " + Hex2(sensitivity);
-}
-
-std::string FiringSpeedText(uint8_t firingPeriod) {
-    if (const auto speed = FiringSpeedOf(firingPeriod)) return std::to_string(*speed) + " per second";
-    return "byte " + Hex2(firingPeriod);
-}
-
-std::optional<std::string> SettingsFileCannotHold(const ReceiverSettings& settings) {
-    if (!settings.ps3) return std::nullopt;
-    if (!IsPermutation(settings.ps3->block))
-        return std::string("the PS3 mapping does not give every key position its own button");
-    if (!SensitivityName(settings.ps3->sensitivity))
-        return "the sensitivity " + SensitivityText(settings.ps3->sensitivity) + " has no name";
-    if (!FiringSpeedOf(settings.ps3->firingPeriod))
-        return "the firing " + FiringSpeedText(settings.ps3->firingPeriod) + " stands for no speed";
-    return std::nullopt;
-}
-
-std::string WriteSettingsFile(const ReceiverSettings& settings) {
-    OrderedJson root;
-    root["format"] = kSettingsFormatName;
-    root["version"] = kSettingsFormatVersion;
-    if (settings.pc) {
-        const PcBlockBytes& block = *settings.pc;
-        OrderedJson controls = OrderedJson::object();
-        for (int s = 0; s < kPcSlotCount; ++s) {
-            if (!PcSlots[s].HasLabel()) continue;
-            OrderedJson control;
-            control["key"] = KeyLabelText(MainKeyOf(block, s), HoldKeyOf(block, s));
-            control["main"] = MainKeyOf(block, s);
-            control["hold"] = HoldKeyOf(block, s);
-            controls[std::string(PcSlots[s].control)] = std::move(control);
-        }
-        root["pc"]["controls"] = std::move(controls);
-        root["pc"]["block"] = HexBytes(block.data(), block.size(), HexCase::Lower);
-    }
-    if (settings.ps3) {
-        const Ps3Values& ps3 = *settings.ps3;
-        OrderedJson mapping = OrderedJson::object();
-        for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
-            const uint8_t code = ps3.block[p];
-            mapping[PositionNames[p]] = IsPs3ButtonCode(code) ? OrderedJson(Ps3ButtonNames[code]) : OrderedJson();
-        }
-        root["ps3"]["mapping"] = std::move(mapping);
-        const auto sensitivity = SensitivityName(ps3.sensitivity);
-        root["ps3"]["sensitivity"] = sensitivity ? OrderedJson(*sensitivity) : OrderedJson();
-        const auto speed = FiringSpeedOf(ps3.firingPeriod);
-        root["ps3"]["firing_speed"] = speed ? OrderedJson(*speed) : OrderedJson();
-    }
-    return root.dump(2) + "\n";
-}
 
 SettingsParse ParseSettingsFile(std::string_view text) {
     SettingsParse result;
@@ -447,42 +339,6 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     input.settings = std::move(parse.settings);
     input.error = std::move(parse.error);
     return input;
-}
-
-std::vector<std::string> DescribeChanges(const ReceiverSettings& from, const ReceiverSettings& to) {
-    std::vector<std::string> lines;
-    if (from.pc && to.pc) {
-        const PcBlockBytes& a = *from.pc;
-        const PcBlockBytes& b = *to.pc;
-        for (int s = 0; s < kPcSlotCount; ++s) {
-            if (MainKeyOf(a, s) == MainKeyOf(b, s) && HoldKeyOf(a, s) == HoldKeyOf(b, s)) continue;
-            const std::string before = KeyCodesText(MainKeyOf(a, s), HoldKeyOf(a, s));
-            const std::string after = KeyCodesText(MainKeyOf(b, s), HoldKeyOf(b, s));
-            if (PcSlots[s].HasLabel()) {
-                lines.push_back("PC " + std::string(PcSlots[s].control) + ": " +
-                                KeyLabelText(MainKeyOf(a, s), HoldKeyOf(a, s)) + " (" + before + ") -> " +
-                                KeyLabelText(MainKeyOf(b, s), HoldKeyOf(b, s)) + " (" + after + ")");
-            } else {
-                lines.push_back("PC slot " + std::to_string(s) + " (not on the page): " + before + " -> " + after);
-            }
-        }
-    }
-    if (from.ps3 && to.ps3) {
-        const Ps3Values& a = *from.ps3;
-        const Ps3Values& b = *to.ps3;
-        for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
-            if (a.block[p] == b.block[p]) continue;
-            lines.push_back(std::string("PS3 ") + PositionNames[p] + ": " + Ps3ButtonText(a.block[p]) + " -> " +
-                            Ps3ButtonText(b.block[p]));
-        }
-        if (a.sensitivity != b.sensitivity)
-            lines.push_back("PS3 sensitivity: " + SensitivityText(a.sensitivity) + " -> " +
-                            SensitivityText(b.sensitivity));
-        if (a.firingPeriod != b.firingPeriod)
-            lines.push_back("PS3 firing speed: " + FiringSpeedText(a.firingPeriod) + " -> " +
-                            FiringSpeedText(b.firingPeriod));
-    }
-    return lines;
 }
 
 }  // namespace zx
