@@ -345,15 +345,11 @@ void MainWindow::ShowWindowMenu(int globalX, int globalY) {
     menu.exec(QPoint(globalX, globalY));
 }
 
-void MainWindow::PcBlockRead(const PcBlockBytes& block) {
-    ConnectionRead read;
-    read.pcBlock = &block;
-    for (const PageEntry& entry : pages_) entry.kind.takeRead(*entry.page, read);
-}
+void MainWindow::PcBlockRead(const PcBlockBytes& block) { HandReadOut({&block, nullptr}); }
 
-void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& ps3) {
-    ConnectionRead read;
-    read.ps3 = &ps3;
+void MainWindow::Ps3SettingsRead(const Ps3DeviceRead& ps3) { HandReadOut({nullptr, &ps3}); }
+
+void MainWindow::HandReadOut(const ConnectionRead& read) {
     for (const PageEntry& entry : pages_) entry.kind.takeRead(*entry.page, read);
 }
 

@@ -128,8 +128,10 @@ private:
     // The pages' settings as the exit flow and the modified marker weigh them: the page in front
     // saves first, then the others in table order.
     std::vector<SettingsArea> SettingsAreas();
-    // A file's sections to every page, the first page brought forward.
+    // A file's sections to every page.
     void HandSectionsOut(const ReceiverSettings& settings);
+    // A part of a connection's read to every page.
+    void HandReadOut(const ConnectionRead& read);
     // Every page's edit under way comes to its end.
     void SettleEdits();
 
