@@ -384,10 +384,20 @@ void PcPage::DrawHint(QPainter& painter) const {
     painter.restore();
 }
 
+// A page whose set-up stopped early has no labels and no buttons: the pointer does nothing there.
 void PcPage::mouseMoveEvent(QMouseEvent* event) {
-    // A page whose set-up stopped early has no labels and no buttons.
-    if (!setUp_ || capture_.CaptureActive) return;
-    const QPoint p = event->position().toPoint();
+    if (setUp_ && !capture_.CaptureActive) OnMouseMove(event->position().toPoint());
+}
+
+void PcPage::mousePressEvent(QMouseEvent* event) {
+    if (setUp_ && event->button() == Qt::LeftButton) OnLButtonDown(event->position().toPoint());
+}
+
+void PcPage::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) OnLButtonUp(event->position().toPoint());
+}
+
+void PcPage::OnMouseMove(const QPoint& p) {
     TakePointer(p, false);
     capture_.PointerMoved(p.x(), p.y());
     if (capture_.SelectedSlot == -1) {
@@ -406,9 +416,7 @@ void PcPage::mouseMoveEvent(QMouseEvent* event) {
     UpdateNow();
 }
 
-void PcPage::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !setUp_) return;
-    const QPoint p = event->position().toPoint();
+void PcPage::OnLButtonDown(const QPoint& p) {
     // The pointer takes over from the keyboard: the press is on what lies under it.
     if (TakePointer(p, true) && !capture_.CaptureActive) UpdateHover(p.x(), p.y());
     const int command = CommandAt(p.x(), p.y());
@@ -427,9 +435,7 @@ void PcPage::mousePressEvent(QMouseEvent* event) {
     if (!capture_.CaptureActive) Checkpoint("Key definition");
 }
 
-void PcPage::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    const QPoint p = event->position().toPoint();
+void PcPage::OnLButtonUp(const QPoint& p) {
     // The page does not hold the mouse: a release outside it belongs to whatever lies there.
     if (!PageArea.Contains(p.x(), p.y())) return;
     if (pressedCommand_ != -1) {

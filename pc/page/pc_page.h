@@ -121,6 +121,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // What the pointer does on the page, whatever Qt event brought it.
+    void OnMouseMove(const QPoint& p);
+    void OnLButtonDown(const QPoint& p);
+    void OnLButtonUp(const QPoint& p);
     void FocusTaken(int index) override;
     int MeterItem() const override;
     bool EditUnderWay() const override { return capture_.CaptureActive; }

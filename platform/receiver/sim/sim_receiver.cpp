@@ -2,15 +2,15 @@
 
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
-#include "platform/fs/std_file_system.h"
-#include "platform/text/hex.h"
+#include "platform/receiver/sim/sim_image.h"
 
 namespace zx {
+
+using sim_detail::ImageLoad;
+using sim_detail::LoadImage;
 
 namespace {
 
@@ -42,50 +42,6 @@ constexpr ErrorTextEntry kErrorTexts[] = {
     {err::kDeviceNotConnected, "The device is not connected."},
 };
 
-const char* KindOf(std::filesystem::file_type type) {
-    switch (type) {
-        case std::filesystem::file_type::directory: return "a folder";
-        case std::filesystem::file_type::fifo: return "a named pipe";
-        case std::filesystem::file_type::character:
-        case std::filesystem::file_type::block: return "a device";
-        case std::filesystem::file_type::socket: return "a socket";
-        default: return "no regular file";
-    }
-}
-
-enum class ImageLoad { Loaded, Missing, Refused };
-
-// Reads the image only from a regular file of exactly its size; `why` says what stands in the
-// way otherwise. Nothing is opened before its kind is known, so a pipe never holds us.
-ImageLoad LoadImage(const std::string& path, SimMemory& memory, std::string& why) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status status = fs::status(fs::u8path(path), ec);
-    if (status.type() == fs::file_type::not_found) return ImageLoad::Missing;
-    if (ec) {
-        why = "cannot be examined: " + ec.message();
-        return ImageLoad::Refused;
-    }
-    if (status.type() != fs::file_type::regular) {
-        why = std::string("is ") + KindOf(status.type()) + ", not a 256-byte memory image";
-        return ImageLoad::Refused;
-    }
-    const std::unique_ptr<ReadableFile> file = OpenForReading(path, ec);
-    if (!file) {
-        why = "cannot be read: " + ec.message();
-        return ImageLoad::Refused;
-    }
-    if (file->Size() != mem::kSize) {
-        why = "is " + std::to_string(file->Size()) + " bytes, not a 256-byte memory image";
-        return ImageLoad::Refused;
-    }
-    if (file->Read(memory.data(), memory.size()) != memory.size()) {
-        why = "could not be read in full";
-        return ImageLoad::Refused;
-    }
-    return ImageLoad::Loaded;
-}
-
 }  // namespace
 
 SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
@@ -111,102 +67,6 @@ SimReceiver::SimReceiver(SimOptions options) : options_(std::move(options)) {
 }
 
 SimReceiver::~SimReceiver() = default;
-
-// --- Enumeration ---
-
-bool SimReceiver::OpenDeviceSet() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    ++deviceSets_;
-    servedGrew_.notify_all();
-    if (auto it = enumFailures_.find(SimEnumStep::DeviceSet); it != enumFailures_.end()) {
-        tLastError = it->second;
-        return false;
-    }
-    setOpen_ = true;
-    return true;
-}
-
-bool SimReceiver::EnumDevice(uint32_t index) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (!setOpen_ || !plugged_ || index != 0) {
-        tLastError = err::kNoMoreItems;
-        return false;
-    }
-    return true;
-}
-
-bool SimReceiver::GetHardwareIds(uint32_t index, uint8_t* buffer, uint32_t bufferSize, uint32_t* requiredSize,
-                                 uint32_t* returnedSize) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (auto it = enumFailures_.find(SimEnumStep::HardwareIds); it != enumFailures_.end()) {
-        tLastError = it->second;
-        return false;
-    }
-    if (!setOpen_ || !plugged_ || index != 0) {
-        tLastError = err::kNoMoreItems;
-        return false;
-    }
-    std::string list = kHardwareId;
-    list += '\0';
-    list += kCompatibleId;
-    list += '\0';
-    list += '\0';
-    const auto need = static_cast<uint32_t>(list.size());
-    if (requiredSize) *requiredSize = need;
-    if (!buffer || bufferSize < need) {
-        tLastError = err::kInsufficientBuffer;
-        return false;
-    }
-    std::memcpy(buffer, list.data(), need);
-    if (returnedSize) *returnedSize = need;
-    return true;
-}
-
-bool SimReceiver::EnumInterface(uint32_t deviceIndex, uint32_t memberIndex) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (auto it = enumFailures_.find(SimEnumStep::Interface); it != enumFailures_.end()) {
-        tLastError = it->second;
-        return false;
-    }
-    if (!setOpen_ || !plugged_ || deviceIndex != 0 || memberIndex != 0) {
-        tLastError = err::kNoMoreItems;
-        return false;
-    }
-    return true;
-}
-
-bool SimReceiver::GetInterfaceDetail(uint32_t deviceIndex, uint8_t* buffer, uint32_t bufferSize,
-                                     uint32_t* requiredSize) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    const std::string path = kInterfacePath;
-    const auto need = static_cast<uint32_t>(kInterfaceDetailPathOffset + path.size() + 1);
-    if (requiredSize) *requiredSize = need;
-    if (auto it = enumFailures_.find(SimEnumStep::InterfaceDetail); it != enumFailures_.end()) {
-        tLastError = it->second;
-        return false;
-    }
-    if (!setOpen_ || !plugged_ || deviceIndex != 0) {
-        tLastError = err::kNoMoreItems;
-        return false;
-    }
-    if (!buffer || bufferSize < need) {
-        tLastError = err::kInsufficientBuffer;
-        return false;
-    }
-    uint32_t sizeField = 0;
-    std::memcpy(&sizeField, buffer, sizeof sizeField);
-    if (sizeField != kInterfaceDetailFixedSize) {
-        tLastError = err::kInvalidFunction;
-        return false;
-    }
-    std::memcpy(buffer + kInterfaceDetailPathOffset, path.c_str(), path.size() + 1);
-    return true;
-}
-
-void SimReceiver::CloseDeviceSet() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    setOpen_ = false;
-}
 
 // --- The opened receiver ---
 
@@ -457,116 +317,6 @@ void SimReceiver::Notify(DeviceChange change) {
         listener = listener_;
     }
     if (listener) listener(change, kInterfacePath);
-}
-
-// --- Fault injection and inspection ---
-
-void SimReceiver::SetPadQuality(std::optional<uint8_t> value) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    padQuality_ = value;
-}
-
-void SimReceiver::FailNextCalls(int count, uint32_t error) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    failCount_ = count;
-    failError_ = error;
-}
-
-void SimReceiver::FailRequest(uint16_t value, uint16_t index, int count, uint32_t error) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    targetedFailures_.push_back({value, index, count, error});
-}
-
-void SimReceiver::ShortenNextReply() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    shortenNext_ = true;
-}
-
-void SimReceiver::CorruptNextWrite() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    corruptNextWrite_ = true;
-}
-
-void SimReceiver::SetStatusReply(uint8_t reply) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    statusReply_ = reply;
-}
-
-void SimReceiver::FailEnumeration(SimEnumStep step, uint32_t error) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (error == 0)
-        enumFailures_.erase(step);
-    else
-        enumFailures_[step] = error;
-}
-
-SimMemory SimReceiver::Memory() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return memory_;
-}
-
-void SimReceiver::WriteMemoryDirect(uint16_t offset, const uint8_t* bytes, std::size_t length) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (offset >= mem::kSize) return;
-    length = std::min<std::size_t>(length, mem::kSize - offset);
-    std::memcpy(memory_.data() + offset, bytes, length);
-    Persist(memory_);
-}
-
-bool SimReceiver::StreamEnabled() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return enabled_;
-}
-
-int SimReceiver::OpenHandleCount() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return static_cast<int>(handles_.size());
-}
-
-int SimReceiver::PendingFailures() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    int pending = failCount_;
-    for (const TargetedFailure& f : targetedFailures_) pending += f.count;
-    return pending;
-}
-
-SimServed SimReceiver::ServedNow() const { return {deviceSets_, reportSerial_, waitingReads_}; }
-
-SimServed SimReceiver::Served() const {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return ServedNow();
-}
-
-bool SimReceiver::WaitForServed(const std::function<bool(const SimServed&)>& reached,
-                                std::chrono::milliseconds timeout) const {
-    std::unique_lock<std::mutex> lock(mutex_);
-    return servedGrew_.wait_for(lock, timeout, [&] { return reached(ServedNow()); });
-}
-
-// --- Persistence and trace ---
-
-bool SimReceiver::Persist(const SimMemory& memory) {
-    if (options_.statePath.empty()) return true;
-    std::string problem;
-    if (!persist_) {
-        problem = options_.statePath + " " + refusal_ + "; the write is refused";
-    } else if (const std::error_code ec = WriteWholeFile(options_.statePath, memory.data(), memory.size())) {
-        // Replaced as a whole, so a crash never leaves half an image.
-        problem = "cannot write " + options_.statePath + ": " + ec.message();
-    }
-    // The transport repeats a failed write many times; the reason is told once.
-    if (!problem.empty() && problem != lastPersistProblem_)
-        std::cerr << "Simulated receiver: " << problem << "\n";
-    lastPersistProblem_ = problem;
-    return problem.empty();
-}
-
-void SimReceiver::Trace(const char* kind, uint16_t value, uint16_t index, uint16_t length, const uint8_t* data,
-                        std::size_t dataLength, uint32_t result, uint32_t count) {
-    if (options_.tracePath.empty()) return;
-    std::ofstream out(options_.tracePath, std::ios::app);
-    out << kind << " value=" << HexDigits(value, 4) << " index=" << HexDigits(index, 4) << " length=" << length
-        << " data=" << HexBytes(data, dataLength, HexCase::Upper) << " result=" << result << " count=" << count << "\n";
 }
 
 }  // namespace zx
