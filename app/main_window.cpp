@@ -207,7 +207,7 @@ void MainWindow::OpenWaitingProfiles() {
         ShowPage(0);
         SettleEdits();
         LoadProfileFile(context_.files, context_.boxes, path.toStdString(),
-                        [this](const ReceiverSettings& settings) { HandSectionsOut(settings); });
+                        [this](const SettingsParts& settings) { HandSectionsOut(settings); });
     }
 }
 
@@ -318,10 +318,10 @@ void MainWindow::ShowAbout() {
 
 void MainWindow::LoadProfile() {
     zx::LoadProfile(context_.files, context_.dialogs, context_.boxes,
-                    [this](const ReceiverSettings& settings) { HandSectionsOut(settings); });
+                    [this](const SettingsParts& settings) { HandSectionsOut(settings); });
 }
 
-void MainWindow::HandSectionsOut(const ReceiverSettings& settings) {
+void MainWindow::HandSectionsOut(const SettingsParts& settings) {
     for (const PageEntry& entry : pages_) entry.kind.takeFile(*entry.page, settings);
 }
 

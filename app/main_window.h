@@ -129,7 +129,7 @@ private:
     // saves first, then the others in table order.
     std::vector<SettingsArea> SettingsAreas();
     // A file's sections to every page.
-    void HandSectionsOut(const ReceiverSettings& settings);
+    void HandSectionsOut(const SettingsParts& settings);
     // A part of a connection's read to every page.
     void HandReadOut(const ConnectionRead& read);
     // Every page's edit under way comes to its end.

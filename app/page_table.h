@@ -25,7 +25,7 @@ struct PageKind {
     std::function<std::vector<SkinSource::File>()> pictures;
     // Takes its section of a settings file or profile as unsaved edits; a file without one
     // changes nothing.
-    std::function<void(SkinPage&, const ReceiverSettings&)> takeFile;
+    std::function<void(SkinPage&, const SettingsParts&)> takeFile;
     // Puts what it shows into an export of all settings.
     std::function<void(const SkinPage&, ReceiverSettings&)> putShown;
     // Takes its part of what a connection read.
@@ -45,7 +45,7 @@ PageKind PageKindOf(PageRect tab) {
             return std::make_unique<P>(host, context, parent);
         },
         [] { return P::Pictures(); },
-        [](SkinPage& page, const ReceiverSettings& settings) { static_cast<P&>(page).TakeFile(settings); },
+        [](SkinPage& page, const SettingsParts& settings) { static_cast<P&>(page).TakeFile(settings); },
         [](const SkinPage& page, ReceiverSettings& settings) { static_cast<const P&>(page).PutShown(settings); },
         [](SkinPage& page, const ConnectionRead& read) { static_cast<P&>(page).TakeRead(read); },
         [](SkinPage& page) { return static_cast<P&>(page).Settings(); },

@@ -26,7 +26,7 @@ export XDG_RUNTIME_DIR=$work
 unset ZEPHYRIX_SIM_TRACE ZEPHYRIX_SIM_CONTROL ZEPHYRIX_SIM_PLUGGED ZEPHYRIX_SIM_PAD
 
 # The factory image, as the simulator writes it for a receiver seen the first time, and a profile
-# of its PC block with Dpad Up (slot 15, at 0x3E + 15) on B.
+# of its PC block with Dpad UP (slot 15, at 0x3E + 15) on B.
 ZEPHYRIX_SIM_STATE=$work/factory.bin "$cli" status >/dev/null
 dd if="$work/factory.bin" of="$work/keys.map" bs=1 skip=$((0x3E)) count=64 status=none
 printf '\x42' | dd of="$work/keys.map" bs=1 seek=15 conv=notrunc status=none
@@ -47,7 +47,7 @@ for _ in $(seq "$runs"); do
   ZEPHYRIX_SIM_STATE=$work/receiver.bin "$cli" apply "$work/keys.map" >"$work/out" 2>"$work/err" || status=$?
   end=${EPOCHREALTIME/[.,]/}
   [ "$status" -eq 0 ] || { echo "$cli apply failed:" >&2; cat "$work/err" >&2; exit 1; }
-  grep -q '^PC Dpad Up: ' "$work/out" || { echo "$cli apply wrote nothing: $(cat "$work/out")" >&2; exit 1; }
+  grep -q '^PC Dpad UP: ' "$work/out" || { echo "$cli apply wrote nothing: $(cat "$work/out")" >&2; exit 1; }
   echo $(( end - start )) >>"$work/cli"
 done
 paint_ms=$(median <"$work/paint")

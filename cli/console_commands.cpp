@@ -12,6 +12,7 @@
 #include "device/discovery.h"
 #include "device/report_transport.h"
 #include "pc/pc_block.h"
+#include "pc/pc_layout.h"
 #include "pc/pc_commands.h"
 #include "pc/pc_settings.h"
 #include "platform/fs/std_file_system.h"
@@ -189,9 +190,9 @@ int Show(ReceiverPort& port, const Console& console, bool json) {
     PcSettings labels;
     labels.LoadFromDevice(*settings.pc);
     console.out << "PC controls (key, codes):\n";
-    for (int s = 0; s < kPcSlotCount; ++s) {
-        if (!PcSlotHasLabel(s)) continue;
-        console.out << "  " << std::left << std::setw(16) << PcSlots[s].control << std::setw(24)
+    for (const pc::PageControl& control : pc::PageControls) {
+        const int s = pc::SlotOfControl(control.control);
+        console.out << "  " << std::left << std::setw(16) << control.control << std::setw(24)
                     << labels.LabelText(s) << KeyCodesText(labels.MainKey(s), labels.HoldKey(s)) << "\n";
     }
     if (!settings.ps3) {
@@ -225,14 +226,23 @@ int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& ori
     return kExitDone;
 }
 
-int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings target, bool dryRun, Ps3Need ps3Need) {
+int ApplySettings(ReceiverPort& port, const Console& console, const SettingsParts& change, bool dryRun,
+                  Ps3Need ps3Need, const std::vector<std::string>& notes) {
     Connection connection(port);
     if (const int result = connection.Open(console); result != kExitDone) return result;
     const ReceiverSettings current = connection.Settings();
-    if (target.ps3 && !current.ps3) {
+    SettingsParts kept = change;
+    if (kept.ps3 && !current.ps3) {
         if (ps3Need == Ps3Need::Required) return Fail(console, kExitReceiverError, OneLine(ps3::FirmwareText));
-        target.ps3.reset();
+        kept.ps3.reset();
     }
+    for (const std::string& note : notes) {
+        if (dryRun) console.out << "note: " << note << "\n";
+        else console.err << "zephyrix: note: " << note << "\n";
+    }
+    ReceiverSettings target = WrittenOver(current, kept);
+    if (!kept.pc) target.pc.reset();
+    if (!kept.ps3) target.ps3.reset();
     const ReceiverSettings pcOnly{target.pc, std::nullopt};
     const ReceiverSettings ps3Only{std::nullopt, target.ps3};
     const std::vector<std::string> pcLines = DescribeChanges(current, pcOnly);

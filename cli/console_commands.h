@@ -53,11 +53,12 @@ int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& ori
 // Where the PS3 settings of what is to be applied are dropped: never (the receiver must keep PS3
 // settings), or on a receiver whose firmware keeps none.
 enum class Ps3Need { Required, IfKept };
-// Writes what differs between the receiver and `target`, PC first, each as its page's SAVE
-// does, and prints a line per setting it changed; with `dryRun` prints what would change and
-// writes nothing.
-int ApplySettings(ReceiverPort& port, const Console& console, ReceiverSettings target, bool dryRun,
-                  Ps3Need ps3Need = Ps3Need::Required);
+// Writes what differs between the receiver and the given parts written over what it holds, PC
+// first, each as its page's SAVE does, and prints a line per setting it changed; with `dryRun`
+// prints what would change and writes nothing. `notes` (what the file's reader settled) go before
+// those lines, on standard output for a dry run and as warnings on standard error otherwise.
+int ApplySettings(ReceiverPort& port, const Console& console, const SettingsParts& change, bool dryRun,
+                  Ps3Need ps3Need = Ps3Need::Required, const std::vector<std::string>& notes = {});
 
 // The factory PC block, the factory PS3 settings, or both.
 ReceiverSettings FactorySettings(bool pc, bool ps3);

@@ -107,7 +107,8 @@ int main(int argc, char** argv) {
     }
 
     // A file is checked whole before the receiver is asked anything.
-    ReceiverSettings target;
+    SettingsParts target;
+    std::vector<std::string> notes;
     if (apply->parsed()) {
         StdFileSystem files;
         SettingsInput input = ReadSettingsInput(files, file);
@@ -116,6 +117,7 @@ int main(int argc, char** argv) {
             return Fail(console, kExitBadInput, Printable(file, 200) + ": " + input.error + detail);
         }
         target = *input.settings;
+        notes = std::move(input.notes);
     }
 
     std::vector<UserLock> locks;
@@ -125,8 +127,8 @@ int main(int argc, char** argv) {
     if (status->parsed()) return Status(port, console, receiver.origin, json);
     if (show->parsed()) return Show(port, console, json);
     if (exporter->parsed()) return Export(port, console, receiver.origin, file);
-    if (apply->parsed()) return ApplySettings(port, console, target, dryRun);
+    if (apply->parsed()) return ApplySettings(port, console, target, dryRun, Ps3Need::Required, notes);
     const bool both = !resetPc && !resetPs3;
-    return ApplySettings(port, console, FactorySettings(resetPc || both, resetPs3 || both), false,
-                         both ? Ps3Need::IfKept : Ps3Need::Required);
+    return ApplySettings(port, console, SettingsParts::Whole(FactorySettings(resetPc || both, resetPs3 || both)),
+                         false, both ? Ps3Need::IfKept : Ps3Need::Required);
 }

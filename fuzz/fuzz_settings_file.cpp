@@ -27,7 +27,6 @@ void ParseAndCheck(std::string_view text) {
         return;
     }
     Check(zx::ReadsAsSettingsFile(text));
-    Check(!zx::SettingsFileCannotHold(*parse.settings));
     const zx::SettingsParse again = zx::ParseSettingsFile(zx::WriteSettingsFile(*parse.settings));
     Check(again.settings && *again.settings == *parse.settings);
 }

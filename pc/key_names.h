@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace zx {
 
@@ -68,5 +70,20 @@ std::string KeyLabelText(uint8_t mainKey, uint8_t holdKey);
 // What a label reads while its key is being defined: the pressed key's name, after the held
 // key's name and " + " when a key is held (heldKey 0 for none).
 std::string KeyCaptureText(uint8_t pressedKey, uint8_t heldKey);
+
+// The codes a label's text stands for, read as KeyLabelText writes it ("F5", "Ctrl(left) + B",
+// "???" for no main key). Names match without regard to case or surrounding blanks; where two
+// codes share a name ("+", "-"), the text means the main keyboard's key. Nothing for a text that
+// names no key; a code whose name is blank has no text and is given by its number.
+struct KeyCodes {
+    uint8_t main = 0;
+    uint8_t hold = 0;
+    bool operator==(const KeyCodes& o) const { return main == o.main && hold == o.hold; }
+    bool operator!=(const KeyCodes& o) const { return !(*this == o); }
+};
+std::optional<KeyCodes> KeyCodesOfText(std::string_view text);
+
+// Every name KeyCodesOfText knows, once each, in code order.
+std::vector<std::string_view> KnownKeyNames();
 
 }  // namespace zx

@@ -46,7 +46,7 @@ inline constexpr std::array<PcSlotInfo, kPcSlotCount> PcSlots = {{
     {"Motion Up", 1022, {674, 328, 776, 356}, 0x52},
     {"Motion Left", 1024, {674, 376, 776, 404}, 0x52},
     {"Dpad Right", 1009, {18, 274, 120, 302}, 0x34},
-    {"Dpad Up", 1006, {18, 132, 120, 160}, 0x31},
+    {"Dpad UP", 1006, {18, 132, 120, 160}, 0x31},
     {"", 0, {}, 0x48},
     {"", 0, {}, 0x4B},
     {"", 0, {}, 0x4F},

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "device/pad_quality.h"
+#include "pc/pc_block.h"
 #include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
@@ -69,5 +71,59 @@ struct Rgb {
     uint8_t blue;
 };
 constexpr Rgb kSelectionHighlightColour{40, 52, 78};
+
+// The labelled controls in the page's reading order: the left column top to bottom, the joystick,
+// L1 and L2, the right column, motion. Each control's name (PcSlots) is what files and the console
+// call it: its caption, with its panel's name where the caption is only a direction.
+enum class CaptionPlace { Above, Left };
+struct PageControl {
+    std::string_view control;
+    std::string_view caption;
+    CaptionPlace place;
+};
+constexpr std::array<PageControl, 22> PageControls{{
+    {"Select", "Select", CaptionPlace::Above},
+    {"Dpad UP", "Dpad UP", CaptionPlace::Above},
+    {"Dpad Left", "Dpad Left", CaptionPlace::Above},
+    {"Dpad Down", "Dpad Down", CaptionPlace::Above},
+    {"Dpad Right", "Dpad Right", CaptionPlace::Above},
+    {"PS", "PS", CaptionPlace::Above},
+    {"Joystick Up", "Up:", CaptionPlace::Left},
+    {"Joystick Down", "Down:", CaptionPlace::Left},
+    {"Joystick Left", "Left:", CaptionPlace::Left},
+    {"Joystick Right", "Right:", CaptionPlace::Left},
+    {"Joystick Press", "Press:", CaptionPlace::Left},
+    {"L1", "L1", CaptionPlace::Left},
+    {"L2", "L2", CaptionPlace::Left},
+    {"Start", "Start", CaptionPlace::Above},
+    {"Circle", "Circle", CaptionPlace::Above},
+    {"Cross", "Cross", CaptionPlace::Above},
+    {"Square", "Square", CaptionPlace::Above},
+    {"Triangle", "Triangle", CaptionPlace::Above},
+    {"Motion Up", "Up", CaptionPlace::Above},
+    {"Motion Left", "Left", CaptionPlace::Above},
+    {"Motion Right", "Right", CaptionPlace::Above},
+    {"Motion Down", "Down", CaptionPlace::Above},
+}};
+
+// The slot a control name stands for, exactly as PcSlots spells it; -1 for none.
+constexpr int SlotOfControl(std::string_view control) {
+    for (int s = 0; s < kPcSlotCount; ++s)
+        if (PcSlots[s].HasLabel() && PcSlots[s].control == control) return s;
+    return -1;
+}
+
+constexpr bool EveryLabelOnceInPageOrder() {
+    int labelled = 0;
+    for (const PcSlotInfo& slot : PcSlots) labelled += slot.HasLabel() ? 1 : 0;
+    if (labelled != static_cast<int>(PageControls.size())) return false;
+    for (std::size_t i = 0; i < PageControls.size(); ++i) {
+        if (SlotOfControl(PageControls[i].control) < 0) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (PageControls[j].control == PageControls[i].control) return false;
+    }
+    return true;
+}
+static_assert(EveryLabelOnceInPageOrder(), "every labelled slot appears once in the page's order");
 
 }  // namespace zx::pc

@@ -34,9 +34,13 @@ void PcSettings::Reset() {
     edited_.set();
 }
 
-void PcSettings::LoadProfile(const PcBlockBytes& fileBytes) {
-    block_ = fileBytes;
-    edited_.set();
+void PcSettings::LoadProfile(const PcBlockBytes& fileBytes, const PcSlotMarks& given) {
+    for (int s = 0; s < kPcSlotCount; ++s) {
+        if (!given.test(static_cast<std::size_t>(s))) continue;
+        block_[s] = fileBytes[s];
+        block_[kHoldKeyOffset + s] = fileBytes[kHoldKeyOffset + s];
+        edited_.set(static_cast<std::size_t>(s));
+    }
 }
 
 bool PcSettings::AssignSlot(int slot, uint8_t mainKey, uint8_t holdKey) {

@@ -48,9 +48,9 @@ public:
     void MergeConnectionRead(const PcBlockBytes& read);
     // RESET: the factory block, every slot marked; the labels whose bytes change are refreshed.
     void Reset();
-    // Load Profile or a settings file's PC section: the file's bytes, every slot marked (the hidden
-    // ones too: the file holds them).
-    void LoadProfile(const PcBlockBytes& fileBytes);
+    // Load Profile or a settings file's PC section: the file's keys for the slots it gives, each of
+    // them marked (the hidden ones too, where the file holds them); the other slots stay as they are.
+    void LoadProfile(const PcBlockBytes& fileBytes, const PcSlotMarks& given = PcSlotMarks().set());
     // Key capture: the slot takes the keys and is marked. Only labelled slots can be edited; other
     // slots are refused (false, no change).
     bool AssignSlot(int slot, uint8_t mainKey, uint8_t holdKey);

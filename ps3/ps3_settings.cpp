@@ -106,12 +106,14 @@ void Ps3Settings::RestoreMapping(const Ps3Shown& shown) {
     edited_ = shown.edited;
 }
 
-void Ps3Settings::SetValues(const Ps3Values& values) {
-    block_ = values.block;
-    sensitivity_ = values.sensitivity;
-    firingPeriod_ = values.firingPeriod;
-    edited_ = Ps3Marks::All();
-    PlaceIcons();
+void Ps3Settings::SetValues(const Ps3Values& values, const Ps3Marks& given) {
+    if (given.mapping) block_ = values.block;
+    if (given.sensitivity) sensitivity_ = values.sensitivity;
+    if (given.firing) firingPeriod_ = values.firingPeriod;
+    edited_.mapping = edited_.mapping || given.mapping;
+    edited_.sensitivity = edited_.sensitivity || given.sensitivity;
+    edited_.firing = edited_.firing || given.firing;
+    if (given.mapping) PlaceIcons();
 }
 
 Result Ps3Settings::ApplyPs3Read(const Ps3DeviceRead& read, Ps3LoadMode mode) {

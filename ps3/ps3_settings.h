@@ -83,6 +83,7 @@ struct Ps3Marks {
     bool sensitivity = false;
     bool firing = false;
     static constexpr Ps3Marks All() { return {true, true, true}; }
+    constexpr bool Any() const { return mapping || sensitivity || firing; }
     bool operator==(const Ps3Marks& o) const {
         return mapping == o.mapping && sensitivity == o.sensitivity && firing == o.firing;
     }
@@ -161,9 +162,9 @@ public:
     const Ps3BlockBytes& Ps3BlockSaved() const { return blockSaved_; }
 
     Ps3Values Current() const { return {block_, sensitivity_, firingPeriod_}; }
-    // Takes the three settings as the user's choice (Reset, Default, a file), every icon the mapping
-    // names on its position and the others in the palette.
-    void SetValues(const Ps3Values& values);
+    // Takes the given settings as the user's choice (Reset, Default, a file's parts) and marks them;
+    // a mapping taken puts every icon it names on its position and the others in the palette.
+    void SetValues(const Ps3Values& values, const Ps3Marks& given = Ps3Marks::All());
     // A scale step of the sensitivity: taken and marked. Values outside Low to High change nothing.
     void SetSensitivity(uint8_t sensitivity);
     // What the receiver is known to hold once a load has reached it, what the page starts with

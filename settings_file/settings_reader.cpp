@@ -2,6 +2,7 @@
 #include "settings_file/settings_file.h"
 
 #include <algorithm>
+#include <cctype>
 #include <array>
 #include <memory>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
+#include "pc/pc_layout.h"
 #include "pc/profile_file.h"
 #include "platform/text/hex.h"
 #include "ps3/ps3_layout.h"
@@ -75,79 +77,160 @@ int IndexOfName(const std::array<const char*, N>& names, const std::string& name
     return -1;
 }
 
-int LabelledSlotOf(const std::string& control) {
-    for (int s = 0; s < kPcSlotCount; ++s)
-        if (PcSlots[s].HasLabel() && PcSlots[s].control == control) return s;
+bool SameIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// A control by the name the page gives it, in any case ("Dpad Up" of older files included).
+int SlotOfControlName(const std::string& name) {
+    for (const pc::PageControl& control : pc::PageControls)
+        if (SameIgnoringCase(control.control, name)) return pc::SlotOfControl(control.control);
     return -1;
 }
 
-PcBlockBytes ReadPcPart(const Json& pc) {
-    ObjectIn(pc, "\"pc\"");
-    OnlyKnownMembers(pc, "\"pc\"", {"controls", "block"});
-    const std::string& hex = StringIn(Member(pc, "\"pc\"", "block"), "pc.block");
-    if (hex.size() != 2 * kPcBlockSize)
-        Refuse("pc.block is not " + std::to_string(2 * kPcBlockSize) + " hex digits (" + std::to_string(kPcBlockSize) +
-               " bytes)");
-    PcBlockBytes block{};
-    if (!BytesFromHex(hex, block.data(), block.size())) Refuse("pc.block holds something other than hex digits");
-
-    const auto controls = pc.find("controls");
-    if (controls == pc.end()) return block;
-    ObjectIn(*controls, "pc.controls");
-    for (const auto& entry : controls->items()) {
-        const std::string where = "pc.controls." + Quoted(entry.key());
-        const int slot = LabelledSlotOf(entry.key());
-        if (slot < 0) Refuse("pc.controls: no control is called " + Quoted(entry.key()));
-        const Json& control = ObjectIn(entry.value(), where);
-        OnlyKnownMembers(control, where, {"key", "main", "hold"});
-        const int main = IntegerIn(Member(control, where, "main"), where + ".main", 0, 255);
-        const int hold = IntegerIn(Member(control, where, "hold"), where + ".hold", 0, 255);
-        const std::string& key = StringIn(Member(control, where, "key"), where + ".key");
-        if (main != MainKeyOf(block, slot) || hold != HoldKeyOf(block, slot))
-            Refuse(where + " (" + KeyCodesText(main, hold) + ") disagrees with pc.block, which holds " +
-                   KeyCodesText(MainKeyOf(block, slot), HoldKeyOf(block, slot)));
-        const std::string label = KeyLabelText(static_cast<uint8_t>(main), static_cast<uint8_t>(hold));
-        if (key != label) Refuse(where + ".key " + Quoted(key) + " is not how its codes read: " + Quoted(label));
+template <typename Names>
+std::string NamesList(const Names& names, const char* separator = ", ") {
+    std::string list;
+    for (const auto& name : names) {
+        if (!list.empty()) list += separator;
+        list += name;
     }
-    return block;
+    return list;
 }
 
-Ps3Values ReadPs3Part(const Json& ps3) {
+// One control's keys: by the text its label shows, by its codes, or both when they agree.
+KeyCodes ReadControl(const Json& control, const std::string& where) {
+    ObjectIn(control, where);
+    OnlyKnownMembers(control, where, {"key", "main", "hold"});
+    const auto keyMember = control.find("key");
+    const auto mainMember = control.find("main");
+    if (mainMember == control.end() && control.contains("hold"))
+        Refuse(where + " has \"hold\" without \"main\"");
+    std::optional<KeyCodes> byCodes;
+    if (mainMember != control.end()) {
+        KeyCodes codes;
+        codes.main = static_cast<uint8_t>(IntegerIn(*mainMember, where + ".main", 0, 255));
+        if (const auto hold = control.find("hold"); hold != control.end())
+            codes.hold = static_cast<uint8_t>(IntegerIn(*hold, where + ".hold", 0, 255));
+        byCodes = codes;
+    }
+    if (keyMember == control.end()) {
+        if (!byCodes) Refuse(where + " gives neither \"key\" nor \"main\"");
+        return *byCodes;
+    }
+    const std::string& text = StringIn(*keyMember, where + ".key");
+    const std::optional<KeyCodes> byText = KeyCodesOfText(text);
+    if (!byText)
+        Refuse(where + ".key " + Quoted(text) + " names no key; a held key goes first (\"Ctrl(left) + B\"), \"???\" " +
+               "is none, the names are: " + NamesList(KnownKeyNames(), " "));
+    if (byCodes && !(*byCodes == *byText))
+        Refuse(where + ".key " + Quoted(text) + " (" + KeyCodesText(byText->main, byText->hold) +
+               ") and its codes (" + KeyCodesText(byCodes->main, byCodes->hold) +
+               ") disagree: give the key by its text or by \"main\" and \"hold\"");
+    return byCodes ? *byCodes : *byText;
+}
+
+PcPart ReadPcPart(const Json& pc, std::vector<std::string>& notes) {
+    ObjectIn(pc, "\"pc\"");
+    OnlyKnownMembers(pc, "\"pc\"", {"controls", "block"});
+    const auto blockMember = pc.find("block");
+    const auto controls = pc.find("controls");
+    if (blockMember == pc.end() && controls == pc.end()) Refuse("\"pc\" gives neither \"controls\" nor \"block\"");
+    PcPart part;
+    if (blockMember != pc.end()) {
+        const std::string& hex = StringIn(*blockMember, "pc.block");
+        if (hex.size() != 2 * kPcBlockSize)
+            Refuse("pc.block is not " + std::to_string(2 * kPcBlockSize) + " hex digits (" +
+                   std::to_string(kPcBlockSize) + " bytes)");
+        if (!BytesFromHex(hex, part.block.data(), part.block.size()))
+            Refuse("pc.block holds something other than hex digits");
+        part.given.set();
+    }
+    if (controls == pc.end()) return part;
+    ObjectIn(*controls, "pc.controls");
+    PcSlotMarks named;
+    for (const auto& entry : controls->items()) {
+        const std::string where = "pc.controls." + Quoted(entry.key());
+        const int slot = SlotOfControlName(entry.key());
+        if (slot < 0) {
+            std::vector<std::string_view> names;
+            for (const pc::PageControl& control : pc::PageControls) names.push_back(control.control);
+            Refuse("pc.controls: no control is called " + Quoted(entry.key()) + "; the controls are " +
+                   NamesList(names));
+        }
+        if (named.test(static_cast<std::size_t>(slot)))
+            Refuse("pc.controls names " + Quoted(PcSlots[slot].control) + " twice");
+        named.set(static_cast<std::size_t>(slot));
+        const KeyCodes keys = ReadControl(entry.value(), where);
+        if (part.given.test(static_cast<std::size_t>(slot)) &&
+            (keys.main != MainKeyOf(part.block, slot) || keys.hold != HoldKeyOf(part.block, slot)))
+            notes.push_back(where + " (" + KeyLabelText(keys.main, keys.hold) + ", " +
+                            KeyCodesText(keys.main, keys.hold) + ") is taken over pc.block, which holds " +
+                            KeyCodesText(MainKeyOf(part.block, slot), HoldKeyOf(part.block, slot)));
+        part.block[slot] = keys.main;
+        part.block[kHoldKeyOffset + slot] = keys.hold;
+        part.given.set(static_cast<std::size_t>(slot));
+    }
+    return part;
+}
+
+template <std::size_t N>
+std::string OneOf(const std::array<const char*, N>& names) {
+    return "one of " + NamesList(names);
+}
+
+Ps3Part ReadPs3Part(const Json& ps3) {
     ObjectIn(ps3, "\"ps3\"");
     OnlyKnownMembers(ps3, "\"ps3\"", {"mapping", "sensitivity", "firing_speed"});
-    Ps3Values values;
-    values.block.fill(kPs3NoButton);
+    Ps3Part part;
+    part.values.block.fill(kPs3NoButton);
 
-    const Json& mapping = ObjectIn(Member(ps3, "\"ps3\"", "mapping"), "ps3.mapping");
-    std::array<int, kPs3ButtonCount> placedOn{};
-    placedOn.fill(-1);
-    for (const auto& entry : mapping.items()) {
-        const int position = IndexOfName(PositionNames, entry.key());
-        if (position < 0) Refuse("ps3.mapping: no key position is called " + Quoted(entry.key()));
-        const std::string where = "ps3.mapping." + Quoted(entry.key());
-        const std::string& button = StringIn(entry.value(), where);
-        const int code = IndexOfName(Ps3ButtonNames, button);
-        if (code < 0) Refuse(where + ": no PS3 button is called " + Quoted(button));
-        if (placedOn[code] >= 0)
-            Refuse("ps3.mapping: " + button + " stands on both " + Quoted(PositionNames[placedOn[code]]) + " and " +
-                   Quoted(entry.key()));
-        placedOn[code] = position;
-        values.block[position] = static_cast<uint8_t>(code);
+    if (const auto mappingMember = ps3.find("mapping"); mappingMember != ps3.end()) {
+        const Json& mapping = ObjectIn(*mappingMember, "ps3.mapping");
+        std::array<int, kPs3ButtonCount> placedOn{};
+        placedOn.fill(-1);
+        for (const auto& entry : mapping.items()) {
+            const int position = IndexOfName(PositionNames, entry.key());
+            if (position < 0)
+                Refuse("ps3.mapping: no key position is called " + Quoted(entry.key()) + "; the positions are " +
+                       NamesList(PositionNames));
+            const std::string where = "ps3.mapping." + Quoted(entry.key());
+            const std::string& button = StringIn(entry.value(), where);
+            const int code = IndexOfName(Ps3ButtonNames, button);
+            if (code < 0) Refuse(where + ": " + Quoted(button) + " is not " + OneOf(Ps3ButtonNames));
+            if (placedOn[code] >= 0)
+                Refuse("ps3.mapping: " + button + " stands on both " + Quoted(PositionNames[placedOn[code]]) +
+                       " and " + Quoted(entry.key()));
+            placedOn[code] = position;
+            part.values.block[position] = static_cast<uint8_t>(code);
+        }
+        for (std::size_t p = 0; p < kPs3PositionCount; ++p)
+            if (part.values.block[p] == kPs3NoButton)
+                Refuse("ps3.mapping has no button for " + Quoted(PositionNames[p]) +
+                       " (a mapping gives every key position its button)");
+        part.given.mapping = true;
     }
-    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
-        if (values.block[p] == kPs3NoButton) Refuse("ps3.mapping has no button for " + Quoted(PositionNames[p]));
 
-    const std::string& sensitivity = StringIn(Member(ps3, "\"ps3\"", "sensitivity"), "ps3.sensitivity");
-    const auto named = std::find(SensitivityNames.begin(), SensitivityNames.end(), sensitivity);
-    if (named == SensitivityNames.end())
-        Refuse("ps3.sensitivity " + Quoted(sensitivity) + " is not " + SensitivityNames[0] + ", " + SensitivityNames[1] +
-               " or " + SensitivityNames[2]);
-    values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - SensitivityNames.begin()));
+    if (const auto sensitivityMember = ps3.find("sensitivity"); sensitivityMember != ps3.end()) {
+        const std::string& sensitivity = StringIn(*sensitivityMember, "ps3.sensitivity");
+        const auto named = std::find(SensitivityNames.begin(), SensitivityNames.end(), sensitivity);
+        if (named == SensitivityNames.end())
+            Refuse("ps3.sensitivity: " + Quoted(sensitivity) + " is not " + OneOf(SensitivityNames));
+        part.values.sensitivity = static_cast<uint8_t>(kSensitivityLow + (named - SensitivityNames.begin()));
+        part.given.sensitivity = true;
+    }
 
-    const int speed = IntegerIn(Member(ps3, "\"ps3\"", "firing_speed"), "ps3.firing_speed", kMinFiringSpeed,
-                                kMinFiringSpeed + kFiringStepCount - 1);
-    values.firingPeriod = FiringPeriods[speed - kMinFiringSpeed];
-    return values;
+    if (const auto speedMember = ps3.find("firing_speed"); speedMember != ps3.end()) {
+        const int speed = IntegerIn(*speedMember, "ps3.firing_speed", kMinFiringSpeed,
+                                    kMinFiringSpeed + kFiringStepCount - 1);
+        part.values.firingPeriod = FiringPeriods[speed - kMinFiringSpeed];
+        part.given.firing = true;
+    }
+    if (!part.given.Any())
+        Refuse("\"ps3\" gives none of \"mapping\", \"sensitivity\", \"firing_speed\"");
+    return part;
 }
 
 // Refuses a document nested deeper than the format goes, and a member named twice in one object,
@@ -254,13 +337,14 @@ SettingsParse ParseSettingsFile(std::string_view text) {
         if (!version.is_number_integer() || version.get<int64_t>() != kSettingsFormatVersion)
             Refuse("version " + Printable(version.dump()) + " is not one this program reads (" +
                    std::to_string(kSettingsFormatVersion) + ")");
-        ReceiverSettings settings;
-        if (const auto pc = root.find("pc"); pc != root.end()) settings.pc = ReadPcPart(*pc);
+        SettingsParts settings;
+        if (const auto pc = root.find("pc"); pc != root.end()) settings.pc = ReadPcPart(*pc, result.notes);
         if (const auto ps3 = root.find("ps3"); ps3 != root.end()) settings.ps3 = ReadPs3Part(*ps3);
         if (!settings.pc && !settings.ps3) Refuse("the file holds neither \"pc\" nor \"ps3\" settings");
         result.settings = settings;
     } catch (const Refusal& refusal) {
         result.error = refusal.why;
+        result.notes.clear();
     }
     return result;
 }
@@ -288,8 +372,19 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     PcBlockBytes block{};
     std::error_code openFailure;
     const std::optional<const char*> problem = ReadProfileFile(files, path, block, &openFailure);
+    // A settings file that happens to be 64 bytes long reads as one, not as a profile: no
+    // profile's key codes spell a JSON object naming our format.
+    const std::string_view asText(reinterpret_cast<const char*>(block.data()), block.size());
+    if (!problem && !ReadsAsSettingsFile(asText)) {
+        input.settings = SettingsParts::Whole(ReceiverSettings{block, std::nullopt});
+        return input;
+    }
     if (!problem) {
-        input.settings = ReceiverSettings{block, std::nullopt};
+        SettingsParse parse = ParseSettingsFile(asText);
+        input.settingsFile = true;
+        input.settings = std::move(parse.settings);
+        input.notes = std::move(parse.notes);
+        input.error = std::move(parse.error);
         return input;
     }
     input.error = *problem;
@@ -337,6 +432,7 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     SettingsParse parse = ParseSettingsFile(text);
     input.settingsFile = true;
     input.settings = std::move(parse.settings);
+    input.notes = std::move(parse.notes);
     input.error = std::move(parse.error);
     return input;
 }

@@ -25,8 +25,9 @@ FileDialogOptions SettingsDialogOptions();
 // The box shown for a settings file that cannot be used, with the reader's reason.
 std::string SettingsFileRefusedText(const std::string& why);
 
-// What a loaded file holds: a profile's block as the PC section, or a settings file's sections.
-using TakeSettings = std::function<void(const ReceiverSettings&)>;
+// What a loaded file holds: a profile's block as the whole PC section, or the parts a settings file
+// gives.
+using TakeSettings = std::function<void(const SettingsParts&)>;
 
 // Load Profile: asks for a file (LoadProfileDialogOptions) and gives `take` what it holds, a
 // profile or a settings file told apart by the content and checked whole, once the file is

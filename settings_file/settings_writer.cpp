@@ -7,6 +7,7 @@
 
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
+#include "pc/pc_layout.h"
 #include "platform/text/hex.h"
 #include "ps3/ps3_layout.h"
 
@@ -39,35 +40,53 @@ std::optional<std::string> SettingsFileCannotHold(const ReceiverSettings& settin
 }
 
 std::string WriteSettingsFile(const ReceiverSettings& settings) {
+    return WriteSettingsFile(SettingsParts::Whole(settings));
+}
+
+std::string WriteSettingsFile(const SettingsParts& parts) {
     OrderedJson root;
     root["format"] = kSettingsFormatName;
     root["version"] = kSettingsFormatVersion;
-    if (settings.pc) {
-        const PcBlockBytes& block = *settings.pc;
+    if (parts.pc) {
+        const PcBlockBytes& block = parts.pc->block;
         OrderedJson controls = OrderedJson::object();
-        for (int s = 0; s < kPcSlotCount; ++s) {
-            if (!PcSlots[s].HasLabel()) continue;
+        for (const pc::PageControl& named : pc::PageControls) {
+            const int s = pc::SlotOfControl(named.control);
+            if (!parts.pc->given.test(static_cast<std::size_t>(s))) continue;
+            const KeyCodes keys{MainKeyOf(block, s), HoldKeyOf(block, s)};
+            const std::string text = KeyLabelText(keys.main, keys.hold);
             OrderedJson control;
-            control["key"] = KeyLabelText(MainKeyOf(block, s), HoldKeyOf(block, s));
-            control["main"] = MainKeyOf(block, s);
-            control["hold"] = HoldKeyOf(block, s);
-            controls[std::string(PcSlots[s].control)] = std::move(control);
+            control["key"] = text;
+            // A key whose text another key shares, or that has none, is given by its codes too.
+            if (KeyCodesOfText(text) != keys) {
+                control["main"] = keys.main;
+                control["hold"] = keys.hold;
+            }
+            controls[std::string(named.control)] = std::move(control);
         }
-        root["pc"]["controls"] = std::move(controls);
-        root["pc"]["block"] = HexBytes(block.data(), block.size(), HexCase::Lower);
+        if (!controls.empty()) root["pc"]["controls"] = std::move(controls);
+        if (parts.pc->given.all()) root["pc"]["block"] = HexBytes(block.data(), block.size(), HexCase::Lower);
     }
-    if (settings.ps3) {
-        const Ps3Values& ps3 = *settings.ps3;
-        OrderedJson mapping = OrderedJson::object();
-        for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
-            const uint8_t code = ps3.block[p];
-            mapping[PositionNames[p]] = IsPs3ButtonCode(code) ? OrderedJson(Ps3ButtonNames[code]) : OrderedJson();
+    if (parts.ps3) {
+        const Ps3Values& ps3 = parts.ps3->values;
+        const Ps3Marks& given = parts.ps3->given;
+        if (given.mapping) {
+            OrderedJson mapping = OrderedJson::object();
+            for (std::size_t p = 0; p < kPs3PositionCount; ++p) {
+                const uint8_t code = ps3.block[p];
+                mapping[PositionNames[p]] =
+                    IsPs3ButtonCode(code) ? OrderedJson(Ps3ButtonNames[code]) : OrderedJson();
+            }
+            root["ps3"]["mapping"] = std::move(mapping);
         }
-        root["ps3"]["mapping"] = std::move(mapping);
-        const auto sensitivity = SensitivityName(ps3.sensitivity);
-        root["ps3"]["sensitivity"] = sensitivity ? OrderedJson(*sensitivity) : OrderedJson();
-        const auto speed = FiringSpeedOf(ps3.firingPeriod);
-        root["ps3"]["firing_speed"] = speed ? OrderedJson(*speed) : OrderedJson();
+        if (given.sensitivity) {
+            const auto sensitivity = SensitivityName(ps3.sensitivity);
+            root["ps3"]["sensitivity"] = sensitivity ? OrderedJson(*sensitivity) : OrderedJson();
+        }
+        if (given.firing) {
+            const auto speed = FiringSpeedOf(ps3.firingPeriod);
+            root["ps3"]["firing_speed"] = speed ? OrderedJson(*speed) : OrderedJson();
+        }
     }
     return root.dump(2) + "\n";
 }

@@ -471,10 +471,10 @@ void PcPage::SettleEdit() {
     FollowCapture();
 }
 
-void PcPage::TakeFile(const ReceiverSettings& settings) {
+void PcPage::TakeFile(const SettingsParts& settings) {
     if (!settings.pc || !setUp_) return;
     model_.ProfileLoadBegins();
-    model_.LoadProfile(*settings.pc);
+    model_.LoadProfile(settings.pc->block, settings.pc->given);
     RefreshLabels();
     Checkpoint(pc::Commands[pc::kLoadProfileCommand].caption);
 }

@@ -67,7 +67,7 @@ public:
     // the largest, the label highlight, which its set-up takes, then its buttons.
     static std::vector<SkinSource::File> Pictures();
     // A profile's block or a settings file's PC section: the labels follow, one step of history.
-    void TakeFile(const ReceiverSettings& settings);
+    void TakeFile(const SettingsParts& settings);
     // What the labels show: the PC block.
     void PutShown(ReceiverSettings& settings) const;
     // A connection's PC block (DeviceLoaded); the page takes nothing else of a connection.

@@ -304,11 +304,11 @@ std::vector<SkinSource::File> Ps3Page::Pictures() {
     return files;
 }
 
-void Ps3Page::TakeFile(const ReceiverSettings& settings) {
+void Ps3Page::TakeFile(const SettingsParts& settings) {
     if (!settings.ps3 || !setUp_) return;
     CancelCarry();
     // A file's mapping names every button, so every icon stands on its key position.
-    model_.SetValues(*settings.ps3);
+    model_.SetValues(settings.ps3->values, settings.ps3->given);
     RepaintPage();
     Checkpoint(kLoadedFileStep);
 }

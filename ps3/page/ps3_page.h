@@ -55,7 +55,7 @@ public:
     // Its pictures in the order start-up decodes them, once the first page is on screen.
     static std::vector<SkinSource::File> Pictures();
     // A settings file's PS3 section, as unsaved edits (one step of the history).
-    void TakeFile(const ReceiverSettings& settings);
+    void TakeFile(const SettingsParts& settings);
     // What the page shows, once it has met a receiver or been changed.
     void PutShown(ReceiverSettings& settings) const;
     // A connection's PS3 settings, as far as they were read: marked edits stay (ApplyDeviceLoad).

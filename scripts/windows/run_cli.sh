@@ -41,7 +41,7 @@ has "receiver: connected"
 has "firmware: S2.0"
 step "status: $(paste -sd' ' "$work/out")"
 
-# The factory keys with B (0x42) on Dpad Up and left Ctrl held with it.
+# The factory keys with B (0x42) on Dpad UP and left Ctrl held with it.
 profile=$work/keys.map
 printf '\x33\x32\xa0\x20\x41\x46\x54\x45\x41\x44\x57\x53\x52\x52\x34\x42\x48\x4b\x4f\x43\x42\x41\x4e\x52\x52\x47\x5a\x43\x4c\x58\x51\x46' >"$profile"
 head -c 15 /dev/zero >>"$profile"
@@ -49,20 +49,20 @@ printf '\xa2' >>"$profile"
 head -c 16 /dev/zero >>"$profile"
 run apply "$(winepath -w "$profile")" --dry-run
 expect 0 "apply --dry-run"
-has "PC Dpad Up: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)"
+has "PC Dpad UP: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)"
 [ "$(byte_at $((0x3E + 15)))" = 31 ] || fail "the dry run wrote to the receiver"
 run apply "$(winepath -w "$profile")"
 expect 0 "apply"
-has "PC Dpad Up: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)"
+has "PC Dpad UP: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)"
 [ "$(byte_at $((0x3E + 15)))/$(byte_at $((0x3E + 47)))" = 42/a2 ] ||
-  fail "the receiver holds $(byte_at $((0x3E + 15)))/$(byte_at $((0x3E + 47))) for Dpad Up, not 42/a2"
-step "apply: the receiver holds 42/a2 for Dpad Up"
+  fail "the receiver holds $(byte_at $((0x3E + 15)))/$(byte_at $((0x3E + 47))) for Dpad UP, not 42/a2"
+step "apply: the receiver holds 42/a2 for Dpad UP"
 
 run show
 expect 0 "show"
 has "Ctrl(left) + B"
 has "PS3 sensitivity: Mid"
-step "show: $(grep -F 'Dpad Up' "$work/out" | tr -s ' ')"
+step "show: $(grep -F 'Dpad UP' "$work/out" | tr -s ' ')"
 
 exported=$work/settings.json
 run export "$(winepath -w "$exported")"
@@ -73,7 +73,7 @@ expect 0 "reset --pc"
 run apply "$(winepath -w "$exported")"
 expect 0 "apply of the exported file"
 [ "$(byte_at $((0x3E + 15)))/$(byte_at $((0x3E + 47)))" = 42/a2 ] || fail "the exported settings did not come back"
-step "export, reset --pc, apply of the export: Dpad Up back on 42/a2"
+step "export, reset --pc, apply of the export: Dpad UP back on 42/a2"
 
 printf '{"format": "zephyrix-settings", "version": 1, "ps3": {"sensitivity": "Max"}}' >"$work/bad.json"
 run apply "$(winepath -w "$work/bad.json")"

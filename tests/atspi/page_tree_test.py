@@ -5,7 +5,7 @@ The program runs on a private Xvfb display inside a private D-Bus session, where
 bridge serves it, all in a private network namespace: the program's per-user instance name and
 keyboard-filter lock are abstract sockets, which belong to the namespace, so a copy the user runs
 meanwhile neither takes the start over nor is disturbed. With pyatspi the test finds the tool's
-application, lists its tree, reads the PC page's items, presses the "Dpad Up" label (which starts
+application, lists its tree, reads the PC page's items, presses the "Dpad UP" label (which starts
 a key capture), types a key on the display and hears the label's new name.
 
 Usage: page_tree_test.py <Zephyrix_Config>
@@ -78,18 +78,18 @@ def run(program):
         for node in items:
             if not node.getState().contains(pyatspi.STATE_SHOWING):
                 fail("\"%s\" is on the page shown but not showing" % node.name)
-        dpad_up = next((n for n in labels if n.name.startswith("Dpad Up: ")), None)
+        dpad_up = next((n for n in labels if n.name.startswith("Dpad UP: ")), None)
         if dpad_up is None:
-            fail("label named \"Dpad Up: ...\"")
+            fail("label named \"Dpad UP: ...\"")
         if page.getIndexInParent() < 0 or dpad_up.getIndexInParent() != items.index(dpad_up):
             fail("the tree's places do not agree with its children")
         extents = dpad_up.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         if extents.width <= 0 or extents.height <= 0:
-            fail("Dpad Up label has no size on screen")
+            fail("Dpad UP label has no size on screen")
 
         # Press, as a reader's user would; the capture that starts takes the next key typed.
         before = dpad_up.name
-        key, expected = ("b", "Dpad Up: B") if before == "Dpad Up: A" else ("a", "Dpad Up: A")
+        key, expected = ("b", "Dpad UP: B") if before == "Dpad UP: A" else ("a", "Dpad UP: A")
         action = dpad_up.queryAction()
         names = [action.getName(i).lower() for i in range(action.nActions)]
         if "press" not in names:

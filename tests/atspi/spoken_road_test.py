@@ -158,11 +158,11 @@ def tabs(names):
 
 PC_ROAD = (
     [(["Tab"], [hint(PC_SELECT), focus("Select: E")]),
-     (["Tab"], [focus("Dpad Up: 1")]),
+     (["Tab"], [focus("Dpad UP: 1")]),
      (["Return"], [hint(PC_CAPTURE), ("description", "push button", PC_CAPTURE),
-                   ("name", "push button", "Dpad Up: press a key")]),
-     (["CTRL_A"], [("name", "push button", "Dpad Up: Ctrl(left) + A")] * 2),
-     (["Return"], [("name", "push button", "Dpad Up: Ctrl(left) + A"), hint(PC_SELECT),
+                   ("name", "push button", "Dpad UP: press a key")]),
+     (["CTRL_A"], [("name", "push button", "Dpad UP: Ctrl(left) + A")] * 2),
+     (["Return"], [("name", "push button", "Dpad UP: Ctrl(left) + A"), hint(PC_SELECT),
                    ("description", "push button", PC_SELECT)])]
     + tabs(["Dpad Left: 2", "Dpad Down: 3", "Dpad Right: 4", "PS: F", "Joystick Up: W", "Joystick Down: S",
             "Joystick Left: A", "Joystick Right: D", "Joystick Press: T", "L1: Space", "L2: Shift(left)", "Start: Q",

@@ -84,7 +84,7 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
     const std::string ps3Saved = "The new PS3 settings have been saved in your Zephyrix sucessfully!";
     const std::string noReceiver = cli::OneLine(pc::DeviceNotFoundText);
     const std::string oldFirmware = cli::OneLine(ps3::FirmwareText);
-    const std::string dpadUpToCustom = "PC Dpad Up: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)";
+    const std::string dpadUpToCustom = "PC Dpad UP: 1 (main 0x31, hold 0x00) -> Ctrl(left) + B (main 0x42, hold 0xA2)";
     const std::string slot4ToCustom = "PC slot 4 (not on the page): main 0x41, hold 0x00 -> main 0x5A, hold 0x00";
     const std::vector<Case> cases = {
         {"status",
@@ -112,7 +112,7 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          {"show"},
          Receiver::Custom,
          0,
-         {"Dpad Up         Ctrl(left) + B          main 0x42, hold 0xA2\n", "Joystick press            -> R3\n",
+         {"Dpad UP         Ctrl(left) + B          main 0x42, hold 0xA2\n", "Joystick press            -> R3\n",
           "Wheel press               -> L3\n", "PS3 sensitivity: High\n", "PS3 firing speed: 9 per second\n"},
          "",
          {}},
@@ -168,7 +168,7 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          {"apply", "@factory.map"},
          Receiver::OldCustom,
          0,
-         {"PC Dpad Up: Ctrl(left) + B"},
+         {"PC Dpad UP: Ctrl(left) + B"},
          pcSaved,
          PcBecomes(DefaultPcBlock())},
         {"apply without a receiver", {"apply", "@keys.map"}, Receiver::Unplugged, 3, {}, noReceiver, {}},
@@ -191,11 +191,11 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          {"reset"},
          Receiver::Custom,
          0,
-         {"PC Dpad Up: Ctrl(left) + B (main 0x42, hold 0xA2) -> 1 (main 0x31, hold 0x00)\n",
+         {"PC Dpad UP: Ctrl(left) + B (main 0x42, hold 0xA2) -> 1 (main 0x31, hold 0x00)\n",
           "PS3 sensitivity: High -> Mid\n"},
          pcSaved,
          FactoryBoth()},
-        {"reset --pc", {"reset", "--pc"}, Receiver::Custom, 0, {"PC Dpad Up: "}, pcSaved, PcBecomes(DefaultPcBlock())},
+        {"reset --pc", {"reset", "--pc"}, Receiver::Custom, 0, {"PC Dpad UP: "}, pcSaved, PcBecomes(DefaultPcBlock())},
         {"reset --ps3",
          {"reset", "--ps3"},
          Receiver::Custom,
@@ -207,7 +207,7 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          {"reset"},
          Receiver::OldCustom,
          0,
-         {"PC Dpad Up: "},
+         {"PC Dpad UP: "},
          pcSaved,
          PcBecomes(DefaultPcBlock())},
         {"reset --ps3, old firmware", {"reset", "--ps3"}, Receiver::OldCustom, 1, {}, oldFirmware, {}},
@@ -342,7 +342,7 @@ TEST(CliCommands, ASaveTheMemoryImageCannotKeepIsAReceiverErrorAndNoSuccess) {
         std::vector<std::string> args;
         std::string change;  // a line printed only for a change that went in
     } commands[] = {
-        {"PC settings", {"apply", "@keys.map"}, "PC Dpad Up: "},
+        {"PC settings", {"apply", "@keys.map"}, "PC Dpad UP: "},
         {"PS3 settings", {"apply", "@ps3.json"}, "PS3 Joystick press: "},
     };
     for (const auto& place : places) {

@@ -69,7 +69,7 @@ TEST(CliReceiverFailures, AFailedWriteEndsTheCommandInOneLineAndKeepsWhatItDidNo
         std::ostringstream err;
         const ReceiverSettings target{testing::CustomPcBlock(), testing::CustomPs3()};
 
-        const int code = cli::ApplySettings(receiver, {out, err}, target, false);
+        const int code = cli::ApplySettings(receiver, {out, err}, SettingsParts::Whole(target), false);
 
         EXPECT_EQ(code, cli::kExitReceiverError);
         const std::vector<std::string> errLines = Lines(err.str());
@@ -78,7 +78,7 @@ TEST(CliReceiverFailures, AFailedWriteEndsTheCommandInOneLineAndKeepsWhatItDidNo
         const bool pcWritten = c.pc == PcAfter::Written;
         EXPECT_EQ(errLines.size(), pcWritten ? 2u : 1u) << err.str();
         EXPECT_NE(errLines.back().find(c.reason), std::string::npos) << err.str();
-        EXPECT_EQ(out.str().find("PC Dpad Up: ") != std::string::npos, pcWritten) << out.str();
+        EXPECT_EQ(out.str().find("PC Dpad UP: ") != std::string::npos, pcWritten) << out.str();
         EXPECT_EQ(out.str().find("PS3 "), std::string::npos) << "no PS3 change is reported:\n" << out.str();
 
         const MemoryImage memory = receiver.Memory();

@@ -40,12 +40,12 @@ inline void SetFirmware(MemoryImage& image, const char* tag) {
     std::memcpy(image.data() + mem::kFirmwareTag, tag, kFirmwareTagSize);
 }
 
-// A PC block a user made: Dpad Up on left Ctrl + B, and a slot the page does not show changed.
+// A PC block a user made: Dpad UP on left Ctrl + B, and a slot the page does not show changed.
 inline PcBlockBytes CustomPcBlock() {
     PcBlockBytes block = DefaultPcBlock();
     constexpr int kDpadUp = 15;
     constexpr int kUnlabelled = 4;
-    static_assert(PcSlots[kDpadUp].control == "Dpad Up" && !PcSlots[kUnlabelled].HasLabel());
+    static_assert(PcSlots[kDpadUp].control == "Dpad UP" && !PcSlots[kUnlabelled].HasLabel());
     block[kDpadUp] = 0x42;
     block[kHoldKeyOffset + kDpadUp] = 0xA2;
     block[kUnlabelled] = 0x5A;

@@ -63,7 +63,7 @@ TEST(PcSlotTable, DefaultsAndLabels) {
         }
     }
     EXPECT_EQ(templates.size(), 22u);
-    EXPECT_EQ(PcSlots[15].control, "Dpad Up");
+    EXPECT_EQ(PcSlots[15].control, "Dpad UP");
     EXPECT_EQ(PcSlots[15].templateControl, 1006);
     EXPECT_EQ(PcSlots[15].labelRect, (PageRect{18, 132, 120, 160}));
 }

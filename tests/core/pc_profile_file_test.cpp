@@ -165,9 +165,9 @@ protected:
     }
     // What the PC page does with a loaded file's PC section.
     TakeSettings TakePcPart() {
-        return [this](const ReceiverSettings& settings) {
+        return [this](const SettingsParts& settings) {
             if (!settings.pc) return;
-            pc.LoadProfile(*settings.pc);
+            pc.LoadProfile(settings.pc->block, settings.pc->given);
             ++refreshes;
         };
     }

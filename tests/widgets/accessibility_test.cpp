@@ -46,7 +46,7 @@ public:
     }
 
     std::vector<PageItem> items = {
-        {PageItemRole::Button, {10, 10, 110, 30}, QStringLiteral("Dpad Up: A"), true, false, 0},
+        {PageItemRole::Button, {10, 10, 110, 30}, QStringLiteral("Dpad UP: A"), true, false, 0},
         {PageItemRole::RadioButton, {10, 40, 60, 60}, QStringLiteral("Scale 1"), true, true, 0},
         {PageItemRole::RadioButton, {70, 40, 120, 60}, QStringLiteral("Scale 2"), true, false, 0},
         {PageItemRole::ProgressBar, {300, 10, 320, 200}, QStringLiteral("Mouse pad quality"), false, false, 42},
@@ -93,7 +93,7 @@ TEST(PageAccessibility, ItemsAreThePagesChildrenWithRoleNameStateAndPlace) {
         bool focusable, checkable, checked;
     };
     const Case cases[] = {
-        {QAccessible::Button, "Dpad Up: A", true, false, false},
+        {QAccessible::Button, "Dpad UP: A", true, false, false},
         {QAccessible::RadioButton, "Scale 1", true, true, true},
         {QAccessible::RadioButton, "Scale 2", true, true, false},
         {QAccessible::ProgressBar, "Mouse pad quality", false, false, false},
@@ -127,8 +127,8 @@ TEST(PageAccessibility, ItemsAreThePagesChildrenWithRoleNameStateAndPlace) {
     EXPECT_EQ(iface->childAt(bare.x(), bare.y()), nullptr);
 
     // A name is read from the page at every ask.
-    page.items[0].name = QStringLiteral("Dpad Up: B");
-    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), "Dpad Up: B");
+    page.items[0].name = QStringLiteral("Dpad UP: B");
+    EXPECT_EQ(iface->child(0)->text(QAccessible::Name), "Dpad UP: B");
     // The page not shown: neither are its items.
     page.hide();
     EXPECT_TRUE(iface->child(0)->state().invisible);
@@ -234,7 +234,7 @@ TEST(PageAccessibility, ThePcLabelIsPressedAndRenamedByItsCapture) {
     StartConnected(rig);
     PcPage& pc = rig.main->PageOf<PcPage>();
     QAccessibleInterface* iface = Of(pc);
-    const int label = ChildNamed(iface, QStringLiteral("Dpad Up: "));
+    const int label = ChildNamed(iface, QStringLiteral("Dpad UP: "));
     ASSERT_GE(label, 0);
     QAccessibleInterface* dpadUp = iface->child(label);
     EXPECT_EQ(dpadUp->role(), QAccessible::Button);
@@ -246,7 +246,7 @@ TEST(PageAccessibility, ThePcLabelIsPressedAndRenamedByItsCapture) {
     QTest::keyPress(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyRelease(window, Qt::Key_A, Qt::ControlModifier);
     QTest::keyRelease(window, Qt::Key_Control);
-    EXPECT_EQ(dpadUp->text(QAccessible::Name), "Dpad Up: Ctrl(left) + A");
+    EXPECT_EQ(dpadUp->text(QAccessible::Name), "Dpad UP: Ctrl(left) + A");
 
     // The gauge reads the meter the receiver feeds.
     const int gauge = ChildNamed(iface, QStringLiteral("Mouse pad quality"));
@@ -336,7 +336,7 @@ TEST(PageAccessibility, TheHintLineIsAStatusBarAfterTheItemsAndTheFocusedItemsDe
         QString hint;   // the hint it shows
     };
     const Case cases[] = {
-        {false, "Dpad Up:", SelectHintText},
+        {false, "Dpad UP:", SelectHintText},
         {false, "SAVE", Latin(pc::Commands[pc::kSaveCommand].hint)},
         {true, "Mouse lower front button:", ps3::DefaultHint},
         {true, "Reset", ps3::Commands[ps3::kResetCommand].hint},
@@ -607,13 +607,13 @@ void EventChecks() {
     for (int i = 0; i < 4; ++i) iface->child(i);
     gHeard.clear();
 
-    page.Rename(0, QStringLiteral("Dpad Up: B"));
+    page.Rename(0, QStringLiteral("Dpad UP: B"));
     std::vector<Heard> heard = HeardOf(iface);
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].type, QAccessible::NameChanged);
     EXPECT_EQ(heard[0].id, idOf(0));
     // The same name again is no news.
-    page.Rename(0, QStringLiteral("Dpad Up: B"));
+    page.Rename(0, QStringLiteral("Dpad UP: B"));
     EXPECT_TRUE(HeardOf(iface).empty());
 
     page.Choose(2);

@@ -233,7 +233,7 @@ TEST_P(AtScaleFactor, AKeyIsAssignedByPointerAndKeyboard) {
     ASSERT_TRUE(rig.WaitConnected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale(); }));
     PcPage& pc = rig.main->PageOf<PcPage>();
-    const int slot = SlotOf("Dpad Up");
+    const int slot = SlotOf("Dpad UP");
     ASSERT_GE(slot, 0);
     const PageRect& label = PcSlots[slot].labelRect;
     PointAt(&pc, Mid(label));

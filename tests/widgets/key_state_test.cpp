@@ -38,7 +38,7 @@ struct KeyStateRig : ShellRig {
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     PcPage& Pc() { return main->PageOf<PcPage>(); }
-    // Dpad Up's capture started with the pointer, K pressed and released, the capture ended: the
+    // Dpad UP's capture started with the pointer, K pressed and released, the capture ended: the
     // label's text then.
     std::string CaptureK() {
         PcPage& pc = Pc();

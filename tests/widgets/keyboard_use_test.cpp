@@ -113,7 +113,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     EXPECT_FALSE(pc.FocusMarkShown());
     EXPECT_EQ(MarkPixels(pc.ComposedPicture(), PcSlots[kDpadUp].labelRect), 0);
 
-    ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("Dpad Up:")));
+    ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("Dpad UP:")));
     EXPECT_TRUE(pc.FocusMarkShown());
     EXPECT_EQ(pc.SelectedSlot(), kDpadUp) << "focus selects the label as the pointer would";
     EXPECT_EQ(pc.HintText(), SelectHintText);
@@ -127,7 +127,7 @@ TEST(KeyboardUse, PcAssignmentAndSaveWithKeysAlone) {
     Key(rig.window, Qt::Key_Return);
     EXPECT_FALSE(pc.CaptureActive());
     EXPECT_EQ(pc.SelectedSlot(), kDpadUp) << "the focused label stays selected";
-    EXPECT_EQ(pc.Item(pc.FocusedItem()).name, "Dpad Up: Ctrl(left) + A");
+    EXPECT_EQ(pc.Item(pc.FocusedItem()).name, "Dpad UP: Ctrl(left) + A");
 
     ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("SAVE")));
     EXPECT_EQ(pc.HintText(), QString::fromLatin1(pc::Commands[pc::kSaveCommand].hint));
@@ -167,7 +167,7 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
     rig.Open();
     auto& pc = rig.Pc();
     const QString before = pc.LabelText(kDpadUp);
-    ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("Dpad Up:")));
+    ASSERT_TRUE(TabTo(rig.window, pc, QStringLiteral("Dpad UP:")));
     Key(rig.window, Qt::Key_Space);
     rig.CtrlA();
     // Ctrl+Z during a capture is a key like any other.
@@ -187,7 +187,7 @@ TEST(KeyboardUse, PcUndoAndRedoFollowTheModelAndLeaveNothingToSave) {
 
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pc.LabelText(kDpadUp), "Ctrl(left) + Z") << "RESET undone";
-    EXPECT_EQ(pc.Item(pc.ItemOfSlot(kDpadUp)).name, "Dpad Up: Ctrl(left) + Z");
+    EXPECT_EQ(pc.Item(pc.ItemOfSlot(kDpadUp)).name, "Dpad UP: Ctrl(left) + Z");
     Key(rig.window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(pc.LabelText(kDpadUp), before) << "the capture undone";
     EXPECT_FALSE(rig.PcModel().Changed()) << "every change undone leaves nothing to save";

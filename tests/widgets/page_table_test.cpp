@@ -26,7 +26,7 @@ public:
         setAccessibleName(QStringLiteral("Notes"));
     }
     static std::vector<SkinSource::File> Pictures() { return {}; }
-    void TakeFile(const ReceiverSettings& settings) {
+    void TakeFile(const SettingsParts& settings) {
         if (settings.pc) ++filesWithPc;
     }
     void PutShown(ReceiverSettings&) const {}
@@ -93,7 +93,7 @@ TEST(PageTable, AThirdPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
     // A file the window opens is handed to every page of the table, the new one too.
     const std::string profile = rig.dir.File("keys.map");
     PcBlockBytes block = DefaultPcBlock();
-    block[15] = 0x5A;  // Dpad Up: Z
+    block[15] = 0x5A;  // Dpad UP: Z
     std::ofstream(profile, std::ios::binary).write(reinterpret_cast<const char*>(block.data()), block.size());
     rig.main->OpenProfile(QString::fromStdString(profile));
     EXPECT_EQ(notes.filesWithPc, 1);

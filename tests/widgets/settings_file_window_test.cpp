@@ -215,7 +215,9 @@ TEST(SettingsFileInWindow, WithoutAReceiverOnlyThePcPageIsExported) {
     rig.main->ExportAllSettings();
     const SettingsParse parse = ParseSettingsFile(rig.Read(rig.dir.File("pc.json")));
     ASSERT_TRUE(parse.settings) << parse.error;
-    EXPECT_EQ(parse.settings->pc, rig.PcModel().PcBlock());
+    ASSERT_TRUE(parse.settings->pc);
+    EXPECT_TRUE(parse.settings->pc->given.all());
+    EXPECT_EQ(parse.settings->pc->block, rig.PcModel().PcBlock());
     EXPECT_FALSE(parse.settings->ps3) << "a PS3 page that met no receiver and was not changed shows no settings";
 }
 

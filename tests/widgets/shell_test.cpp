@@ -107,7 +107,7 @@ TEST(MainWindow, EachPageSwitchesOnAReleaseOverTheOtherPagesTab) {
 
 TEST(MainWindow, ConnectsToAReceiverPresentAtStartAndFeedsTheVisibleGauge) {
     ShellRig rig;
-    const uint8_t key = 0x5A;  // Z on Dpad Up
+    const uint8_t key = 0x5A;  // Z on Dpad UP
     rig.sim.WriteMemoryDirect(mem::kPcBlock + 15, &key, 1);
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());

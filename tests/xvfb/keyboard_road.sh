@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The program on a private X display, used with the keyboard alone (xdotool key): on the PC page
-# Dpad Up gets left Ctrl + A and is saved, the success box closed with Space; on the PS3 page R1
+# Dpad UP gets left Ctrl + A and is saved, the success box closed with Space; on the PS3 page R1
 # and Triangle change places and are saved. The simulated receiver's memory image must then hold
 # what the keys chose. It runs in a private network namespace, so a copy of the program that the
 # user runs meanwhile does not matter; without one it is skipped (77).
@@ -74,11 +74,11 @@ answer_box() {
   fail "the box stayed open"
 }
 
-# PC page: Select, then Dpad Up; Enter starts the capture, left Ctrl + A, Enter ends it.
+# PC page: Select, then Dpad UP; Enter starts the capture, left Ctrl + A, Enter ends it.
 keys Tab Tab Return
 xdotool keydown Control_L key a keyup Control_L
 keys Return
-# The 22 labels and the two profile buttons come before SAVE: 23 more Tabs from Dpad Up.
+# The 22 labels and the two profile buttons come before SAVE: 23 more Tabs from Dpad UP.
 keys $(printf 'Tab %.0s' $(seq 23)) space
 answer_box
 wait_byte $((0x3E + 15)) 41

@@ -23,46 +23,13 @@ const PageRect& SlotRect(std::string_view control) {
     std::exit(1);
 }
 
-enum class CaptionAt { Above, Left };
-
-struct PcCaption {
-    std::string_view control;
-    const char* caption;
-    CaptionAt at;
-};
-
-constexpr std::array<PcCaption, 22> PcCaptions{{
-    {"Select", "Select", CaptionAt::Above},
-    {"Dpad Up", "Dpad UP", CaptionAt::Above},
-    {"Dpad Left", "Dpad Left", CaptionAt::Above},
-    {"Dpad Down", "Dpad Down", CaptionAt::Above},
-    {"Dpad Right", "Dpad Right", CaptionAt::Above},
-    {"PS", "PS", CaptionAt::Above},
-    {"Joystick Up", "Up:", CaptionAt::Left},
-    {"Joystick Down", "Down:", CaptionAt::Left},
-    {"Joystick Left", "Left:", CaptionAt::Left},
-    {"Joystick Right", "Right:", CaptionAt::Left},
-    {"Joystick Press", "Press:", CaptionAt::Left},
-    {"L1", "L1", CaptionAt::Left},
-    {"L2", "L2", CaptionAt::Left},
-    {"Start", "Start", CaptionAt::Above},
-    {"Circle", "Circle", CaptionAt::Above},
-    {"Cross", "Cross", CaptionAt::Above},
-    {"Square", "Square", CaptionAt::Above},
-    {"Triangle", "Triangle", CaptionAt::Above},
-    {"Motion Up", "Up", CaptionAt::Above},
-    {"Motion Left", "Left", CaptionAt::Above},
-    {"Motion Right", "Right", CaptionAt::Above},
-    {"Motion Down", "Down", CaptionAt::Above},
-}};
-
 constexpr qreal kLeftCaptionWidth = 48;
 
-void CaptionedBox(Sheet& s, const PcCaption& c) {
+void CaptionedBox(Sheet& s, const pc::PageControl& c) {
     const PageRect& r = SlotRect(c.control);
     LabelBox(s, r);
-    const QString text = QString::fromUtf8(c.caption);
-    if (c.at == CaptionAt::Above)
+    const QString text = QString::fromUtf8(c.caption.data(), static_cast<qsizetype>(c.caption.size()));
+    if (c.place == pc::CaptionPlace::Above)
         s.Text(QRectF(r.left + 1, r.top - 18, r.Width() - 1, 17), Qt::AlignLeft | Qt::AlignBottom, text, 13, true);
     else
         s.Text(QRectF(r.left - 4 - kLeftCaptionWidth, r.top, kLeftCaptionWidth, r.Height()),
@@ -83,7 +50,7 @@ void PcLeftUnit(Sheet& s) {
     Leader(s, {RightMid(SlotRect("Select")), select - QPointF(13, 0)});
     const QPointF up = dpad - QPointF(0, arm), down = dpad + QPointF(0, arm);
     const QPointF left = dpad - QPointF(arm, 0), right = dpad + QPointF(arm, 0);
-    const PageRect& upBox = SlotRect("Dpad Up");
+    const PageRect& upBox = SlotRect("Dpad UP");
     Leader(s, {RightMid(upBox), QPointF(up.x(), CentreY(upBox)), up});
     const PageRect& leftBox = SlotRect("Dpad Left");
     Leader(s, {RightMid(leftBox), QPointF(body.left() + 14, CentreY(leftBox)), QPointF(body.left() + 14, left.y()), left});
@@ -175,7 +142,7 @@ std::string_view UncaptionedLabel() {
     for (const PcSlotInfo& slot : PcSlots) {
         if (!slot.HasLabel()) continue;
         bool captioned = false;
-        for (const PcCaption& c : PcCaptions) captioned = captioned || c.control == slot.control;
+        for (const pc::PageControl& c : pc::PageControls) captioned = captioned || c.control == slot.control;
         if (!captioned) return slot.control;
     }
     return {};
@@ -212,7 +179,7 @@ QImage PcBackground(Pass& pass) {
     PcLeftUnit(s);
     PcMouse(s);
     GaugeFrame(s, zx::pc::GaugeRect, zx::pc::MeterRect, zx::pc::MeterNumberRect, 140, 18);
-    for (const PcCaption& c : PcCaptions) CaptionedBox(s, c);
+    for (const pc::PageControl& c : pc::PageControls) CaptionedBox(s, c);
 
     for (const zx::PageCommand& c : zx::pc::Commands)
         Button(s, F(c.rect), QString::fromUtf8(c.caption), true, c.captionPixels);
