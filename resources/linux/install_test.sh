@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix as a packager would and checks what a desktop finds
 # there: the program, its menu entry starting it, the window icon at each size under the program's
-# id, and the metainfo launching that entry.
+# id, the metainfo launching that entry, and the settings file's schema.
 #   install_test.sh <build folder> <work folder> <app id> <icon size>...
 set -euo pipefail
 build=$1 work=$2 id=$3
@@ -34,4 +34,7 @@ for size in "$@"; do
 done
 folders=$(find "$prefix/share/icons/hicolor" -mindepth 1 -maxdepth 1 | wc -l)
 [ "$folders" -eq $# ] || fail "$folders icon sizes installed, not $#"
-echo "install: $prefix holds the program, its entry, $# icon sizes and the metainfo"
+# The settings file's schema, where the manual page's FILES says it is.
+schema=$prefix/share/doc/zephyrix/settings-file.schema.json
+grep -q '"\$schema"' "$schema" 2>/dev/null || fail "no schema in $schema"
+echo "install: $prefix holds the program, its entry, $# icon sizes, the metainfo and the settings file's schema"

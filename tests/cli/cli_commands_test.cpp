@@ -16,6 +16,7 @@
 #include "ps3/ps3_commands.h"
 #include "cli/cli_rig.h"
 #include "cli/receiver_images.h"
+#include "support/settings_samples.h"
 
 namespace zx {
 namespace {
@@ -323,6 +324,7 @@ TEST(CliCommands, ExportKeepsThePermissionsOfTheFileItReplaces) {
         EXPECT_TRUE(fs::is_symlink(rig.File("link.json")));
         EXPECT_NE(testing::ReadWholeFile(rig.File("mine.json")).find("\"format\": \"zephyrix-settings\""),
                   std::string::npos);
+        testing::KeepSettingsSample(rig.File("mine.json"));
     }
 }
 

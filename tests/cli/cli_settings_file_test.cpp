@@ -20,6 +20,7 @@
 #include "cli/cli_rig.h"
 #include "cli/receiver_images.h"
 #include "support/recording_boxes.h"
+#include "support/settings_samples.h"
 
 namespace zx {
 namespace {
@@ -33,6 +34,7 @@ TEST(CliSettingsFile, WhatExportWritesApplyPutsBackWhole) {
     from.SetImage(testing::CustomImage());
     const CliRun exported = from.Run({"export", from.File("settings.json")});
     ASSERT_EQ(exported.exitCode, 0) << exported.err;
+    testing::KeepSettingsSample(from.File("settings.json"));
     const std::string file = testing::ReadWholeFile(from.File("settings.json"));
 
     CliRig to;
@@ -41,6 +43,7 @@ TEST(CliSettingsFile, WhatExportWritesApplyPutsBackWhole) {
     ASSERT_EQ(applied.exitCode, 0) << applied.err;
     const CliRun again = to.Run({"export", to.File("again.json")});
     ASSERT_EQ(again.exitCode, 0) << again.err;
+    testing::KeepSettingsSample(to.File("again.json"));
 
     EXPECT_EQ(testing::ReadWholeFile(to.File("again.json")), file);
     EXPECT_EQ(testing::PcOf(to.Image()), testing::CustomPcBlock()) << "the slots the page does not show too";
@@ -169,6 +172,7 @@ TEST(CliSettingsFile, ABadFileIsRefusedWithItsReasonBeforeTheReceiverIsAsked) {
     CliRig source;
     source.SetImage(testing::CustomImage());
     ASSERT_EQ(source.Run({"export", source.File("good.json")}).exitCode, 0);
+    testing::KeepSettingsSample(source.File("good.json"));
     const std::string good = testing::ReadWholeFile(source.File("good.json"));
     for (const BadFile& bad : files) {
         SCOPED_TRACE(bad.what);

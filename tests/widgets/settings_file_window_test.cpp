@@ -15,6 +15,7 @@
 #include "ps3/ps3_commands.h"
 #include "settings_file/settings_transfer.h"
 #include "shell_rig.h"
+#include "support/settings_samples.h"
 
 namespace zx {
 namespace {
@@ -92,7 +93,9 @@ TEST(SettingsFileInWindow, LoadProfileTakesEachSectionOntoItsPageAsUnsavedEdits)
         ReceiverSettings file;
         if (c.pc) file.pc = full.pc;
         if (c.ps3) file.ps3 = full.ps3;
-        rig.LoadProfile(rig.Write("all.json", WriteSettingsFile(file)));
+        const std::string path = rig.Write("all.json", WriteSettingsFile(file));
+        testing::KeepSettingsSample(path);
+        rig.LoadProfile(path);
 
         ASSERT_FALSE(rig.dialogs.seen.empty());
         const FileDialogOptions& asked = rig.dialogs.seen.back();
@@ -183,6 +186,7 @@ TEST(SettingsFileInWindow, ExportWritesWhatThePagesShowAndLoadsBack) {
     EXPECT_EQ(rig.dialogs.seen.back().filterName, SettingsFilterName);
     EXPECT_EQ(rig.dialogs.seen.back().title, "Export all settings");
     const std::string written = rig.Read(rig.dir.File("backup.json"));
+    testing::KeepSettingsSample(rig.dir.File("backup.json"));
     EXPECT_EQ(written, WriteSettingsFile(edited)) << "\".json\" is added, and the file is what the pages show";
 
     // Back to the receiver's settings, then the export loaded again: the pages show it once more.
@@ -215,6 +219,7 @@ TEST(SettingsFileInWindow, WithoutAReceiverOnlyThePcPageIsExported) {
     rig.main->ExportAllSettings();
     const SettingsParse parse = ParseSettingsFile(rig.Read(rig.dir.File("pc.json")));
     ASSERT_TRUE(parse.settings) << parse.error;
+    testing::KeepSettingsSample(rig.dir.File("pc.json"));
     ASSERT_TRUE(parse.settings->pc);
     EXPECT_TRUE(parse.settings->pc->given.all());
     EXPECT_EQ(parse.settings->pc->block, rig.PcModel().PcBlock());
