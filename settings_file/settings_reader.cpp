@@ -100,6 +100,15 @@ std::string NamesList(const Names& names, const char* separator = ", ") {
     return list;
 }
 
+std::string KeyNamesInJson() {
+    std::string list;
+    for (const std::string_view name : KnownKeyNames()) {
+        if (!list.empty()) list += ", ";
+        list += Json(std::string(name)).dump();
+    }
+    return list;
+}
+
 // One control's keys: by the text its label shows, by its codes, or both when they agree.
 KeyCodes ReadControl(const Json& control, const std::string& where) {
     ObjectIn(control, where);
@@ -124,7 +133,7 @@ KeyCodes ReadControl(const Json& control, const std::string& where) {
     const std::optional<KeyCodes> byText = KeyCodesOfText(text);
     if (!byText)
         Refuse(where + ".key " + Quoted(text) + " names no key; a held key goes first (\"Ctrl(left) + B\"), \"???\" " +
-               "is none, the names are: " + NamesList(KnownKeyNames(), " "));
+               "is none; the names, as a file writes them: " + KeyNamesInJson());
     if (byCodes && !(*byCodes == *byText))
         Refuse(where + ".key " + Quoted(text) + " (" + KeyCodesText(byText->main, byText->hold) +
                ") and its codes (" + KeyCodesText(byCodes->main, byCodes->hold) +

@@ -32,10 +32,12 @@ struct CliRun {
     int exitCode = -1;
     std::string out;
     std::string err;
-    // The lines of standard error.
-    std::vector<std::string> ErrLines() const {
+    // The lines of standard error, of standard output.
+    std::vector<std::string> ErrLines() const { return LinesOf(err); }
+    std::vector<std::string> OutLines() const { return LinesOf(out); }
+    static std::vector<std::string> LinesOf(const std::string& text) {
         std::vector<std::string> lines;
-        std::istringstream in(err);
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }

@@ -19,7 +19,9 @@
 #include "settings_file/settings_transfer.h"
 #include "cli/cli_rig.h"
 #include "cli/receiver_images.h"
+#include "support/hand_written_settings.h"
 #include "support/recording_boxes.h"
+#include "support/settings_samples.h"
 #include "support/settings_samples.h"
 
 namespace zx {
@@ -51,6 +53,42 @@ TEST(CliSettingsFile, WhatExportWritesApplyPutsBackWhole) {
     // Nothing is left to write.
     const CliRun once_more = to.Run({"apply", from.File("settings.json")});
     EXPECT_EQ(once_more.out, std::string(pc::NoChangeText) + "\n");
+}
+
+// Files written by hand: a dry run says what would change (and what the reader settled), apply
+// changes exactly that on the receiver and nothing the file does not give.
+TEST(CliSettingsFile, AHandWrittenFileChangesOnlyWhatItGives) {
+    for (const testing::HandWrittenFile& file : testing::HandWrittenFiles()) {
+        SCOPED_TRACE(file.what);
+        CliRig rig;
+        rig.SetImage(kFactoryImage);
+        testing::WriteWholeFileForTest(rig.File("mine.json"), file.text);
+
+        const CliRun dry = rig.Run({"apply", "--dry-run", rig.File("mine.json")});
+        EXPECT_EQ(rig.Image(), kFactoryImage);
+        if (!file.refusedWith.empty()) {
+            EXPECT_EQ(dry.exitCode, 2);
+            EXPECT_NE(dry.err.find(file.refusedWith), std::string::npos) << dry.err;
+            EXPECT_EQ(rig.Run({"apply", rig.File("mine.json")}).exitCode, 2);
+            EXPECT_EQ(rig.Image(), kFactoryImage);
+            continue;
+        }
+        testing::KeepSettingsSample(rig.File("mine.json"));
+        ASSERT_EQ(dry.exitCode, 0) << dry.err;
+        EXPECT_EQ(dry.OutLines(), file.dryRunLines);
+
+        const CliRun applied = rig.Run({"apply", rig.File("mine.json")});
+        ASSERT_EQ(applied.exitCode, 0) << applied.err;
+        PcBlockBytes pc = DefaultPcBlock();
+        for (const auto& [slot, keys] : file.keys) {
+            pc[slot] = keys.main;
+            pc[kHoldKeyOffset + slot] = keys.hold;
+        }
+        EXPECT_EQ(testing::PcOf(rig.Image()), pc);
+        Ps3Values ps3{FactoryPs3Block, kFactorySensitivity, kFactoryFiringPeriod};
+        if (file.sensitivity) ps3.sensitivity = *file.sensitivity;
+        EXPECT_EQ(testing::Ps3Of(rig.Image()), ps3);
+    }
 }
 
 // A file the reader refuses, made from a good export.

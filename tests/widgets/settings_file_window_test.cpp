@@ -15,6 +15,7 @@
 #include "ps3/ps3_commands.h"
 #include "settings_file/settings_transfer.h"
 #include "shell_rig.h"
+#include "support/hand_written_settings.h"
 #include "support/settings_samples.h"
 
 namespace zx {
@@ -224,6 +225,51 @@ TEST(SettingsFileInWindow, WithoutAReceiverOnlyThePcPageIsExported) {
     EXPECT_TRUE(parse.settings->pc->given.all());
     EXPECT_EQ(parse.settings->pc->block, rig.PcModel().PcBlock());
     EXPECT_FALSE(parse.settings->ps3) << "a PS3 page that met no receiver and was not changed shows no settings";
+}
+
+// A hand-written file through Load Profile: the parts it gives become the pages' edits, marked
+// alone, one step of each page's history; a file refused changes nothing.
+TEST(SettingsFileInWindow, AHandWrittenFileIsAnEditOfWhatItGivesAlone) {
+    for (const testing::HandWrittenFile& file : testing::HandWrittenFiles()) {
+        SCOPED_TRACE(file.what);
+        FileRig rig;
+        rig.Open();
+        const Ps3Values ps3Before = rig.Ps3().Model().Current();
+        rig.LoadProfile(rig.Write("mine.json", file.text));
+        if (!file.refusedWith.empty()) {
+            ASSERT_EQ(rig.boxes.Shown().size(), 1u);
+            EXPECT_NE(rig.boxes.Shown()[0].find(file.refusedWith), std::string::npos) << rig.boxes.Shown()[0];
+            EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
+            EXPECT_FALSE(rig.main->HasUnsavedChanges());
+            EXPECT_FALSE(rig.Pc().Undo());
+            continue;
+        }
+        EXPECT_TRUE(rig.boxes.Shown().empty());
+        PcBlockBytes pc = DefaultPcBlock();
+        PcSlotMarks marks;
+        if (file.everySlot) marks.set();
+        for (const auto& [slot, keys] : file.keys) {
+            pc[slot] = keys.main;
+            pc[kHoldKeyOffset + slot] = keys.hold;
+            marks.set(static_cast<std::size_t>(slot));
+        }
+        EXPECT_EQ(rig.PcModel().PcBlock(), pc);
+        EXPECT_EQ(rig.PcModel().Edited(), marks);
+        Ps3Values ps3 = ps3Before;
+        if (file.sensitivity) ps3.sensitivity = *file.sensitivity;
+        EXPECT_EQ(rig.Ps3().Model().Current(), ps3);
+        EXPECT_EQ(rig.Ps3().Model().Edited(), (Ps3Marks{false, file.sensitivity.has_value(), false}));
+        EXPECT_EQ(rig.Ps3().Model().IconRects(), PlacedIcons(rig.Ps3().Model().Ps3Block()));
+
+        // One step on each page the file reached, and back to what the receiver holds.
+        EXPECT_EQ(rig.Pc().Undo(), marks.any());
+        EXPECT_EQ(rig.Ps3().Undo(), file.sensitivity.has_value());
+        EXPECT_FALSE(rig.Pc().Undo());
+        EXPECT_FALSE(rig.Ps3().Undo());
+        EXPECT_EQ(rig.PcModel().PcBlock(), DefaultPcBlock());
+        EXPECT_EQ(rig.Ps3().Model().Current(), ps3Before);
+        EXPECT_FALSE(rig.main->HasUnsavedChanges());
+    }
 }
 
 // The window menu, by the pointer or the menu key on either page: "Export all settings..." comes
