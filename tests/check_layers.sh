@@ -12,9 +12,9 @@ layer_of() {
   case "$1" in
     cli/*) echo 8 ;;
     app/*) echo 7 ;;
-    pc/page/*|ps3/page/*) echo 6 ;;
+    pc/page/*|ps3/page/*|profiles/page/*) echo 6 ;;
     ui/*) echo 5 ;;
-    settings_file/*) echo 4 ;;
+    settings_file/*|profiles/*) echo 4 ;;
     pc/*|ps3/*) echo 3 ;;
     device/*) echo 2 ;;
     platform/*) echo 1 ;;
@@ -48,7 +48,7 @@ while IFS= read -r file; do
     # What pages draw with knows no page: each page brings its own layout and file section.
     skin_page=0
     if [ "$from" -eq 5 ]; then
-      case "$included" in pc/*|ps3/*|settings_file/*) skin_page=1 ;; esac
+      case "$included" in pc/*|ps3/*|settings_file/*|profiles/*) skin_page=1 ;; esac
     fi
     if [ "$to" -gt "$from" ] || [ "$sibling_page" -eq 1 ] || [ "$window_layer" -eq 1 ]; then
       echo "$file includes $included from a layer above it, from another page or from the window" >&2
