@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "pc/pc_layout.h"
+#include "profiles/profiles_layout.h"
 #include "ps3/ps3_layout.h"
 #include "resources/skin/picture_list.h"
 #include "resources/skin/skin_files.h"
@@ -75,7 +76,8 @@ struct Kind {
 };
 
 Kind ExpectedKind(const std::string& name) {
-    if (name == "ps3_background" || name == "pc_background") return {800, 600, false};
+    if (name == "ps3_background" || name == "pc_background" || name == profiles::kBackgroundPicture)
+        return {800, 600, false};
     if (name == "pc_save" || name == "pc_reset" || name == "pc_exit") return {82, 28, true};
     if (name == "pc_load_profile" || name == "pc_save_as_profile") return {123, 35, true};
     if (name.rfind("ps3_icon_", 0) == 0) return {29, 29, true};  // PS3 button icons
@@ -119,12 +121,13 @@ protected:
     void SetUp() override { ASSERT_EQ(Pictures().error, ""); }
 };
 
-// The list names what the pages load, no more: every picture of both image tables and the label
-// highlight as page pictures, and the window icon's sizes smallest first.
+// The list names what the pages load, no more: every picture of the image tables, the Profiles
+// background and the label highlight as page pictures, and the window icon's sizes smallest first.
 TEST_F(SkinResources, ThePictureListNamesWhatThePagesLoad) {
     std::set<std::string> loaded(pc::PcImages.begin(), pc::PcImages.end());
     loaded.insert(ps3::Ps3Images.begin(), ps3::Ps3Images.end());
-    EXPECT_EQ(loaded.size(), pc::PcImages.size() + ps3::Ps3Images.size());  // no picture in two places
+    loaded.insert(profiles::kBackgroundPicture);
+    EXPECT_EQ(loaded.size(), pc::PcImages.size() + ps3::Ps3Images.size() + 1);  // no picture in two places
     const std::vector<std::string> names = TablePictures();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()), loaded);
     std::vector<std::string> others;
@@ -408,7 +411,9 @@ TEST_F(SkinResources, TheProgramsOwnCopyHoldsTheSameFilesFoundByName) {
         const QImage picture = QImage::fromData(whole, "PNG");
         const QImage upper = QImage::fromData(own.left(static_cast<qsizetype>(file->upperBand)), "PNG");
         const QImage lower = QImage::fromData(own.mid(static_cast<qsizetype>(file->upperBand)), "PNG");
-        EXPECT_TRUE(name.rfind("ps3_background", 0) == 0 || name.rfind("pc_background", 0) == 0) << name;
+        EXPECT_TRUE(name.rfind("ps3_background", 0) == 0 || name.rfind("pc_background", 0) == 0 ||
+                    name.rfind(profiles::kBackgroundPicture, 0) == 0)
+            << name;
         ASSERT_FALSE(picture.isNull()) << name;
         EXPECT_EQ(upper.height(), picture.height() / 2) << name;
         EXPECT_EQ(upper.convertToFormat(QImage::Format_RGB32), picture.copy(0, 0, picture.width(), upper.height()))

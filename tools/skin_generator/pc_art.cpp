@@ -150,7 +150,7 @@ std::string_view UncaptionedLabel() {
 
 QImage PcBackground(Pass& pass) {
     Sheet s(QStringLiteral("PC background"), zx::kPageWidth, zx::kPageHeight, true, pass);
-    PageFrame(s, true);
+    PageFrame(s, ShownTab::Pc);
 
     // Panels first, then the devices and their boxes, then the buttons.
     const PageRect& pressBox = SlotRect("Joystick Press");

@@ -157,7 +157,7 @@ QImage Ps3Layer(const QString& name, Pass& pass, Draw draw) {
 
 QImage Ps3Background(const Ps3Device& device, Pass& pass) {
     Sheet s(QStringLiteral("PS3 background"), zx::kPageWidth, zx::kPageHeight, true, pass);
-    PageFrame(s, false);
+    PageFrame(s, ShownTab::Ps3);
     Ps3DevicePicture(s, device);
 
     using namespace zx::ps3;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "pc/pc_layout.h"
+#include "profiles/profiles_layout.h"
 #include "ps3/ps3_layout.h"
 #include "ui/skin/page_geometry.h"
 
@@ -47,8 +48,19 @@ void Tab(Sheet& s, const PageRect& rect, const QString& text, bool raised) {
     s.Text(shape, Qt::AlignCenter, text, 15, raised, raised ? colour::Text : QColor(222, 224, 230));
 }
 
+// Every page's tab, in the window's page order.
+struct PageTab {
+    const PageRect& rect;
+    const char* caption;
+};
+constexpr PageTab kPageTabs[] = {
+    {zx::pc::TabRect, "PC Setup"},
+    {zx::ps3::TabRect, "PS3 Setup"},
+    {zx::profiles::TabRect, "Profiles"},
+};
+
 // Title bar with the tabs, the blue page and the bottom bar.
-void PageFrame(Sheet& s, bool pcShown) {
+void PageFrame(Sheet& s, ShownTab shown) {
     QPainter& p = s.p();
     QLinearGradient page(0, kTitleBarBottom, 0, kBottomBarTop);
     page.setColorAt(0, colour::PageTop);
@@ -69,11 +81,11 @@ void PageFrame(Sheet& s, bool pcShown) {
     p.setPen(QPen(colour::BarLight, 1));
     p.drawLine(QPointF(0, kBottomBarTop + 0.5), QPointF(zx::kPageWidth, kBottomBarTop + 0.5));
 
-    Tab(s, zx::pc::TabRect, QStringLiteral("PC Setup"), pcShown);
-    Tab(s, zx::ps3::TabRect, QStringLiteral("PS3 Setup"), !pcShown);
-    const qreal titleLeft = std::max(zx::pc::TabRect.right, zx::ps3::TabRect.right) + 16;
-    s.Text(QRectF(titleLeft, zx::ps3::TabRect.top, zx::kPageWidth - 12 - titleLeft, zx::ps3::TabRect.Height()),
-           Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Zephyrix Configuration Ver. 2.02"), 16, true);
+    for (std::size_t i = 0; i < std::size(kPageTabs); ++i)
+        Tab(s, kPageTabs[i].rect, QString::fromLatin1(kPageTabs[i].caption), static_cast<int>(i) == static_cast<int>(shown));
+    // The title above the tabs' left end; the receiver strip takes the right of that row.
+    s.Text(QRectF(8, 2, 400, 19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zephyrix Configuration Ver. 2.02"),
+           13, true);
 }
 
 // A command button. The resting (raised) look is the darker one; pressed, it brightens and its

@@ -126,7 +126,9 @@ private:
 };
 
 // Title bar with the tabs, the blue page and the bottom bar.
-void PageFrame(Sheet& s, bool pcShown);
+// The tab drawn raised: the page the picture belongs to.
+enum class ShownTab { Pc, Ps3, Profiles };
+void PageFrame(Sheet& s, ShownTab shown);
 // A command button. The resting (raised) look is the darker one; pressed, it brightens and its
 // text sinks by a pixel.
 void Button(Sheet& s, const QRectF& r, const QString& text, bool pressed, int pixelSize);

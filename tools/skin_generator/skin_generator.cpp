@@ -25,12 +25,14 @@
 #include <vector>
 
 #include "pc/pc_layout.h"
+#include "profiles/profiles_layout.h"
 #include "ps3/ps3_layout.h"
 #include "resources/skin/picture_list.h"
 #include "tools/skin_generator/pc_art.h"
 #include "tools/skin_generator/picture_check.h"
 #include "tools/skin_generator/png_files.h"
 #include "tools/skin_generator/ps3_art.h"
+#include "tools/skin_generator/profiles_art.h"
 #include "tools/skin_generator/window_icon.h"
 
 namespace {
@@ -69,6 +71,8 @@ std::vector<Drawing> Drawings(const Ps3Device& device) {
         drawings.push_back({ps3::Ps3Images[ps3::kStepSlot + i], [i](Pass& pass) { return Ps3FiringStep(i, pass); }});
     for (int i = 0; i < ps3::kCommandCount; ++i)
         drawings.push_back({ps3::Commands[i].picture, [i](Pass& pass) { return Ps3Command(i, pass); }});
+
+    drawings.push_back({zx::profiles::kBackgroundPicture, [](Pass& pass) { return ProfilesBackground(pass); }});
 
     for (int size : kWindowIconSizes)
         drawings.push_back({WindowIconName(size).toStdString(), [size](Pass& pass) { return WindowIcon(size, pass); }, size});
