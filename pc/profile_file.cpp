@@ -26,10 +26,9 @@ constexpr std::string_view kExtension = ".map";
 
 bool EndsWithIgnoringCase(const std::string& text, std::string_view tail) {
     if (text.size() < tail.size()) return false;
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      });
+                      [&lower](char a, char b) { return lower(a) == lower(b); });
 }
 
 // The format a chosen name is written in, and the name it is written under.

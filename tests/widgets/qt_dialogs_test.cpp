@@ -244,8 +244,11 @@ TEST(QtFileDialogsOnScreen, OpenInTheLastFolderAndRememberOnlyAChosenFile) {
         });
 
         std::optional<std::string> chosen;
-        if (!c.save) chosen = dialogs.AskOpenPath(ProfileDialogOptions());
-        else if (const std::optional<SaveChoice> choice = dialogs.AskSavePath(ProfileDialogOptions())) chosen = choice->path;
+        if (!c.save) {
+            chosen = dialogs.AskOpenPath(ProfileDialogOptions());
+        } else if (const std::optional<SaveChoice> choice = dialogs.AskSavePath(ProfileDialogOptions())) {
+            chosen = choice->path;
+        }
 
         EXPECT_EQ(openedIn, start);
         if (c.name) EXPECT_EQ(chosen, (other + QLatin1Char('/') + QLatin1String(c.name)).toStdString());
