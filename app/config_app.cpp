@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
@@ -150,7 +151,10 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     DeviceState state;
     QtUiDispatcher ui;
     QtMessageBoxes boxes(ui);
-    QtFileDialogs dialogs;
+    // The user's own settings, where the file dialogs keep the folder last used between runs.
+    QSettings userSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zephyrix"),
+                           QStringLiteral("Zephyrix Config"));
+    QtFileDialogs dialogs(userSettings);
     StdFileSystem files;
     SimEnvironment env;
     // The receiver's own driver where this build has one, unless the simulator is asked for.

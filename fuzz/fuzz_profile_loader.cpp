@@ -30,7 +30,7 @@ class FixedDialogs : public zx::FileDialogs {
 public:
     explicit FixedDialogs(std::string path) : path_(std::move(path)) {}
     std::optional<std::string> AskOpenPath(const zx::FileDialogOptions&) override { return path_; }
-    std::optional<std::string> AskSavePath(const zx::FileDialogOptions&) override { return std::nullopt; }
+    std::optional<zx::SaveChoice> AskSavePath(const zx::FileDialogOptions&) override { return std::nullopt; }
 
 private:
     std::string path_;

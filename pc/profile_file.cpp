@@ -1,8 +1,12 @@
 #include "pc/profile_file.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "pc/pc_block.h"
 
@@ -19,6 +23,22 @@ namespace {
 constexpr const char* kFilterName = "Zephyrix configuration files(*.map)";
 constexpr const char* kFilterPattern = "*.map";
 constexpr std::string_view kExtension = ".map";
+
+bool EndsWithIgnoringCase(const std::string& text, std::string_view tail) {
+    if (text.size() < tail.size()) return false;
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::equal(tail.begin(), tail.end(), text.end() - static_cast<std::ptrdiff_t>(tail.size()),
+                      [&lower](char a, char b) { return lower(a) == lower(b); });
+}
+
+// The format a chosen name is written in, and the name it is written under.
+std::pair<const SaveFormat*, std::string> FormatAndTarget(const std::vector<SaveFormat>& formats,
+                                                          const SaveChoice& choice) {
+    for (std::size_t i = 1; i < formats.size(); ++i)
+        if (EndsWithIgnoringCase(choice.path, formats[i].extension)) return {&formats[i], choice.path};
+    const SaveFormat& format = formats[std::min(choice.filter, formats.size() - 1)];
+    return {&format, SavePathWithExtension(choice.path, format.extension)};
+}
 
 }  // namespace
 
@@ -63,21 +83,31 @@ std::string SavePathWithExtension(const std::string& chosen, std::string_view ex
 }
 
 ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
-                          std::string_view extension, const uint8_t* data, std::size_t size) {
+                          const std::vector<SaveFormat>& formats) {
+    if (formats.empty()) return ProfileOutcome::Cancelled;  // nothing to offer, nothing asked
+    options.filterName = formats.front().filter.name;
+    options.filterPattern = formats.front().filter.pattern;
+    options.moreFilters.clear();
+    for (std::size_t i = 1; i < formats.size(); ++i) options.moreFilters.push_back(formats[i].filter);
+
+    const SaveFormat* format = nullptr;
     std::string target;
     for (;;) {
-        const std::optional<std::string> chosen = dialogs.AskSavePath(options);
+        const std::optional<SaveChoice> chosen = dialogs.AskSavePath(options);
         if (!chosen) return ProfileOutcome::Cancelled;
-        target = SavePathWithExtension(*chosen, extension);
+        std::tie(format, target) = FormatAndTarget(formats, *chosen);
         // The dialog asked about the name it saw; a name we extended needs its own question.
-        if (target == *chosen || !files.Exists(target)) break;
+        if (target == chosen->path || !files.Exists(target)) break;
         const BoxAnswer answer = boxes.AskYesNo(ProfileReplaceQuestion(target));
         if (answer == BoxAnswer::Yes) break;
         // A box that could not be shown (the program is closing) ends the save.
         if (answer != BoxAnswer::No) return ProfileOutcome::Cancelled;
-        // No goes back to the dialog on the same name, as the dialog's own prompt would.
-        options.initialPath = *chosen;
+        // No goes back to the dialog on the same name and filter, as the dialog's own prompt would.
+        options.initialPath = chosen->path;
+        options.selectedFilter = chosen->filter;
     }
+    const auto* data = reinterpret_cast<const uint8_t*>(format->bytes.data());
+    const std::size_t size = format->bytes.size();
 
     // A file is what the user chose to replace; whatever else is there stays.
     if (files.WhyNotWritable(target)) {
@@ -113,9 +143,13 @@ ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes&
     return ProfileOutcome::Done;
 }
 
-ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs,
-                           MessageBoxes& boxes) {
-    return SaveFileAs(files, dialogs, boxes, ProfileDialogOptions(), kExtension, block.data(), block.size());
+ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
+                           const std::vector<SaveFormat>& others) {
+    std::vector<SaveFormat> formats{{{kFilterName, kFilterPattern},
+                                     std::string(kExtension),
+                                     std::string(block.begin(), block.end())}};
+    formats.insert(formats.end(), others.begin(), others.end());
+    return SaveFileAs(files, dialogs, boxes, ProfileDialogOptions(), formats);
 }
 
 }  // namespace zx

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
-#include "device/blocks.h"
 #include "device/blocks.h"
 #include "platform/fs/file_system.h"
 #include "platform/ui/file_dialogs.h"
@@ -46,19 +46,31 @@ enum class ProfileOutcome {
 std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes,
                                            std::error_code* openFailure = nullptr);
 
-// Asks for a name (the extension added as SavePathWithExtension does) and writes the bytes whole
-// under it, as Save As Profile does below. Only a regular file or a new name is written: a
-// folder, a device, a pipe or a file the program keeps for itself is a create error.
+// A kind of file a save dialog offers: its filter, the extension (lower case, with its dot) that
+// marks it, and the bytes written.
+struct SaveFormat {
+    FileFilter filter;
+    std::string extension;
+    std::string bytes;
+};
+
+// Asks for a name and writes the chosen format's bytes whole under it, as Save As Profile does
+// below. The dialog offers the formats' filters in order (`options` gives the rest); the chosen
+// filter's format is written, unless the name ends in a later format's extension, in any case:
+// then that one, under the name as typed. Otherwise the name gets its format's extension as
+// SavePathWithExtension adds it. Only a regular file or a new name is written: a folder, a
+// device, a pipe or a file the program keeps for itself is a create error.
 ProfileOutcome SaveFileAs(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, FileDialogOptions options,
-                          std::string_view extension, const uint8_t* data, std::size_t size);
+                          const std::vector<SaveFormat>& formats);
 
 // Save As Profile: asks for a name and writes `block` under it. Declining to replace a file
 // opens the dialog again on the name chosen, until a name is taken or the dialog cancelled.
 // The bytes go to a temporary file beside the target that replaces it only once all 64 are
 // written and flushed, so a failure never leaves a half-written profile. A symbolic link is kept
 // and the file it names replaced, its permissions kept. Where the folder takes no new file, an
-// existing profile is rewritten in place.
-ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs,
-                           MessageBoxes& boxes);
+// existing profile is rewritten in place. `others`: kinds of file the dialog offers after
+// profiles, which SaveFileAs writes instead when they are chosen.
+ProfileOutcome SaveProfile(const PcBlockBytes& block, FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes,
+                           const std::vector<SaveFormat>& others = {});
 
 }  // namespace zx

@@ -1,19 +1,22 @@
 #include "settings_file/settings_transfer.h"
 
-#include <string_view>
-
 namespace zx {
 
 const char* const SettingsFilterName = "Zephyrix settings files (*.json)";
+const char* const AnyFileFilterName = "All Zephyrix files (*.map *.json)";
 
 namespace {
 constexpr const char* kSettingsPattern = "*.json";
-constexpr std::string_view kSettingsExtension = ".json";
+constexpr const char* kAnyFilePattern = "*.map *.json";
+constexpr const char* kSettingsExtension = ".json";
 }  // namespace
 
 FileDialogOptions LoadProfileDialogOptions() {
-    FileDialogOptions options = ProfileDialogOptions();
-    options.moreFilters.push_back({SettingsFilterName, kSettingsPattern});
+    const FileDialogOptions profiles = ProfileDialogOptions();
+    FileDialogOptions options = profiles;
+    options.filterName = AnyFileFilterName;
+    options.filterPattern = kAnyFilePattern;
+    options.moreFilters = {{profiles.filterName, profiles.filterPattern}, {SettingsFilterName, kSettingsPattern}};
     return options;
 }
 
@@ -24,6 +27,10 @@ FileDialogOptions SettingsDialogOptions() {
     options.overwritePrompt = true;
     options.title = "Export all settings";
     return options;
+}
+
+SaveFormat SettingsSaveFormat(const ReceiverSettings& settings) {
+    return {{SettingsFilterName, kSettingsPattern}, kSettingsExtension, WriteSettingsFile(settings)};
 }
 
 std::string SettingsFileRefusedText(const std::string& why) {
@@ -54,9 +61,7 @@ ProfileOutcome ExportSettings(const ReceiverSettings& settings, FileSystem& file
         boxes.ShowOk("Nothing exported:\r\n" + *why);
         return ProfileOutcome::Failed;
     }
-    const std::string text = WriteSettingsFile(settings);
-    return SaveFileAs(files, dialogs, boxes, SettingsDialogOptions(), kSettingsExtension,
-                      reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    return SaveFileAs(files, dialogs, boxes, SettingsDialogOptions(), {SettingsSaveFormat(settings)});
 }
 
 }  // namespace zx

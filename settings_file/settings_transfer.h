@@ -16,11 +16,15 @@
 namespace zx {
 
 extern const char* const SettingsFilterName;  // "Zephyrix settings files (*.json)"
+extern const char* const AnyFileFilterName;   // "All Zephyrix files (*.map *.json)"
 
-// Load Profile's dialog: profiles first, as always, then settings files.
+// Load Profile's dialog: both kinds of file first, then profiles alone, then settings files.
 FileDialogOptions LoadProfileDialogOptions();
 // The export's dialog: titled "Export all settings", settings files, overwrite prompt on.
 FileDialogOptions SettingsDialogOptions();
+
+// A settings file holding `settings`, as a save dialog offers it.
+SaveFormat SettingsSaveFormat(const ReceiverSettings& settings);
 
 // The box shown for a settings file that cannot be used, with the reader's reason.
 std::string SettingsFileRefusedText(const std::string& why);

@@ -18,7 +18,7 @@ struct NoBoxes : MessageBoxes {
 
 struct NoDialogs : FileDialogs {
     std::optional<std::string> AskOpenPath(const FileDialogOptions&) override { return std::nullopt; }
-    std::optional<std::string> AskSavePath(const FileDialogOptions&) override { return std::nullopt; }
+    std::optional<SaveChoice> AskSavePath(const FileDialogOptions&) override { return std::nullopt; }
 };
 
 struct QuietShell {

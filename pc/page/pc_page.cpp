@@ -12,6 +12,7 @@
 #include "pc/key_names.h"
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
+#include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
 namespace zx {
@@ -513,7 +514,11 @@ std::vector<SkinSource::File> PcPage::Pictures() {
 }
 
 void PcPage::SaveProfile() {
-    zx::SaveProfile(model_.PcBlock(), context_.files, context_.dialogs, context_.boxes);
+    const PcBlockBytes block = model_.PcBlock();
+    // A settings file saved from here holds this page's section alone: the other pages' sections
+    // are theirs to save (the window's export writes them all).
+    zx::SaveProfile(block, context_.files, context_.dialogs, context_.boxes,
+                    {SettingsSaveFormat(ReceiverSettings{block, std::nullopt})});
 }
 
 }  // namespace zx

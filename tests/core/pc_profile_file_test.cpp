@@ -8,6 +8,8 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -192,13 +194,23 @@ Bytes Pattern(std::size_t size) {
     return b;
 }
 
-TEST_F(ProfileFile, BothDialogsShowTheMapFilterAndPromptBeforeReplacing) {
+// Load Profile offers both kinds of file together, then each alone; Save As Profile profiles alone.
+TEST_F(ProfileFile, BothDialogsOfferTheirFiltersInOrderAndPromptBeforeReplacing) {
     Load("none.map");
     Save("keys.map");
     ASSERT_EQ(dialogs.seen.size(), 2u);
+    using Offered = std::vector<std::pair<std::string, std::string>>;
+    const auto offered = [](const FileDialogOptions& o) {
+        Offered filters{{o.filterName, o.filterPattern}};
+        for (const FileFilter& f : o.moreFilters) filters.emplace_back(f.name, f.pattern);
+        return filters;
+    };
+    EXPECT_EQ(offered(dialogs.seen[0]), (Offered{{"All Zephyrix files (*.map *.json)", "*.map *.json"},
+                                                 {"Zephyrix configuration files(*.map)", "*.map"},
+                                                 {"Zephyrix settings files (*.json)", "*.json"}}));
+    EXPECT_EQ(offered(dialogs.seen[1]), (Offered{{"Zephyrix configuration files(*.map)", "*.map"}}));
     for (const auto& o : dialogs.seen) {
-        EXPECT_EQ(o.filterName, "Zephyrix configuration files(*.map)");
-        EXPECT_EQ(o.filterPattern, "*.map");
+        EXPECT_EQ(o.selectedFilter, 0u);
         EXPECT_TRUE(o.overwritePrompt);
     }
 }
@@ -501,6 +513,71 @@ TEST_F(ProfileFile, DecliningToReplaceReturnsToTheDialogOnTheChosenName) {
             EXPECT_EQ(ReadFile(name), c.written.count(name) ? AsBytes(pc.PcBlock()) : old) << name;
         }
     }
+}
+
+// Save As Profile offering settings files too: the filter chosen or a typed ".json" decides what
+// is written; a profile stays exactly what it was.
+TEST_F(ProfileFile, SaveAsWritesASettingsFileForItsFilterOrAJsonName) {
+    const ReceiverSettings pcOnly{pc.PcBlock(), std::nullopt};
+    const struct {
+        const char* typed;
+        std::size_t filter;  // 0 profiles, 1 settings files
+        const char* written;
+        bool settingsFile;
+    } cases[] = {
+        {"keys", 0, "keys.map", false},
+        {"keys.map", 0, "keys.map", false},
+        {"keys.Map", 0, "keys.Map.map", false},
+        {"keys", 1, "keys.json", true},
+        {"keys.json", 0, "keys.json", true},
+        {"keys.JSON", 0, "keys.JSON", true},
+        {"keys.Json", 1, "keys.Json", true},
+        {"keys.map", 1, "keys.map.json", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " under filter " + std::to_string(c.filter));
+        fs::remove_all(dir);
+        fs::create_directory(dir);
+        dialogs.seen.clear();
+        dialogs.nextSave = PathOf(c.typed);
+        dialogs.saveFilter = c.filter;
+
+        EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes, {SettingsSaveFormat(pcOnly)}), ProfileOutcome::Done);
+
+        ASSERT_EQ(dialogs.seen.size(), 1u);
+        EXPECT_EQ(dialogs.seen[0].filterName, "Zephyrix configuration files(*.map)");
+        ASSERT_EQ(dialogs.seen[0].moreFilters.size(), 1u);
+        EXPECT_EQ(dialogs.seen[0].moreFilters[0].name, "Zephyrix settings files (*.json)");
+        EXPECT_EQ(dialogs.seen[0].moreFilters[0].pattern, "*.json");
+        EXPECT_EQ(Names(), std::set<std::string>{c.written});
+        EXPECT_TRUE(boxes.Shown().empty());
+        const Bytes bytes = ReadFile(c.written);
+        if (c.settingsFile) {
+            const SettingsParse parse = ParseSettingsFile(std::string(bytes.begin(), bytes.end()));
+            ASSERT_TRUE(parse.settings) << parse.error;
+            EXPECT_EQ(*parse.settings, pcOnly) << "the PC section alone";
+        } else {
+            EXPECT_EQ(bytes, AsBytes(pc.PcBlock()));
+        }
+    }
+}
+
+// Declining to replace the settings file a bare name became reopens the dialog on that filter.
+TEST_F(ProfileFile, DecliningToReplaceKeepsTheChosenFilter) {
+    const Bytes old = Pattern(64);
+    WriteFile("keys.json", old);
+    dialogs.saveAnswers = {PathOf("keys"), std::nullopt};
+    dialogs.saveFilter = 1;
+    boxes.QueueAnswer(BoxAnswer::No);
+
+    EXPECT_EQ(SaveProfile(pc.PcBlock(), files, dialogs, boxes, {SettingsSaveFormat({pc.PcBlock(), std::nullopt})}),
+              ProfileOutcome::Cancelled);
+
+    EXPECT_EQ(boxes.Asked(), std::vector<std::string>{ProfileReplaceQuestion(PathOf("keys.json"))});
+    ASSERT_EQ(dialogs.seen.size(), 2u);
+    EXPECT_EQ(dialogs.seen[1].initialPath, PathOf("keys"));
+    EXPECT_EQ(dialogs.seen[1].selectedFilter, 1u);
+    EXPECT_EQ(ReadFile("keys.json"), old);
 }
 
 TEST_F(ProfileFile, NameTheDialogSawIsReplacedWithoutAFurtherQuestion) {

@@ -1,6 +1,7 @@
 // Message boxes and file dialogs that record what they were asked and answer as the test says.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -67,18 +68,22 @@ public:
     std::optional<std::string> nextSave;
     // Answers for the next save dialogs, in order, before nextSave answers the rest.
     std::deque<std::optional<std::string>> saveAnswers;
+    std::size_t saveFilter = 0;  // the filter every save answer is chosen under
     std::vector<FileDialogOptions> seen;
 
     std::optional<std::string> AskOpenPath(const FileDialogOptions& options) override {
         seen.push_back(options);
         return nextOpen;
     }
-    std::optional<std::string> AskSavePath(const FileDialogOptions& options) override {
+    std::optional<SaveChoice> AskSavePath(const FileDialogOptions& options) override {
         seen.push_back(options);
-        if (saveAnswers.empty()) return nextSave;
-        std::optional<std::string> answer = std::move(saveAnswers.front());
-        saveAnswers.pop_front();
-        return answer;
+        std::optional<std::string> answer = nextSave;
+        if (!saveAnswers.empty()) {
+            answer = std::move(saveAnswers.front());
+            saveAnswers.pop_front();
+        }
+        if (!answer) return std::nullopt;
+        return SaveChoice{*answer, saveFilter};
     }
 };
 

@@ -3,10 +3,13 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTimer>
 #include <QSignalSpy>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +19,7 @@
 #include "pc/pc_commands.h"
 #include "pc/profile_file.h"
 #include "platform/ui/qt/qt_file_dialogs.h"
+#include "settings_file/settings_transfer.h"
 #include "shell_rig.h"
 #include "support/trace_lines.h"
 
@@ -197,7 +201,7 @@ TEST(PcPage, ResetAndLoadProfileRefreshOnlyTheChangedLabels) {
     EXPECT_EQ(pc.LabelText(kSelect), " ");
     EXPECT_TRUE(rig.boxes.Shown().empty());
     ASSERT_FALSE(rig.dialogs.seen.empty());
-    EXPECT_EQ(rig.dialogs.seen.back().filterPattern, "*.map");
+    EXPECT_EQ(rig.dialogs.seen.back().filterPattern, "*.map *.json");
 }
 
 TEST(PcPage, SaveAsProfileWritesTheBlockUnderTheChosenName) {
@@ -212,6 +216,39 @@ TEST(PcPage, SaveAsProfileWritesTheBlockUnderTheChosenName) {
                            [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
     EXPECT_EQ(rig.PcModel().PcBlockSaved(), PcBlockBytes{}) << "a profile is not a save";
     EXPECT_FALSE(rig.PcModel().Loaded());
+}
+
+// Save As Profile under the settings filter or with a ".json" name: a settings file of what the
+// page shows, without the PS3 page's section.
+TEST(PcPage, SaveAsProfileWritesThePcSectionAsASettingsFile) {
+    ShellRig rig;
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    rig.PcModel().AssignSlot(kDpadUp, 0x5A, 0xA2);
+    const struct {
+        const char* typed;
+        std::size_t filter;
+    } cases[] = {{"keys.json", 0}, {"keys", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove(rig.dir.File("keys.json"));
+        rig.dialogs.nextSave = rig.dir.File(c.typed);
+        rig.dialogs.saveFilter = c.filter;
+        Click(&Pc(rig), QPoint(206, 516));
+
+        ASSERT_FALSE(rig.dialogs.seen.empty());
+        ASSERT_EQ(rig.dialogs.seen.back().moreFilters.size(), 1u);
+        EXPECT_EQ(rig.dialogs.seen.back().moreFilters[0].name, SettingsFilterName);
+        std::ifstream in(rig.dir.File("keys.json"), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const SettingsParse parse = ParseSettingsFile(text);
+        ASSERT_TRUE(parse.settings) << parse.error;
+        EXPECT_EQ(parse.settings->pc, rig.PcModel().PcBlock());
+        EXPECT_NE(parse.settings->pc, DefaultPcBlock());
+        EXPECT_FALSE(parse.settings->ps3) << "the PS3 page's section is that page's to save";
+        EXPECT_FALSE(std::ifstream(rig.dir.File("keys.map")).good());
+        EXPECT_TRUE(rig.boxes.Shown().empty());
+    }
 }
 
 // The capture cases through the page's filter entry, with the keys the test holds down.
@@ -322,10 +359,13 @@ TEST(PcPage, TheToolsFileDialogsTakeEnterAndEsc) {
     ShellRig rig(false);
     rig.Start();
     ASSERT_TRUE(Pc(rig).Hook().Installed());
-    QtFileDialogs dialogs;
+    QSettings store(QString::fromStdString(rig.dir.File("dialogs.ini")), QSettings::IniFormat);
+    QtFileDialogs dialogs(store);
     const QString name = QString::fromStdString(rig.dir.File("keys.map"));
     AnswerFileDialog(name, Qt::Key_Return);
-    EXPECT_EQ(dialogs.AskSavePath(ProfileDialogOptions()), name.toStdString());
+    const std::optional<SaveChoice> saved = dialogs.AskSavePath(ProfileDialogOptions());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->path, name.toStdString());
     AnswerFileDialog({}, Qt::Key_Escape);
     EXPECT_EQ(dialogs.AskOpenPath(ProfileDialogOptions()), std::nullopt);
 }

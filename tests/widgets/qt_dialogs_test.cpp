@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -150,7 +152,8 @@ TEST(QtFileDialogsOnScreen, DeclinedReplaceReopensTheDialogOnTheTypedName) {
         std::ofstream(existing, std::ios::binary).write(old.data(), static_cast<std::streamsize>(old.size()));
         const PcBlockBytes block = DefaultPcBlock();
         StdFileSystem files;
-        QtFileDialogs dialogs;
+        QSettings store(QString::fromStdString(dir.File("dialogs.ini")), QSettings::IniFormat);
+        QtFileDialogs dialogs(store);
         testing::RecordingBoxes boxes;
         boxes.QueueAnswer(BoxAnswer::No);
         boxes.QueueAnswer(c.answer);
@@ -179,6 +182,106 @@ TEST(QtFileDialogsOnScreen, DeclinedReplaceReopensTheDialogOnTheTypedName) {
         const std::vector<char> now((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         EXPECT_EQ(now, c.outcome == ProfileOutcome::Done ? std::vector<char>(block.begin(), block.end()) : old);
     }
+}
+
+// Where the dialogs open: the documents folder the first time, then the folder of the file last
+// chosen, also in a later run, and the documents folder again once that one is gone.
+TEST(DialogFolder, StartsInDocumentsThenWhereAFileWasLastChosen) {
+    testing::TempDir dir;
+    const QString root = QDir(QString::fromStdString(dir.Path().string())).absolutePath();
+    const QString documents = root + QStringLiteral("/Documents");
+    const QString chosen = root + QStringLiteral("/profiles");
+    const QString ini = root + QStringLiteral("/user.ini");
+    ASSERT_TRUE(QDir().mkpath(documents) && QDir().mkpath(chosen));
+    {
+        QSettings store(ini, QSettings::IniFormat);
+        DialogFolder folder(store, documents);
+        EXPECT_EQ(folder.StartFolder(), documents) << "the first time";
+        folder.Remember(chosen + QStringLiteral("/keys.map"));
+        EXPECT_EQ(folder.StartFolder(), chosen);
+    }
+    QSettings store(ini, QSettings::IniFormat);  // the next run's
+    DialogFolder folder(store, documents);
+    EXPECT_EQ(folder.StartFolder(), chosen) << "in the next run";
+    ASSERT_TRUE(QDir(chosen).removeRecursively());
+    EXPECT_EQ(folder.StartFolder(), documents) << "once the folder is gone";
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    EXPECT_EQ(folder.StartFolder(), QDir::homePath()) << "without a documents folder";
+}
+
+// The real dialogs open in that folder, and only a file chosen moves it.
+TEST(QtFileDialogsOnScreen, OpenInTheLastFolderAndRememberOnlyAChosenFile) {
+    const struct {
+        const char* what;
+        bool save;
+        const char* name;  // typed into the name field; none: Esc
+    } cases[] = {
+        {"open, a file chosen", false, "keys.map"},
+        {"save, a name chosen", true, "new.map"},
+        {"open, cancelled", false, nullptr},
+        {"save, cancelled", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing::TempDir dir;
+        const QString root = QDir(QString::fromStdString(dir.Path().string())).absolutePath();
+        const QString start = root + QStringLiteral("/start");
+        const QString other = root + QStringLiteral("/other");
+        ASSERT_TRUE(QDir().mkpath(start) && QDir().mkpath(other));
+        std::ofstream(dir.File("other/keys.map")) << "profile";
+        QSettings store(root + QStringLiteral("/user.ini"), QSettings::IniFormat);
+        DialogFolder(store, root).Remember(start + QStringLiteral("/earlier.map"));
+        QtFileDialogs dialogs(store);
+
+        QString openedIn;
+        const auto watch = OnEachModal<QFileDialog>([&](QFileDialog* dialog, int) {
+            openedIn = dialog->directory().absolutePath();
+            auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            if (!c.name || !field || !dialog->isAncestorOf(field))
+                return QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+            field->setText(other + QLatin1Char('/') + QLatin1String(c.name));
+            QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+        });
+
+        std::optional<std::string> chosen;
+        if (!c.save) {
+            chosen = dialogs.AskOpenPath(ProfileDialogOptions());
+        } else if (const std::optional<SaveChoice> choice = dialogs.AskSavePath(ProfileDialogOptions())) {
+            chosen = choice->path;
+        }
+
+        EXPECT_EQ(openedIn, start);
+        if (c.name) EXPECT_EQ(chosen, (other + QLatin1Char('/') + QLatin1String(c.name)).toStdString());
+        else EXPECT_EQ(chosen, std::nullopt);
+        EXPECT_EQ(DialogFolder(store, root).StartFolder(), c.name ? other : start);
+    }
+}
+
+// The save dialog opens on the filter asked for and tells which one the name was chosen under.
+TEST(QtFileDialogsOnScreen, SaveOpensOnTheAskedFilterAndTellsTheChosenOne) {
+    testing::TempDir dir;
+    const QString root = QDir(QString::fromStdString(dir.Path().string())).absolutePath();
+    QSettings store(root + QStringLiteral("/user.ini"), QSettings::IniFormat);
+    QtFileDialogs dialogs(store);
+    FileDialogOptions options = ProfileDialogOptions();
+    options.moreFilters.push_back({"Zephyrix settings files (*.json)", "*.json"});
+    options.selectedFilter = 1;
+
+    QString openedOn;
+    const auto watch = OnEachModal<QFileDialog>([&](QFileDialog* dialog, int) {
+        openedOn = dialog->selectedNameFilter();
+        dialog->selectNameFilter(dialog->nameFilters().front());
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (!field || !dialog->isAncestorOf(field)) return dialog->reject();
+        field->setText(root + QStringLiteral("/keys"));
+        QTest::keyClick(dialog->windowHandle(), Qt::Key_Return);
+    });
+    const std::optional<SaveChoice> choice = dialogs.AskSavePath(options);
+
+    EXPECT_EQ(openedOn, QStringLiteral("Zephyrix settings files (*.json)"));
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->path, (root + QStringLiteral("/keys")).toStdString());
+    EXPECT_EQ(choice->filter, 0u);
 }
 
 }  // namespace

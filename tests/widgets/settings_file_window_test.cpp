@@ -100,9 +100,10 @@ TEST(SettingsFileInWindow, LoadProfileTakesEachSectionOntoItsPageAsUnsavedEdits)
 
         ASSERT_FALSE(rig.dialogs.seen.empty());
         const FileDialogOptions& asked = rig.dialogs.seen.back();
-        EXPECT_EQ(asked.filterPattern, "*.map") << "profiles stay the first choice";
-        ASSERT_EQ(asked.moreFilters.size(), 1u);
-        EXPECT_EQ(asked.moreFilters[0].name, SettingsFilterName);
+        EXPECT_EQ(asked.filterPattern, "*.map *.json") << "both kinds of file are the first choice";
+        ASSERT_EQ(asked.moreFilters.size(), 2u);
+        EXPECT_EQ(asked.moreFilters[0].pattern, "*.map");
+        EXPECT_EQ(asked.moreFilters[1].name, SettingsFilterName);
         EXPECT_TRUE(rig.boxes.Shown().empty());
 
         EXPECT_EQ(rig.PcModel().PcBlock(), c.pc ? *full.pc : DefaultPcBlock());
