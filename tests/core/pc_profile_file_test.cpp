@@ -555,7 +555,7 @@ TEST_F(ProfileFile, SaveAsWritesASettingsFileForItsFilterOrAJsonName) {
         if (c.settingsFile) {
             const SettingsParse parse = ParseSettingsFile(std::string(bytes.begin(), bytes.end()));
             ASSERT_TRUE(parse.settings) << parse.error;
-            EXPECT_EQ(*parse.settings, pcOnly) << "the PC section alone";
+            EXPECT_EQ(*parse.settings, SettingsParts::Whole(pcOnly)) << "the PC section alone";
         } else {
             EXPECT_EQ(bytes, AsBytes(pc.PcBlock()));
         }

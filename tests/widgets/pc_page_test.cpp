@@ -22,6 +22,7 @@
 #include "settings_file/settings_transfer.h"
 #include "shell_rig.h"
 #include "support/trace_lines.h"
+#include "support/settings_samples.h"
 
 namespace zx {
 namespace {
@@ -243,8 +244,11 @@ TEST(PcPage, SaveAsProfileWritesThePcSectionAsASettingsFile) {
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const SettingsParse parse = ParseSettingsFile(text);
         ASSERT_TRUE(parse.settings) << parse.error;
-        EXPECT_EQ(parse.settings->pc, rig.PcModel().PcBlock());
-        EXPECT_NE(parse.settings->pc, DefaultPcBlock());
+        testing::KeepSettingsSample(rig.dir.File("keys.json"));
+        ASSERT_TRUE(parse.settings->pc);
+        EXPECT_TRUE(parse.settings->pc->given.all());
+        EXPECT_EQ(parse.settings->pc->block, rig.PcModel().PcBlock());
+        EXPECT_NE(parse.settings->pc->block, DefaultPcBlock());
         EXPECT_FALSE(parse.settings->ps3) << "the PS3 page's section is that page's to save";
         EXPECT_FALSE(std::ifstream(rig.dir.File("keys.map")).good());
         EXPECT_TRUE(rig.boxes.Shown().empty());
