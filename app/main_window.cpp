@@ -74,6 +74,7 @@ MainWindow::MainWindow(PageContext& context, std::vector<PageKind> pages) : QWid
     }
     for (const PageEntry& entry : pages_)
         connect(entry.page.get(), &SkinPage::settingsChanged, this, &MainWindow::ShowWindowState);
+    for (const PageEntry& entry : pages_) entry.kind.attach(*entry.page, *this);
     status_ = new StatusLabel(this);
     status_->setObjectName(QStringLiteral("receiverStatus"));
     status_->setGeometry(kStatusArea);
@@ -156,11 +157,40 @@ QString MainWindow::ReceiverStatusText() const {
     QString text = connected_ ? QStringLiteral("Receiver connected") : QStringLiteral("No receiver connected");
     if (connected_ && !firmwareTag_.empty()) text += QStringLiteral(", firmware ") + QString::fromStdString(firmwareTag_);
     if (context_.port.Simulated()) text += QStringLiteral(" (simulated receiver)");
+    if (connected_ && heldProfile_) text += QStringLiteral(", profile ") + QString::fromStdString(*heldProfile_);
     return text;
+}
+
+FollowConditions MainWindow::FollowingConditions() {
+    FollowConditions conditions;
+    conditions.receiverReady = connected_ && !waitingForConsole_ && !ended_;
+    conditions.unsavedEdits = HasUnsavedChanges();
+    conditions.boxOpen = exiting_ || QApplication::activeModalWidget() != nullptr;
+    return conditions;
+}
+
+std::optional<ReceiverSettings> MainWindow::ReceiverHolds() {
+    if (!connected_) return std::nullopt;
+    ReceiverSettings held;
+    for (const PageEntry& entry : pages_) entry.kind.putHeld(*entry.page, held);
+    return held;
+}
+
+bool MainWindow::WriteToReceiver(const SettingsParts& parts) {
+    bool written = true;
+    for (const PageEntry& entry : pages_) written = entry.kind.writeParts(*entry.page, parts) && written;
+    ShowWindowState();
+    return written;
+}
+
+void MainWindow::FollowingShown(const std::optional<std::string>& heldProfile) {
+    heldProfile_ = heldProfile;
+    ShowWindowState();
 }
 
 void MainWindow::ShowWindowState() {
     setWindowModified(HasUnsavedChanges());
+    for (const PageEntry& entry : pages_) entry.page->WindowStateChanged();
     const QString text = ReceiverStatusText();
     if (status_->accessibleName() == text) return;
     // A green dot while connected, a dark grey one without a receiver.
@@ -172,6 +202,7 @@ void MainWindow::ConnectionChanged(bool connected, const std::string& firmwareTa
     connected_ = connected;
     if (connected) firmwareTag_ = firmwareTag;
     for (const PageEntry& entry : pages_) entry.page->ReceiverConnected(connected);
+    if (!connected) heldProfile_.reset();
     ShowWindowState();
 }
 

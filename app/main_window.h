@@ -34,7 +34,7 @@ extern const char* const ConsoleRunWaitText;    // "Waiting for the zephyrix com
 // be reached.
 QPoint WindowPlace(const QRect& frame, const QRect& available);
 
-class MainWindow : public QWidget, public PageHost, private DeviceEvents {
+class MainWindow : public QWidget, public PageHost, public FollowingHost, private DeviceEvents {
     Q_OBJECT
 public:
     // The pages of `pages`, in their order; the first is the one the window opens with.
@@ -98,6 +98,13 @@ public:
     // The reaction to arrival and removal notifications; names not of the receiver change nothing.
     void OnDeviceChange(DeviceChange change, const std::string& interfaceName);
 
+    // FollowingHost: the pages' unsaved edits, an open box or exit question, the connection; what
+    // the receiver holds; a profile written through the pages; the profile the strip names.
+    FollowConditions FollowingConditions() override;
+    std::optional<ReceiverSettings> ReceiverHolds() override;
+    bool WriteToReceiver(const SettingsParts& parts) override;
+    void FollowingShown(const std::optional<std::string>& heldProfile) override;
+
     // Stops the worker for real, the one place that does: the dispatcher refuses new work, a
     // waiting read is interrupted, the thread is joined. The window's end calls it.
     void StopWorker();
@@ -157,6 +164,7 @@ private:
     bool connected_ = false;
     std::string firmwareTag_;
     bool waitingForConsole_ = false;
+    std::optional<std::string> heldProfile_;  // the library's profile the receiver holds, as following knows it
     bool initialised_ = false;
 };
 

@@ -480,6 +480,30 @@ void PcPage::TakeFile(const SettingsParts& settings) {
     Checkpoint(pc::Commands[pc::kLoadProfileCommand].caption);
 }
 
+void PcPage::PutHeld(ReceiverSettings& settings) const {
+    if (setUp_ && model_.Loaded()) settings.pc = model_.PcBlockSaved();
+}
+
+bool PcPage::WriteParts(const SettingsParts& settings) {
+    if (!settings.pc || !setUp_ || !context_.state.DeviceConnected) return !settings.pc;
+    const ReceiverSettings held{model_.PcBlockSaved(), std::nullopt};
+    if (WrittenOver(held, settings) == held) return true;
+    const PcBlockBytes before = model_.PcBlock();
+    const PcSlotMarks marks = model_.Edited();
+    model_.LoadProfile(settings.pc->block, settings.pc->given);
+    Result result;
+    {
+        ReportReadingPause pause(context_.transport, context_.state, ReportReadingPause::Start::ByRequests,
+                                 ReportReadingPause::End::WakeAndResume);
+        result = model_.WriteVerified(context_.transport);
+    }
+    if (result != kResultOk) model_.Restore(before, marks);
+    history_.Reset();
+    RefreshLabels();
+    emit settingsChanged();
+    return result == kResultOk;
+}
+
 void PcPage::PutShown(ReceiverSettings& settings) const {
     if (setUp_) settings.pc = model_.PcBlock();
 }

@@ -74,6 +74,13 @@ public:
     void TakeRead(const ConnectionRead& read);
     // The PC block as SAVE writes it.
     std::optional<SettingsArea> Settings();
+    // What the receiver is known to hold of the page's settings; nothing before a load reached it.
+    void PutHeld(ReceiverSettings& settings) const;
+    // A profile's PC section written into the receiver with SAVE's verified write, without a word,
+    // the page then showing what the receiver holds; nothing is written when it holds it already.
+    // Only while the page holds no unsaved edits. False when a write failed (the page is back on
+    // what the receiver is known to hold).
+    bool WriteParts(const SettingsParts& settings);
     // A running capture ends with what it took.
     void SettleEdit() override;
     // A new connection may have changed anything the page shows: the labels catch up at once, or

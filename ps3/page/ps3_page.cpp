@@ -313,6 +313,34 @@ void Ps3Page::TakeFile(const SettingsParts& settings) {
     Checkpoint(kLoadedFileStep);
 }
 
+void Ps3Page::PutHeld(ReceiverSettings& settings) const {
+    if (setUp_ && model_.Loaded() && !context_.state.OldFirmware)
+        settings.ps3 = Ps3Values{model_.Ps3BlockSaved(), model_.SensitivitySaved(), model_.FiringPeriodSaved()};
+}
+
+bool Ps3Page::WriteParts(const SettingsParts& settings) {
+    if (!settings.ps3 || !setUp_ || context_.state.OldFirmware) return true;
+    if (!context_.state.DeviceConnected || !model_.Loaded()) return false;
+    ReceiverSettings held;
+    PutHeld(held);
+    if (WrittenOver(held, settings) == held) return true;
+    CancelCarry();
+    const Ps3Shown before = model_.Shown();
+    model_.SetValues(settings.ps3->values, settings.ps3->given);
+    Ps3SaveResult result;
+    {
+        ReportReadingPause pause(context_.transport, context_.state, ReportReadingPause::Start::ByRequests,
+                                 ReportReadingPause::End::WakeAndResume);
+        result = model_.WritePs3Settings(context_.transport);
+    }
+    if (!result.Saved()) model_.Restore(before);
+    history_.Reset();
+    RepaintPage();
+    for (int i = 0; i < ItemCount(); ++i) NotifyItemChanged(i);
+    emit settingsChanged();
+    return result.Saved();
+}
+
 void Ps3Page::PutShown(ReceiverSettings& settings) const {
     // A page that never met a receiver and was never changed shows no receiver's settings.
     if (!setUp_ || (!model_.Loaded() && !model_.Ps3HasChanges())) return;

@@ -62,6 +62,12 @@ public:
     void TakeRead(const ConnectionRead& read);
     // The PS3 settings count only where the firmware keeps them.
     std::optional<SettingsArea> Settings();
+    // What the receiver is known to hold of the page's settings, where it keeps them.
+    void PutHeld(ReceiverSettings& settings) const;
+    // A profile's PS3 section written as Save writes it, without a word, the page then showing
+    // what the receiver holds; only what differs is written. Nothing where the firmware keeps no
+    // PS3 settings. False when a write failed.
+    bool WriteParts(const SettingsParts& settings);
     // A carried icon goes back.
     void SettleEdit() override { CancelCarry(); }
 

@@ -130,6 +130,8 @@ public:
     virtual void SettleEdit() {}
     // The receiver's connection is complete, or it went: without one the meter shows no value.
     virtual void ReceiverConnected(bool connected);
+    // What the window weighs may have changed: a page's settings, the connection, an open box.
+    virtual void WindowStateChanged() {}
 
     // Undo and redo of the page's changes since the last load; false when there was none, or
     // while an edit is under way (EditUnderWay).
