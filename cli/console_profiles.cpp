@@ -38,7 +38,8 @@ bool LoadRules(ProfileLibrary& library, const Console& console, RuleSet& rules, 
     std::string notMoved;
     const std::optional<std::string> aside = SetFileAside(path, &notMoved);
     if (!aside) {
-        failure = Fail(console, kExitBadInput, Printable(path, 200) + ": " + why + "; it cannot be set aside: " + notMoved);
+        failure = Fail(console, kExitBadInput,
+                       Printable(path, 200) + ": " + why + "; it cannot be set aside: " + notMoved);
         return false;
     }
     console.err << "zephyrix: " << Printable(path, 200) << ": " << why << "; it is set aside as "
@@ -152,9 +153,9 @@ int RuleList(ProfileLibrary& library, const Console& console, bool json) {
     }
     console.out << "following: " << (rules.following ? "on" : "off") << "\n";
     console.out << "start at sign-in: " << (rules.startAtSignIn ? "on" : "off") << "\n";
-    console.out << "default: "
-                << (rules.defaultProfile ? Printable(*rules.defaultProfile, 200) : "none (the receiver is left as it is)")
-                << "\n";
+    const std::string fallback =
+        rules.defaultProfile ? Printable(*rules.defaultProfile, 200) : "none (the receiver is left as it is)";
+    console.out << "default: " << fallback << "\n";
     for (const ProgramRule& rule : rules.rules) console.out << RuleText(rule) << "\n";
     return kExitDone;
 }
@@ -162,12 +163,14 @@ int RuleList(ProfileLibrary& library, const Console& console, bool json) {
 int RuleAdd(ProfileLibrary& library, const Console& console, const ProgramRule& rule) {
     if (rule.kind == ProgramRule::Kind::Program && rule.program.find_first_of("/\\") != std::string::npos)
         return Fail(console, kExitBadInput,
-                    Quoted(rule.program) + " is a path; give an executable's file name (game.exe), or a folder with --folder");
+                    Quoted(rule.program) +
+                        " is a path; give an executable's file name (game.exe), or a folder with --folder");
     if (rule.program.empty()) return Fail(console, kExitBadInput, "PROGRAM is empty");
     if (!library.Has(rule.profile)) return NoSuchProfile(console, rule.profile);
     return ChangeRules(library, console, [&](RuleSet& rules) -> int {
         const auto same = std::find_if(rules.rules.begin(), rules.rules.end(), [&](const ProgramRule& held) {
-            return held.kind == rule.kind && IsRuleFor(held, rule.program) && SameProfileName(held.titleContains, rule.titleContains);
+            return held.kind == rule.kind && IsRuleFor(held, rule.program) &&
+                   SameProfileName(held.titleContains, rule.titleContains);
         });
         if (same != rules.rules.end()) *same = rule;
         else rules.rules.push_back(rule);
@@ -180,7 +183,8 @@ int RuleRemove(ProfileLibrary& library, const Console& console, const std::strin
         const auto end = std::remove_if(rules.rules.begin(), rules.rules.end(),
                                         [&](const ProgramRule& rule) { return IsRuleFor(rule, programOrFolder); });
         if (end == rules.rules.end())
-            return Fail(console, kExitBadInput, "no rule is for " + Quoted(programOrFolder) + " (see zephyrix rule list)");
+            return Fail(console, kExitBadInput,
+                        "no rule is for " + Quoted(programOrFolder) + " (see zephyrix rule list)");
         rules.rules.erase(end, rules.rules.end());
         return kExitDone;
     });

@@ -145,7 +145,8 @@ int main(int argc, char** argv) {
     ruleRemove->add_option("PROGRAM", program, "an executable's file name or a folder")->required();
     CLI::App* ruleDefault = rule->add_subcommand("default", "PROFILE|none  the profile where no rule matches");
     ruleDefault->add_option("PROFILE", name, "a profile, or none: leave the receiver as it is")->required();
-    CLI::App* ruleFollowing = rule->add_subcommand("following", "on|off  whether the window follows the program in front");
+    CLI::App* ruleFollowing =
+        rule->add_subcommand("following", "on|off  whether the window follows the program in front");
     ruleFollowing->add_option("SWITCH", onOff, "on or off")->required()->check(CLI::IsMember({"on", "off"}));
 
     const Console console{std::cout, std::cerr};

@@ -210,10 +210,11 @@ bool ProfileLibrary::Save(const std::string& name, const SettingsParts& settings
         const SettingsParse check = ParseSettingsFile(text);
         if (!check.settings) {
             reason = "the profile " + Quoted(name) + " is not saved: " + check.error;
-        } else if (const std::optional<std::string> failed = profiles_detail::WriteTextFile(PathOf(Find(name).value_or(name)), text)) {
-            reason = "the profile " + Quoted(name) + " is not saved: " + *failed;
         } else {
-            return true;
+            const std::string path = PathOf(Find(name).value_or(name));
+            const std::optional<std::string> failed = profiles_detail::WriteTextFile(path, text);
+            if (!failed) return true;
+            reason = "the profile " + Quoted(name) + " is not saved: " + *failed;
         }
     }
     if (why) *why = reason;

@@ -69,6 +69,7 @@ TEST(CliProfiles, ProfilesAndRulesFromTheCommandLine) {
     ProfilesRig profiles;
     profiles.rig.SetImage(testing::CustomImage());
     const std::string folder = profiles.Folder();
+    const std::string noDoom = "zephyrix: no profile is called \"Doom\" (see zephyrix profile list)\n";
     const std::string noHexen = "zephyrix: no profile is called \"Hexen\" (see zephyrix profile list)\n";
     const struct {
         std::vector<std::string> args;
@@ -121,11 +122,15 @@ TEST(CliProfiles, ProfilesAndRulesFromTheCommandLine) {
          "    {\n      \"program\": \"game.exe\",\n      \"profile\": \"Hexen\"\n    }\n  ]\n}\n",
          "",
          {}},
-        {{"profile", "apply", "Doom"}, 2, "", "zephyrix: no profile is called \"Doom\" (see zephyrix profile list)\n", {}},
+        {{"profile", "apply", "Doom"}, 2, "", noDoom, {}},
         {{"rule", "remove", "c:\\games\\"}, 0, "", "", {}},
         {{"rule", "remove", "C:/Games"}, 2, "", "zephyrix: no rule is for \"C:/Games\" (see zephyrix rule list)\n", {}},
         {{"profile", "remove", "HEXEN"}, 0, "", "the rule program game.exe -> Hexen goes with the profile", {}},
-        {{"rule", "list"}, 0, "following: off\nstart at sign-in: off\ndefault: none (the receiver is left as it is)\n", "", {}},
+        {{"rule", "list"},
+         0,
+         "following: off\nstart at sign-in: off\ndefault: none (the receiver is left as it is)\n",
+         "",
+         {}},
         {{"profile", "remove", "Hexen"}, 2, "", noHexen, {}},
         {{"profile", "list"}, 0, "Quake\n", "", {}},
     };
