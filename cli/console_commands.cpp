@@ -208,6 +208,13 @@ int Show(ReceiverPort& port, const Console& console, bool json) {
     return kExitDone;
 }
 
+int ReadReceiver(ReceiverPort& port, const Console& console, ReceiverSettings& settings) {
+    Connection connection(port);
+    if (const int result = connection.Open(console); result != kExitDone) return result;
+    settings = connection.Settings();
+    return kExitDone;
+}
+
 int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, const std::string& path) {
     StdFileSystem files;
     if (origin.simulated && !origin.memoryImage.empty())

@@ -47,6 +47,8 @@ int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held);
 
 int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, bool json);
 int Show(ReceiverPort& port, const Console& console, bool json);
+// What the receiver holds, read as show reads it; kExitDone, or the failure reported.
+int ReadReceiver(ReceiverPort& port, const Console& console, ReceiverSettings& settings);
 // Writes only onto a regular file or a new name, never onto the simulator's own memory image.
 int Export(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, const std::string& path);
 

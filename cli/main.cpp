@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/console_commands.h"
+#include "cli/console_profiles.h"
 #include "cli/console_receiver.h"
 #include "platform/fs/std_file_system.h"
 
@@ -37,7 +38,27 @@ constexpr const char* kExitStatusText =
     "FILE for apply is a .map profile (the 64 bytes of the PC page's key block) or a settings file as "
     "export writes it (JSON, \"format\": \"zephyrix-settings\"). Without a window and without a receiver's "
     "driver (any system but Windows, or with ZEPHYRIX_SIM_STATE set), the simulated receiver answers, "
-    "set up by the same ZEPHYRIX_SIM_* variables as the window's.";
+    "set up by the same ZEPHYRIX_SIM_* variables as the window's.\n"
+    "\n"
+    "Profiles are settings files kept by name in the window's configuration folder "
+    "($XDG_CONFIG_HOME/Zephyrix_Config/profiles, else ~/.config/Zephyrix_Config/profiles; "
+    "%LOCALAPPDATA%/Zephyrix_Config/profiles on Windows), with the rules beside them in rules.json. "
+    "Names are compared without regard to case.\n"
+    "  profile list [--json]             the profiles' names (--json: each with its file)\n"
+    "  profile save NAME                 what the receiver holds, whole, as a profile\n"
+    "  profile apply NAME                writes what differs from the profile, as apply does\n"
+    "  profile remove NAME               removes it, and the rules that name it\n"
+    "  profile rename OLD NEW            renames it; the rules follow\n"
+    "  rule list [--json]                the switch, the default and the rules\n"
+    "  rule add PROGRAM PROFILE [--folder] [--title TEXT]\n"
+    "                                    the profile for a program (its executable's file name), or with\n"
+    "                                    --folder for every program under a folder; --title narrows it to\n"
+    "                                    windows whose title holds TEXT\n"
+    "  rule remove PROGRAM               removes the rules for that program or folder\n"
+    "  rule default PROFILE|none         the profile where no rule matches; none leaves the receiver as it is\n"
+    "  rule following on|off             whether the window follows the program in front\n"
+    "A program's name over a folder, a deeper folder over a shallower, a rule with a title over one "
+    "without. Only profile save and profile apply talk to the receiver.";
 
 // The arguments after the program's name, last first as CLI11 takes them; on Windows from the
 // wide command line, so that a file name outside the code page arrives whole.
@@ -90,10 +111,48 @@ int main(int argc, char** argv) {
     reset->add_flag("--pc", resetPc, "the PC key mapping");
     reset->add_flag("--ps3", resetPs3, "the PS3 mapping, sensitivity and firing speed");
 
+    std::string name;
+    std::string newName;
+    CLI::App* profile = app.add_subcommand("profile", "list|save|apply|remove|rename  named profiles (below)");
+    profile->require_subcommand(1);
+    CLI::App* profileList = profile->add_subcommand("list", "[--json]  the profiles' names");
+    profileList->add_flag("--json", json, "print a JSON list of {\"name\", \"file\"}");
+    CLI::App* profileSave = profile->add_subcommand("save", "NAME  what the receiver holds, whole, as a profile");
+    profileSave->add_option("NAME", name, "the profile's name")->required();
+    CLI::App* profileApply = profile->add_subcommand("apply", "NAME  writes what differs from the profile");
+    profileApply->add_option("NAME", name, "the profile's name")->required();
+    CLI::App* profileRemove = profile->add_subcommand("remove", "NAME  removes the profile and the rules that name it");
+    profileRemove->add_option("NAME", name, "the profile's name")->required();
+    CLI::App* profileRename = profile->add_subcommand("rename", "OLD NEW  renames the profile; the rules follow");
+    profileRename->add_option("OLD", name, "the profile's name")->required();
+    profileRename->add_option("NEW", newName, "its new name")->required();
+
+    std::string program;
+    std::string title;
+    bool folder = false;
+    std::string onOff;
+    CLI::App* rule = app.add_subcommand("rule", "list|add|remove|default|following  which profile a program asks for");
+    rule->require_subcommand(1);
+    CLI::App* ruleList = rule->add_subcommand("list", "[--json]  the switch, the default and the rules");
+    ruleList->add_flag("--json", json, "print them as rules.json holds them");
+    CLI::App* ruleAdd = rule->add_subcommand("add", "PROGRAM PROFILE [--folder] [--title TEXT]  a rule");
+    ruleAdd->add_option("PROGRAM", program, "an executable's file name (game.exe), or a folder with --folder")
+        ->required();
+    ruleAdd->add_option("PROFILE", name, "the profile it asks for")->required();
+    ruleAdd->add_flag("--folder", folder, "PROGRAM is a folder: every program under it");
+    ruleAdd->add_option("--title", title, "only windows whose title holds this text (in any case)");
+    CLI::App* ruleRemove = rule->add_subcommand("remove", "PROGRAM  removes the rules for that program or folder");
+    ruleRemove->add_option("PROGRAM", program, "an executable's file name or a folder")->required();
+    CLI::App* ruleDefault = rule->add_subcommand("default", "PROFILE|none  the profile where no rule matches");
+    ruleDefault->add_option("PROFILE", name, "a profile, or none: leave the receiver as it is")->required();
+    CLI::App* ruleFollowing =
+        rule->add_subcommand("following", "on|off  whether the window follows the program in front");
+    ruleFollowing->add_option("SWITCH", onOff, "on or off")->required()->check(CLI::IsMember({"on", "off"}));
+
     const Console console{std::cout, std::cerr};
     std::vector<std::string> arguments = Arguments(argc, argv);
     // CLI11 would only say that a command is missing.
-    const CLI::App* const commands[] = {status, show, exporter, apply, reset};
+    const CLI::App* const commands[] = {status, show, exporter, apply, reset, profile, rule};
     const auto isCommand = [&arguments](const CLI::App* command) { return command->check_name(arguments.back()); };
     if (!arguments.empty() && arguments.back().rfind('-', 0) != 0 &&
         std::none_of(std::begin(commands), std::end(commands), isCommand))
@@ -106,9 +165,34 @@ int main(int argc, char** argv) {
         return Fail(console, kExitBadInput, std::string(e.what()) + " (see zephyrix --help)");
     }
 
-    // A file is checked whole before the receiver is asked anything.
+    // The library and the rules are the user's own files: no receiver, no lock.
+    ProfileLibrary library(DefaultProfilesFolder());
+    if (profileList->parsed()) return ProfileList(library, console, json);
+    if (profileRemove->parsed()) return ProfileRemove(library, console, name);
+    if (profileRename->parsed()) return ProfileRename(library, console, name, newName);
+    if (ruleList->parsed()) return RuleList(library, console, json);
+    if (ruleAdd->parsed()) {
+        ProgramRule added;
+        added.kind = folder ? ProgramRule::Kind::Folder : ProgramRule::Kind::Program;
+        added.program = program;
+        added.titleContains = title;
+        added.profile = name;
+        return RuleAdd(library, console, added);
+    }
+    if (ruleRemove->parsed()) return RuleRemove(library, console, program);
+    if (ruleDefault->parsed())
+        return RuleDefault(library, console, name == "none" ? std::nullopt : std::optional<std::string>(name));
+    if (ruleFollowing->parsed()) return RuleFollowing(library, console, onOff == "on");
+
+    // A file or a profile is checked whole before the receiver is asked anything.
     SettingsParts target;
     std::vector<std::string> notes;
+    if (profileSave->parsed()) {
+        if (const int bad = CheckProfileName(console, name); bad != kExitDone) return bad;
+    }
+    if (profileApply->parsed()) {
+        if (const int bad = ReadProfile(library, console, name, target); bad != kExitDone) return bad;
+    }
     if (apply->parsed()) {
         StdFileSystem files;
         SettingsInput input = ReadSettingsInput(files, file);
@@ -128,6 +212,8 @@ int main(int argc, char** argv) {
     if (show->parsed()) return Show(port, console, json);
     if (exporter->parsed()) return Export(port, console, receiver.origin, file);
     if (apply->parsed()) return ApplySettings(port, console, target, dryRun, Ps3Need::Required, notes);
+    if (profileSave->parsed()) return ProfileSave(port, library, console, name);
+    if (profileApply->parsed()) return ApplySettings(port, console, target, false, Ps3Need::Required);
     const bool both = !resetPc && !resetPs3;
     return ApplySettings(port, console, SettingsParts::Whole(FactorySettings(resetPc || both, resetPs3 || both)),
                          false, both ? Ps3Need::IfKept : Ps3Need::Required);

@@ -17,6 +17,13 @@ namespace zx {
 // then "Zephyrix_Config") and "profiles" in it. The console and the window compute the same.
 std::string DefaultProfilesFolder();
 
+// Whether two names are one profile's: ASCII letters without regard to case, all else as it is.
+bool SameProfileName(const std::string& a, const std::string& b);
+
+// Renames a damaged file to end in ".broken" (numbered where an earlier one is there: "x.json.2.broken");
+// the new path, or nothing with `why`.
+std::optional<std::string> SetFileAside(const std::string& path, std::string* why = nullptr);
+
 class ProfileLibrary {
 public:
     explicit ProfileLibrary(std::string folder);
@@ -42,7 +49,15 @@ public:
     // What was set aside since the last call, one line each, each file once.
     std::vector<std::string> TakeProblems();
 
+    // The file a profile of this name is kept in (whether or not it is there).
+    std::string PathOf(const std::string& name) const;
+
 private:
+    // The name as its file spells it: the same name in another case where no file has it exactly.
+    std::optional<std::string> Find(const std::string& name) const;
+    // The profile under exactly this name; a damaged one is set aside and reported.
+    std::optional<SettingsParts> Load(const std::string& name, std::string& why, bool* damaged);
+
     std::string folder_;
     std::vector<std::string> problems_;
 };

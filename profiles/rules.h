@@ -40,10 +40,15 @@ struct RuleSet {
 // folder matches the programs anywhere under it. A window of our own asks for nothing.
 std::optional<std::string> ProfileFor(const RuleSet& rules, const FrontProgram& program);
 
+// Whether the rule is the one for this program or folder, the two compared as ProfileFor compares them.
+bool IsRuleFor(const ProgramRule& rule, const std::string& programOrFolder);
+
 // The rules file: read (a missing file is no rules; a damaged one is refused with `why`, and the
 // caller sets it aside) and written (whole, through a temporary beside it).
 std::string RulesFilePath(const std::string& profilesFolder);
 std::optional<RuleSet> ReadRules(const std::string& path, std::string* why);
 bool WriteRules(const std::string& path, const RuleSet& rules, std::string* why);
+// The rules file's text, ending with a line break.
+std::string RulesText(const RuleSet& rules);
 
 }  // namespace zx
