@@ -176,6 +176,12 @@ std::optional<ReceiverSettings> MainWindow::ReceiverHolds() {
     return held;
 }
 
+ReceiverSettings MainWindow::PagesShow() {
+    ReceiverSettings settings;
+    for (const PageEntry& entry : pages_) entry.kind.putShown(*entry.page, settings);
+    return settings;
+}
+
 bool MainWindow::WriteToReceiver(const SettingsParts& parts) {
     bool written = true;
     for (const PageEntry& entry : pages_) written = entry.kind.writeParts(*entry.page, parts) && written;
@@ -336,6 +342,16 @@ void MainWindow::StopWorker() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A page that keeps the program running (following the game from the tray) keeps the window,
+    // hidden; the session's end still ends it.
+    const bool sessionEnds = qApp->isSavingSession();
+    for (const PageEntry& entry : pages_) {
+        if (sessionEnds || !entry.page->HoldsProgramOpen()) continue;
+        hide();
+        for (const PageEntry& told : pages_) told.page->WindowHidden();
+        event->ignore();
+        return;
+    }
     // The close button, Alt+F4 and the session's close request are EXIT: unsaved edits are not
     // dropped without a word.
     if (TryExit()) event->accept();
@@ -361,9 +377,7 @@ void MainWindow::SettleEdits() {
 }
 
 void MainWindow::ExportAllSettings() {
-    ReceiverSettings settings;
-    for (const PageEntry& entry : pages_) entry.kind.putShown(*entry.page, settings);
-    ExportSettings(settings, context_.files, context_.dialogs, context_.boxes);
+    ExportSettings(PagesShow(), context_.files, context_.dialogs, context_.boxes);
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event) { ShowWindowMenu(event->globalPos().x(), event->globalPos().y()); }

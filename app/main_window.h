@@ -102,6 +102,7 @@ public:
     // the receiver holds; a profile written through the pages; the profile the strip names.
     FollowConditions FollowingConditions() override;
     std::optional<ReceiverSettings> ReceiverHolds() override;
+    ReceiverSettings PagesShow() override;
     bool WriteToReceiver(const SettingsParts& parts) override;
     void FollowingShown(const std::optional<std::string>& heldProfile) override;
 

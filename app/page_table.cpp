@@ -1,6 +1,8 @@
 #include "app/page_table.h"
 
 #include "pc/page/pc_page.h"
+#include "profiles/page/profiles_page.h"
+#include "profiles/profiles_layout.h"
 #include "ps3/page/ps3_page.h"
 
 namespace zx {
@@ -9,6 +11,7 @@ std::vector<PageKind> ProgramPages() {
     return {
         PageKindOf<PcPage>(pc::TabRect),
         PageKindOf<Ps3Page>(ps3::TabRect),
+        PageKindOf<ProfilesPage>(profiles::TabRect),
     };
 }
 

@@ -119,13 +119,8 @@ int ProfileRemove(ProfileLibrary& library, const Console& console, const std::st
     std::string why;
     if (!library.Remove(name, &why)) return Fail(console, kExitBadInput, why);
     return ChangeRules(library, console, [&](RuleSet& rules) -> int {
-        const auto names = [&](const ProgramRule& rule) {
-            if (!SameProfileName(rule.profile, name)) return false;
+        for (const ProgramRule& rule : ForgetProfile(rules, name))
             console.err << "zephyrix: the rule " << RuleText(rule) << " goes with the profile\n";
-            return true;
-        };
-        rules.rules.erase(std::remove_if(rules.rules.begin(), rules.rules.end(), names), rules.rules.end());
-        if (rules.defaultProfile && SameProfileName(*rules.defaultProfile, name)) rules.defaultProfile.reset();
         return kExitDone;
     });
 }
@@ -136,9 +131,7 @@ int ProfileRename(ProfileLibrary& library, const Console& console, const std::st
     std::string why;
     if (!library.Rename(from, to, &why)) return Fail(console, kExitBadInput, why);
     return ChangeRules(library, console, [&](RuleSet& rules) -> int {
-        for (ProgramRule& rule : rules.rules)
-            if (SameProfileName(rule.profile, from)) rule.profile = to;
-        if (rules.defaultProfile && SameProfileName(*rules.defaultProfile, from)) rules.defaultProfile = to;
+        RenameProfileInRules(rules, from, to);
         return kExitDone;
     });
 }

@@ -17,6 +17,8 @@ public:
     virtual FollowConditions FollowingConditions() = 0;
     // What the receiver is known to hold; nothing without a receiver.
     virtual std::optional<ReceiverSettings> ReceiverHolds() = 0;
+    // What the pages show, as an export of all settings holds it.
+    virtual ReceiverSettings PagesShow() = 0;
     // The parts written with the pages' verified saves, without a word; the pages then show what
     // the receiver holds. True when every write went through.
     virtual bool WriteToReceiver(const SettingsParts& parts) = 0;

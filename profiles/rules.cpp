@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "profiles/profile_files.h"
+#include "profiles/profile_library.h"
 #include "settings_file/settings_file.h"
 
 namespace zx {
@@ -190,6 +191,24 @@ bool WriteRules(const std::string& path, const RuleSet& rules, std::string* why)
     const std::optional<std::string> failed = profiles_detail::WriteTextFile(path, RulesText(rules));
     if (failed && why) *why = *failed;
     return !failed;
+}
+
+std::vector<ProgramRule> ForgetProfile(RuleSet& rules, const std::string& profile) {
+    std::vector<ProgramRule> removed;
+    const auto names = [&](const ProgramRule& rule) {
+        if (!SameProfileName(rule.profile, profile)) return false;
+        removed.push_back(rule);
+        return true;
+    };
+    rules.rules.erase(std::remove_if(rules.rules.begin(), rules.rules.end(), names), rules.rules.end());
+    if (rules.defaultProfile && SameProfileName(*rules.defaultProfile, profile)) rules.defaultProfile.reset();
+    return removed;
+}
+
+void RenameProfileInRules(RuleSet& rules, const std::string& from, const std::string& to) {
+    for (ProgramRule& rule : rules.rules)
+        if (SameProfileName(rule.profile, from)) rule.profile = to;
+    if (rules.defaultProfile && SameProfileName(*rules.defaultProfile, from)) rules.defaultProfile = to;
 }
 
 }  // namespace zx

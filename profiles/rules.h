@@ -43,6 +43,11 @@ std::optional<std::string> ProfileFor(const RuleSet& rules, const FrontProgram& 
 // Whether the rule is the one for this program or folder, the two compared as ProfileFor compares them.
 bool IsRuleFor(const ProgramRule& rule, const std::string& programOrFolder);
 
+// A profile removed: the rules and the default that name it go too; the rules removed.
+std::vector<ProgramRule> ForgetProfile(RuleSet& rules, const std::string& profile);
+// A profile renamed: the rules and the default that name it follow.
+void RenameProfileInRules(RuleSet& rules, const std::string& from, const std::string& to);
+
 // The rules file: read (a missing file is no rules; a damaged one is refused with `why`, and the
 // caller sets it aside) and written (whole, through a temporary beside it).
 std::string RulesFilePath(const std::string& profilesFolder);

@@ -24,7 +24,7 @@ struct ShellRig {
     explicit ShellRig(bool plugged = true, SkinSource skin = {}, std::vector<PageKind> pages = ProgramPages())
         : sim(Options(plugged)) {
         context = std::make_unique<PageContext>(
-            PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin)});
+            PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin), nullptr, dir.File("profiles")});
         sim.SetPadQuality(150);
         main = std::make_unique<MainWindow>(*context, std::move(pages));
         // A keyboard-filter lock of this test process's own, apart from a running tool's.

@@ -132,6 +132,9 @@ public:
     virtual void ReceiverConnected(bool connected);
     // What the window weighs may have changed: a page's settings, the connection, an open box.
     virtual void WindowStateChanged() {}
+    // Whether closing the window keeps the program running (hidden), and the news that it did.
+    virtual bool HoldsProgramOpen() const { return false; }
+    virtual void WindowHidden() {}
 
     // Undo and redo of the page's changes since the last load; false when there was none, or
     // while an edit is under way (EditUnderWay).
