@@ -252,6 +252,20 @@ TEST_F(X11FrontWindow, TheDesktopsSourceIsTheX11OneWhereDisplayIsSet) {
     EXPECT_EQ(whyNot, "");
 }
 
+TEST_F(X11FrontWindow, NoLongerAvailableOnceTheServerIsGone) {
+    wm_->Support({"_NET_ACTIVE_WINDOW"});
+    wm_->Activate(wm_->Map({"fieldgame", "FieldGame", std::nullopt, "Field", std::nullopt}));
+    const std::unique_ptr<FrontWindowSource> source = MakeX11FrontWindowSource(display_);
+    int reports = 0;
+    source->Start([&](const FrontProgram&) { ++reports; });
+    ASSERT_EQ(reports, 1);
+    xvfb_.reset();
+    std::string whyNot;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !source->Available(&whyNot); }, kDeadlineMs));
+    EXPECT_EQ(whyNot, "the connection to the X display " + display_ + " was lost");
+    EXPECT_EQ(reports, 1);
+}
+
 TEST(FrontWindowSource, SaysWhyWhereThereIsNoXServer) {
     struct Case {
         std::optional<QByteArray> display, wayland;

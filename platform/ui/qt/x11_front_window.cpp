@@ -26,7 +26,7 @@ struct Property {
 
 class X11FrontWindowSource final : public FrontWindowSource {
 public:
-    explicit X11FrontWindowSource(const std::string& display) {
+    explicit X11FrontWindowSource(const std::string& display) : display_(display) {
         connection_ = xcb_connect(display.c_str(), nullptr);
         if (xcb_connection_has_error(connection_)) {
             whyNot_ = "the X display " + display + " cannot be opened";
@@ -129,6 +129,11 @@ private:
             }
             std::free(event);
         }
+        // A connection that failed stays readable for good: it is heard no more.
+        if (xcb_connection_has_error(connection_) && notifier_) {
+            notifier_->setEnabled(false);
+            whyNot_ = "the connection to the X display " + display_ + " was lost";
+        }
     }
 
     void ReadActiveWindow() {
@@ -176,6 +181,7 @@ private:
         return program;
     }
 
+    std::string display_;
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_atom_t netSupported_ = XCB_ATOM_NONE;
