@@ -27,12 +27,16 @@ struct Property {
 class X11FrontWindowSource final : public FrontWindowSource {
 public:
     explicit X11FrontWindowSource(const std::string& display) : display_(display) {
-        connection_ = xcb_connect(display.c_str(), nullptr);
+        int screen = 0;
+        connection_ = xcb_connect(display.c_str(), &screen);
         if (xcb_connection_has_error(connection_)) {
             whyNot_ = "the X display " + display + " cannot be opened";
             return;
         }
-        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        // The screen DISPLAY names (":0.1"), whose root the window manager of that screen keeps.
+        xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+        for (int i = 0; i < screen && screens.rem > 1; ++i) xcb_screen_next(&screens);
+        root_ = screens.data->root;
         // All names are asked for before the first answer is awaited: one round trip.
         const char* names[] = {"_NET_SUPPORTED", "_NET_ACTIVE_WINDOW", "_NET_WM_PID", "_NET_WM_NAME", "UTF8_STRING"};
         xcb_intern_atom_cookie_t cookies[std::size(names)];
