@@ -10,6 +10,7 @@
 
 #include "app/page_table.h"
 #include "settings_file/settings_file.h"
+#include "profiles/page/profiles_page.h"
 #include "shell_rig.h"
 #include "ui/skin/page_geometry.h"
 
@@ -47,7 +48,7 @@ protected:
     }
 };
 
-constexpr PageRect kNotesTab{440, 22, 560, 52};
+constexpr PageRect kNotesTab{630, 22, 760, 52};
 
 std::vector<PageKind> PagesWithNotes() {
     std::vector<PageKind> pages = ProgramPages();
@@ -55,7 +56,7 @@ std::vector<PageKind> PagesWithNotes() {
     return pages;
 }
 
-TEST(PageTable, AThirdPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
+TEST(PageTable, AnotherPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
     ShellRig rig(true, {}, PagesWithNotes());
     rig.Start();
     ASSERT_TRUE(rig.WaitConnected());
@@ -66,7 +67,7 @@ TEST(PageTable, AThirdPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
     EXPECT_EQ(notes.pcReads, 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return notes.ps3Reads == 1; }));
 
-    // Ctrl+Tab goes round the table: PC, PS3, the new page, and back to PC.
+    // Ctrl+Tab goes round the table: PC, PS3, Profiles, the new page, and back to PC.
     QWindow* window = rig.main->windowHandle();
     ASSERT_NE(window, nullptr);
     const auto next = [&](Qt::KeyboardModifiers mods) {
@@ -74,6 +75,8 @@ TEST(PageTable, AThirdPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
     };
     next({});
     ASSERT_TRUE(rig.main->PageOf<Ps3Page>().isVisible());
+    next({});
+    ASSERT_TRUE(rig.main->PageOf<ProfilesPage>().isVisible());
     next({});
     ASSERT_TRUE(notes.isVisible());
     EXPECT_TRUE(QTest::qWaitFor([&] { return notes.hasFocus(); }));
@@ -87,7 +90,7 @@ TEST(PageTable, AThirdPageInTheTableIsMadeToldAndReachedWithCtrlTab) {
     // Its tab is where the table put it; a page that keeps no settings adds nothing to the exit.
     EXPECT_EQ(rig.main->PageAtTab(kNotesTab.left + 1, kNotesTab.top + 1), std::nullopt) << "the page in front";
     rig.main->ShowPage(MainWindow::kPcPage);
-    EXPECT_EQ(rig.main->PageAtTab(kNotesTab.left + 1, kNotesTab.top + 1), std::optional<PageId>(2));
+    EXPECT_EQ(rig.main->PageAtTab(kNotesTab.left + 1, kNotesTab.top + 1), std::optional<PageId>(3));
     EXPECT_FALSE(rig.main->HasUnsavedChanges());
 
     // A file the window opens is handed to every page of the table, the new one too.

@@ -30,6 +30,7 @@
 #include "resources/skin/skin_files.h"
 #include "ui/skin/page_geometry.h"
 #include "app/single_instance.h"
+#include "profiles/profiles_layout.h"
 #include "shell_rig.h"
 #include "support/private_network.h"
 
@@ -242,6 +243,8 @@ TEST(Skin, AMissingImageStopsThePagesSetUpAfterOneMessage) {
         if (n != "ps3_icon_left") QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(dir.File(n + ".png")));
     for (const std::string n : pc::PcImages)
         QFile::copy(QString::fromStdString(":/skin/" + n + ".png"), QString::fromStdString(dir.File(n + ".png")));
+    const std::string profiles = profiles::kBackgroundPicture;
+    QFile::copy(QString::fromStdString(":/skin/" + profiles + ".png"), QString::fromStdString(dir.File(profiles + ".png")));
     SkinSource source(QString::fromStdString(dir.Path().string()) + "/");
     ShellRig rig(true, source);
     rig.Start();
