@@ -19,6 +19,7 @@
 #include "platform/receiver/make_receiver.h"
 #include "platform/receiver/sim/sim_control.h"
 #include "platform/receiver/sim/sim_receiver.h"
+#include "platform/ui/front_window.h"
 #include "platform/ui/qt/qt_device_watch.h"
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
@@ -114,7 +115,10 @@ QString ProfileArgument(const QStringList& arguments) {
 }
 
 int ConfigApp::InitInstance(int& argc, char** argv) {
-    const QString openPath = ProfileArgument(ProgramArguments(argc, argv));
+    const QStringList arguments = ProgramArguments(argc, argv);
+    const QString openPath = ProfileArgument(arguments);
+    // Started at sign-in: into the tray where following keeps the program there.
+    const bool intoTray = arguments.contains(QStringLiteral("--tray"));
     // The first start to claim the name is the instance; any other asks it to come forward (and
     // open the file) and ends with nothing of its own made.
     InstanceClaim claim = InstanceClaim::Take(InstanceServerName(), 30000, openPath);
@@ -126,7 +130,9 @@ int ConfigApp::InitInstance(int& argc, char** argv) {
     WindowLock windowLock;
     const bool receiverFree = windowLock.TakeOrWait();
     return RunMainWindow(
-        [&windowLock, receiverFree](MainWindow& main) {
+        [&windowLock, receiverFree, intoTray](MainWindow& main) {
+            // Closed once shown: a page that keeps the program running keeps it in the tray.
+            if (intoTray) QTimer::singleShot(0, &main, [&main] { (void)main.HideWhereKeptRunning(); });
             if (receiverFree) return;
             std::fputs("Zephyrix_Config: a zephyrix command is using the receiver; waiting for it to finish\n", stderr);
             main.WaitForConsoleRun();
@@ -165,7 +171,9 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     if (sim) files.Reserve(env.options.statePath, "Is the memory image the simulated receiver runs on");
     ReceiverPort& port = driver ? *driver : *sim;
     ReportTransport transport(port, state);
-    PageContext context{state, port, transport, boxes, dialogs, files, ui, skin};
+    // Which program is in front, for following the game (none where the desktop does not say).
+    const std::unique_ptr<FrontWindowSource> front = MakeFrontWindowSource();
+    PageContext context{state, port, transport, boxes, dialogs, files, ui, skin, front.get(), {}};
 
     SimControlPipe control;
     if (!env.controlPath.empty()) {

@@ -341,14 +341,19 @@ void MainWindow::StopWorker() {
     if (worker_) worker_->Stop();
 }
 
+bool MainWindow::HideWhereKeptRunning() {
+    const bool kept = std::any_of(pages_.begin(), pages_.end(),
+                                  [](const PageEntry& entry) { return entry.page->HoldsProgramOpen(); });
+    if (!kept) return false;
+    hide();
+    for (const PageEntry& entry : pages_) entry.page->WindowHidden();
+    return true;
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A page that keeps the program running (following the game from the tray) keeps the window,
     // hidden; the session's end still ends it.
-    const bool sessionEnds = qApp->isSavingSession();
-    for (const PageEntry& entry : pages_) {
-        if (sessionEnds || !entry.page->HoldsProgramOpen()) continue;
-        hide();
-        for (const PageEntry& told : pages_) told.page->WindowHidden();
+    if (!qApp->isSavingSession() && HideWhereKeptRunning()) {
         event->ignore();
         return;
     }

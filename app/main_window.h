@@ -92,6 +92,10 @@ public:
     // The window menu's "Export all settings...": what every page shows, into one settings file.
     void ExportAllSettings();
 
+    // Hides the window where a page keeps the program running without it (the tray); false,
+    // and nothing changes, where none does.
+    bool HideWhereKeptRunning();
+
     // Ends the main window, and so the program.
     void End(ExitResult result);
 

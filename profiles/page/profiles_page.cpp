@@ -173,7 +173,9 @@ void ProfilesPage::Say(const QString& text) {
     Refresh();
 }
 
-QString ProfilesPage::StateLine() const { return said_.isEmpty() ? following_.StateText() : said_; }
+QString ProfilesPage::StateLine() const { return following_.StateText(); }
+
+QString ProfilesPage::SaidLine() const { return said_; }
 
 QString ProfilesPage::HeldLine() const {
     const auto& held = following_.HeldProfile();
@@ -215,7 +217,8 @@ void ProfilesPage::Refresh() {
     writes_->setText(WritesLine());
     for (const std::string& problem : following_.TakeProblems())
         said_ = QStringLiteral("Set aside: ") + Q(problem);
-    state_->setText(StateLine());
+    // What the last action did above what following does now.
+    state_->setText(said_.isEmpty() ? StateLine() : said_ + QLatin1Char('\n') + StateLine());
     refreshing_ = false;
     RefreshTray();
 }
@@ -409,6 +412,7 @@ void ProfilesPage::AskAddRule(bool folder) {
 void ProfilesPage::MakeTray() {
     if (tray_ || !QSystemTrayIcon::isSystemTrayAvailable()) return;
     tray_ = new QSystemTrayIcon(window()->windowIcon(), this);
+    connect(window(), &QWidget::windowIconChanged, tray_, &QSystemTrayIcon::setIcon);
     trayMenu_ = new QMenu(this);
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

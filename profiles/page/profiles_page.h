@@ -73,7 +73,8 @@ public:
     bool HoldsProgramOpen() const override;
     void WindowHidden() override;
 
-    // The state line and the labels as shown.
+    // The bottom line: what the last action did, and what following does now; the labels.
+    QString SaidLine() const;
     QString StateLine() const;
     QString HeldLine() const;
     QString WritesLine() const;

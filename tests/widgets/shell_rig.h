@@ -15,6 +15,7 @@
 #include "platform/receiver/sim/sim_receiver.h"
 #include "ps3/page/ps3_page.h"
 #include "app/main_window.h"
+#include "support/fake_front_window.h"
 #include "support/recording_boxes.h"
 #include "support/temp_dir.h"
 
@@ -24,7 +25,7 @@ struct ShellRig {
     explicit ShellRig(bool plugged = true, SkinSource skin = {}, std::vector<PageKind> pages = ProgramPages())
         : sim(Options(plugged)) {
         context = std::make_unique<PageContext>(
-            PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin), nullptr, dir.File("profiles")});
+            PageContext{state, sim, transport, boxes, dialogs, files, ui, std::move(skin), &front, dir.File("profiles")});
         sim.SetPadQuality(150);
         main = std::make_unique<MainWindow>(*context, std::move(pages));
         // A keyboard-filter lock of this test process's own, apart from a running tool's.
@@ -53,6 +54,7 @@ struct ShellRig {
     }
 
     TempDir dir;
+    FakeFrontWindowSource front;
     DeviceState state;
     RecordingBoxes boxes;
     ScriptedFileDialogs dialogs;
