@@ -90,9 +90,20 @@ step "the installed program saved its assignments (41/a2, then 42/00, then 43/a2
 scripts/windows/run_cli.sh "$instdir" "$prefix-cli" || fail "the installed console program did not go its road"
 step "the installed console program read, applied and exported the receiver's settings"
 
+# Start at sign-in on, and a profile in the library, as the Profiles page leaves them.
+run_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Run'
+wine reg add "$run_key" /v "Zephyrix Config" /d "\"$(winepath -w "$instdir/Zephyrix_Config.exe")\" --tray" /f >/dev/null 2>&1 ||
+  fail "cannot set the sign-in entry"
+library="$(unix_path LOCALAPPDATA)/Zephyrix_Config/profiles"
+mkdir -p "$library"
+printf '{"format": "zephyrix-settings", "version": 1, "ps3": {"sensitivity": "High"}}\n' >"$library/Game.json"
+
 wine "$instdir/uninstall.exe" /S || fail "the uninstaller exited with $?"
 wineserver -w
 step "silent uninstall done"
+query "$run_key" /v "Zephyrix Config" >/dev/null && fail "the sign-in entry is still there"
+[ -f "$library/Game.json" ] || fail "the silent uninstall took the profile library"
+step "sign-in entry removed; the profile library kept"
 
 for f in "${files[@]}" uninstall.exe; do
   [ ! -e "$instdir/$f" ] || fail "$f is still in the install folder"

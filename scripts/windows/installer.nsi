@@ -63,6 +63,7 @@ Var ComponentsTop
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "English"
 
@@ -115,6 +116,12 @@ Section "Open .map profiles with ${PRODUCT}" SecAssociate
   ${EndIf}
   ; SHCNE_ASSOCCHANGED: Explorer picks up the new association without a new logon.
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+SectionEnd
+
+; The profile library is the user's: kept unless asked for here (never in a silent uninstall).
+Section /o "un.Remove my profiles and their rules" UnSecProfiles
+  RMDir /r "$LOCALAPPDATA\Zephyrix_Config\profiles"
+  RMDir "$LOCALAPPDATA\Zephyrix_Config"
 SectionEnd
 
 Function .onInit
@@ -186,6 +193,7 @@ Function .onInit
 FunctionEnd
 
 Section "Uninstall"
+  SectionIn RO
   !include "${LISTS}/unfiles.nsh"
   Delete "$INSTDIR\uninstall.exe"
   ; Without /r: a folder that still holds a user's file stays.
@@ -207,5 +215,7 @@ Section "Uninstall"
   ${EndIf}
   DeleteRegKey HKCU "Software\Classes\${PROGID}"
   DeleteRegKey HKCU "${UNINST_KEY}"
+  ; Start at sign-in goes with the program.
+  DeleteRegValue HKCU "Software\Microsoft\Windows\CurrentVersion\Run" "Zephyrix Config"
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
 SectionEnd
