@@ -499,7 +499,13 @@ bool PcPage::WriteParts(const SettingsParts& settings) {
     }
     if (result != kResultOk) model_.Restore(before, marks);
     history_.Reset();
-    RefreshLabels();
+    // A hidden page's labels catch up on its next paint.
+    if (isHidden()) {
+        model_.MarkLabelsStale();
+        update();
+    } else {
+        RefreshLabels();
+    }
     emit settingsChanged();
     return result == kResultOk;
 }
