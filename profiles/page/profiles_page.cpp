@@ -71,7 +71,7 @@ ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent
     connect(Button(this, QStringLiteral("Delete"), cell(0, 1)), &QPushButton::clicked, this, [this] {
         if (const auto name = SelectedProfile()) DeleteProfile(*name);
     });
-    connect(Button(this, QStringLiteral("Save the pages as..."), cell(1, 0)), &QPushButton::clicked, this,
+    connect(Button(this, QStringLiteral("Save pages as..."), cell(1, 0)), &QPushButton::clicked, this,
             &ProfilesPage::AskSaveShown);
     connect(Button(this, QStringLiteral("Rename..."), cell(1, 1)), &QPushButton::clicked, this,
             &ProfilesPage::AskRename);
