@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QStandardPaths>
 
 #include <fstream>
 
@@ -119,6 +120,32 @@ TEST(Following, ADesktopThatTellsNothingSaysWhyAndTheLibraryStillWorks) {
     EXPECT_EQ(page.Following().Rules().rules.at(0).profile, "Arena") << "the rule follows the rename";
     ASSERT_TRUE(page.DeleteProfile("Arena"));
     EXPECT_TRUE(page.Following().Rules().rules.empty()) << "the rule goes with its profile";
+}
+
+// The console program changes the same files while the window runs: the page takes a profile and
+// a rule written there at once.
+TEST(Following, FilesChangedBesideTheWindowShowAtOnce) {
+    FollowRig rig;
+    ProfilesPage& page = rig.Profiles();
+    ProfileLibrary beside(rig.dir.File("profiles"));
+    PcBlockBytes block = DefaultPcBlock();
+    ASSERT_TRUE(beside.Save("Arena", SettingsParts::Whole({block, std::nullopt})));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Following().Names() == std::vector<std::string>{"Arena"}; }));
+    RuleSet rules;
+    rules.rules.push_back({ProgramRule::Kind::Program, "arena.exe", {}, "Arena"});
+    std::string why;
+    ASSERT_TRUE(WriteRules(RulesFilePath(beside.Folder()), rules, &why)) << why;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.Following().Rules() == rules; }));
+    EXPECT_TRUE(page.Following().Following());
+}
+
+// The console program finds the library where the window's Qt puts its configuration.
+TEST(Following, TheConsolesFolderIsTheWindows) {
+    const QString before = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Zephyrix_Config"));
+    const QString qt = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/profiles");
+    QCoreApplication::setApplicationName(before);
+    EXPECT_EQ(DefaultProfilesFolder(), qt.toStdString());
 }
 
 }  // namespace
