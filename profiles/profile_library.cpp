@@ -233,7 +233,21 @@ bool ProfileLibrary::Rename(const std::string& from, const std::string& to, std:
         reason = "a profile is already called " + Quoted(*taken);
     } else {
         std::error_code ec;
-        fs::rename(fs::u8path(PathOf(*source)), fs::u8path(PathOf(to)), ec);
+        if (taken && *source != to) {
+            // Only the case changes: on a file system that ignores case the file may keep its
+            // old name when renamed in one step, so it goes through a name of its own first.
+            const fs::path between = fs::u8path(PathOf(*source) + ".renaming");
+            fs::rename(fs::u8path(PathOf(*source)), between, ec);
+            if (!ec) {
+                fs::rename(between, fs::u8path(PathOf(to)), ec);
+                if (ec) {
+                    std::error_code back;
+                    fs::rename(between, fs::u8path(PathOf(*source)), back);
+                }
+            }
+        } else {
+            fs::rename(fs::u8path(PathOf(*source)), fs::u8path(PathOf(to)), ec);
+        }
         if (!ec) return true;
         reason = "the profile " + Quoted(from) + " is not renamed: " + ec.message();
     }
