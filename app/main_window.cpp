@@ -46,8 +46,8 @@ const char* const KeyboardHelpText =
     "Esc puts it back where it was, also while the mouse drags it.";
 
 namespace {
-// The receiver's state stands in the skin's top strip, right of the tabs, above the version.
-constexpr QRect kStatusArea(430, 3, 366, 18);
+// The receiver's state stands in the skin's top strip, right of the title, to the page's edge.
+constexpr QRect kStatusArea(230, 3, 566, 18);
 }  // namespace
 
 QPoint WindowPlace(const QRect& frame, const QRect& available) {

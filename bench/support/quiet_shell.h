@@ -1,6 +1,9 @@
-// The shell for benchmarks: the simulated receiver unplugged, message boxes and file dialogs that
-// answer nothing, the pages set up. Needs a QApplication.
+// The shell for benchmarks: the simulated receiver (unplugged unless asked), message boxes and file
+// dialogs that answer nothing, the pages set up, the profile library in a folder of its own that
+// goes with it (never the user's). Needs a QApplication.
 #pragma once
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -22,18 +25,20 @@ struct NoDialogs : FileDialogs {
 };
 
 struct QuietShell {
-    QuietShell() {
+    explicit QuietShell(bool plugged = false) {
         SimOptions options;
-        options.plugged = false;
+        options.plugged = plugged;
         sim = std::make_unique<SimReceiver>(options);
         transport = std::make_unique<ReportTransport>(*sim, state);
         context = std::make_unique<PageContext>(
-            PageContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}});
+            PageContext{state, *sim, *transport, boxes, dialogs, files, ui, SkinSource{}, nullptr,
+                        profiles.filePath(QStringLiteral("profiles")).toStdString()});
         main = std::make_unique<MainWindow>(*context);
         main->SetUp();
     }
     ~QuietShell() { main.reset(); }
 
+    QTemporaryDir profiles;
     DeviceState state;
     NoBoxes boxes;
     NoDialogs dialogs;
