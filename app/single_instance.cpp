@@ -23,7 +23,7 @@
 
 namespace zx {
 
-const char* const InstanceMarkerName = "Zephyrix Pro";
+const char* const InstanceMarkerName = kWindowChannelBase;
 
 namespace {
 
@@ -248,6 +248,13 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
                 // Only the one request this marker knows is acted on; anything else is dropped.
                 if (!peer->canReadLine()) return;
                 const QByteArray line = peer->readLine().chopped(1);
+                if (line.startsWith(QByteArray(kWindowQueryRequest) + '\t')) {
+                    const std::optional<WindowQuery> query = ParseWindowQuery(line.toStdString());
+                    if (!query || !answerQuery_) return;
+                    peer->write(QByteArray::fromStdString(WindowAnswerBytes(answerQuery_(*query))));
+                    peer->flush();
+                    return;
+                }
                 const int tab = line.indexOf('\t');
                 if (line.left(tab < 0 ? line.size() : tab) != kShowRequest) return;
                 emit showRequested();
@@ -262,6 +269,10 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
         }
     });
     return listening;
+}
+
+void InstanceMarker::AnswerQueriesWith(std::function<CommandOutput(const WindowQuery&)> answer) {
+    answerQuery_ = std::move(answer);
 }
 
 void InstanceMarker::Close() {

@@ -9,7 +9,10 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+#include "settings_file/receiver_report.h"
 
 namespace zx {
 
@@ -53,6 +56,9 @@ public:
     ~InstanceMarker() override;
     // Starts answering requests on the claimed name; false when the claim is not the instance's.
     bool Adopt(InstanceClaim claim);
+    // A console run's question (status, show) is answered with what `answer` returns; without it,
+    // or for a question of another version, it is dropped unanswered.
+    void AnswerQueriesWith(std::function<CommandOutput(const WindowQuery&)> answer);
     // Stops answering, and frees the name for the next start. Requests that came meanwhile are
     // dropped unanswered, so their starts claim the name themselves.
     void Close();
@@ -64,6 +70,7 @@ signals:
 private:
     InstanceClaim claim_;
     std::unique_ptr<QLocalServer> server_;
+    std::function<CommandOutput(const WindowQuery&)> answerQuery_;
 };
 
 }  // namespace zx
