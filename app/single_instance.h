@@ -2,7 +2,8 @@
 // anything else of a start is made, in one step that only one process can win: the winner is
 // the instance, and every later start asks it to come forward and ends. The instance answers
 // only once its window exists; a start whose request meets an instance that is going away
-// claims the name itself. A name held by a killed process goes with the process.
+// claims the name itself. A name held by a killed process goes with the process. A console run
+// asks on the same channel what status and show would print (settings_file/receiver_report.h).
 #pragma once
 
 #include <QLocalServer>
