@@ -43,6 +43,21 @@ constexpr int kRetryPauseMs = 10;
 
 enum class Request { Answered, HolderGone, NoAnswer };
 
+// What the receiver holds is the user's own: another user's process that finds the channel (an
+// abstract name any user may reach) is told nothing. A pipe's default rights admit only the user.
+bool PeerIsThisUser(const QLocalSocket& peer) {
+#if defined(Q_OS_WIN)
+    (void)peer;
+    return true;
+#else
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    return ::getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) ==
+               0 &&
+           credentials.uid == ::getuid();
+#endif
+}
+
 }  // namespace
 
 QString InstanceServerName() { return PerUserName(InstanceMarkerName); }
@@ -250,7 +265,7 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
                 const QByteArray line = peer->readLine().chopped(1);
                 if (line.startsWith(QByteArray(kWindowQueryRequest) + '\t')) {
                     const std::optional<WindowQuery> query = ParseWindowQuery(line.toStdString());
-                    if (!query || !answerQuery_) return;
+                    if (!query || !answerQuery_ || !PeerIsThisUser(*peer)) return;
                     peer->write(QByteArray::fromStdString(WindowAnswerBytes(answerQuery_(*query))));
                     peer->flush();
                     return;
