@@ -202,6 +202,7 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
         }
         // The dialog's result is not used: the program ends the same whichever way it ended.
         QObject::connect(&main, &MainWindow::ended, qApp, [] { QApplication::quit(); });
+        if (sim) main.SetMemoryImage(env.options.statePath);
         if (made) made(main);
         main.SetUp();
         LoadPageFont();

@@ -17,6 +17,8 @@
 #include "app/about_box.h"
 #include "app/exit_flow.h"
 #include "device/discovery.h"
+#include "device/report_transport.h"
+#include "pc/pc_commands.h"
 #include "settings_file/settings_transfer.h"
 #include "ui/skin/page_geometry.h"
 
@@ -267,7 +269,38 @@ void MainWindow::ConsoleRunEnded() {
     if (initialised_ && !ended_) worker_->Start();
 }
 
-void MainWindow::AnswerLaterStarts(InstanceClaim claim) { marker_.Adopt(std::move(claim)); }
+void MainWindow::AnswerLaterStarts(InstanceClaim claim) {
+    marker_.AnswerQueriesWith([this](const WindowQuery& query) { return AnswerQuery(query); });
+    marker_.Adopt(std::move(claim));
+}
+
+CommandOutput MainWindow::AnswerQuery(const WindowQuery& query) {
+    CommandOutput answer;
+    answer.err = "zephyrix: answered by the open window\n";
+    const bool connected = connected_ && !waitingForConsole_;
+    const bool keepsPs3 = !context_.state.OldFirmware;
+    if (!connected) {
+        // As a console run finds no receiver; status still says what it knows.
+        if (query.command == WindowQueryCommand::Status)
+            answer.out = StatusText({false, {}, false, context_.port.Simulated(), memoryImage_}, query.json);
+        answer.exitCode = kExitNoReceiver;
+        answer.err += "zephyrix: " + OneLine(pc::DeviceNotFoundText) + "\n";
+        return answer;
+    }
+    if (query.command == WindowQueryCommand::Status) {
+        answer.out = StatusText({true, firmwareTag_, keepsPs3, context_.port.Simulated(), memoryImage_}, query.json);
+        return answer;
+    }
+    const std::optional<ReceiverSettings> held = ReceiverHolds();
+    // A read that has not reached the pages (or failed) leaves nothing whole to show.
+    if (!held || !held->pc || (keepsPs3 && !held->ps3)) {
+        answer.exitCode = kExitReceiverError;
+        answer.err += "zephyrix: " + OneLine(CommErrorText) + "\n";
+        return answer;
+    }
+    answer.out = ShowText(*held, firmwareTag_, query.json);
+    return answer;
+}
 
 void MainWindow::SetWindowIconFromSkin() {
     // Every size the skin draws: the system picks the one it shows.

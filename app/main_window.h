@@ -49,8 +49,14 @@ public:
     void WaitForConsoleRun();
     // The console run has let go of the receiver: the worker starts and reads it.
     void ConsoleRunEnded();
-    // Once the window exists: later starts that find this instance bring it forward.
+    // Once the window exists: later starts that find this instance bring it forward, and console
+    // runs that ask get AnswerQuery's answer.
     void AnswerLaterStarts(InstanceClaim claim);
+    // A console run's status or show, as the console program would print it, from what the window
+    // knows of the receiver, with a line on standard error saying where it comes from.
+    CommandOutput AnswerQuery(const WindowQuery& query);
+    // The simulated receiver's memory image, which status names.
+    void SetMemoryImage(std::string path) { memoryImage_ = std::move(path); }
 
     // The program's pages by their place in its page table.
     static constexpr PageId kPcPage = 0;
@@ -168,6 +174,7 @@ private:
     StatusLabel* status_ = nullptr;
     bool connected_ = false;
     std::string firmwareTag_;
+    std::string memoryImage_;
     bool waitingForConsole_ = false;
     std::optional<std::string> heldProfile_;  // the library's profile the receiver holds, as following knows it
     bool initialised_ = false;

@@ -23,7 +23,7 @@
 
 namespace zx {
 
-const char* const InstanceMarkerName = "Zephyrix Pro";
+const char* const InstanceMarkerName = kWindowChannelBase;
 
 namespace {
 
@@ -42,6 +42,21 @@ QByteArray RequestLine(const QString& openPath) {
 constexpr int kRetryPauseMs = 10;
 
 enum class Request { Answered, HolderGone, NoAnswer };
+
+// What the receiver holds is the user's own: another user's process that finds the channel (an
+// abstract name any user may reach) is told nothing. A pipe's default rights admit only the user.
+bool PeerIsThisUser(const QLocalSocket& peer) {
+#if defined(Q_OS_WIN)
+    (void)peer;
+    return true;
+#else
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    return ::getsockopt(static_cast<int>(peer.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &length) ==
+               0 &&
+           credentials.uid == ::getuid();
+#endif
+}
 
 }  // namespace
 
@@ -248,6 +263,13 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
                 // Only the one request this marker knows is acted on; anything else is dropped.
                 if (!peer->canReadLine()) return;
                 const QByteArray line = peer->readLine().chopped(1);
+                if (line.startsWith(QByteArray(kWindowQueryRequest) + '\t')) {
+                    const std::optional<WindowQuery> query = ParseWindowQuery(line.toStdString());
+                    if (!query || !answerQuery_ || !PeerIsThisUser(*peer)) return;
+                    peer->write(QByteArray::fromStdString(WindowAnswerBytes(answerQuery_(*query))));
+                    peer->flush();
+                    return;
+                }
                 const int tab = line.indexOf('\t');
                 if (line.left(tab < 0 ? line.size() : tab) != kShowRequest) return;
                 emit showRequested();
@@ -262,6 +284,10 @@ bool InstanceMarker::Adopt(InstanceClaim claim) {
         }
     });
     return listening;
+}
+
+void InstanceMarker::AnswerQueriesWith(std::function<CommandOutput(const WindowQuery&)> answer) {
+    answerQuery_ = std::move(answer);
 }
 
 void InstanceMarker::Close() {

@@ -2,14 +2,18 @@
 // anything else of a start is made, in one step that only one process can win: the winner is
 // the instance, and every later start asks it to come forward and ends. The instance answers
 // only once its window exists; a start whose request meets an instance that is going away
-// claims the name itself. A name held by a killed process goes with the process.
+// claims the name itself. A name held by a killed process goes with the process. A console run
+// asks on the same channel what status and show would print (settings_file/receiver_report.h).
 #pragma once
 
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
+
+#include "settings_file/receiver_report.h"
 
 namespace zx {
 
@@ -53,6 +57,9 @@ public:
     ~InstanceMarker() override;
     // Starts answering requests on the claimed name; false when the claim is not the instance's.
     bool Adopt(InstanceClaim claim);
+    // A console run's question (status, show) is answered with what `answer` returns; without it,
+    // or for a question of another version, it is dropped unanswered.
+    void AnswerQueriesWith(std::function<CommandOutput(const WindowQuery&)> answer);
     // Stops answering, and frees the name for the next start. Requests that came meanwhile are
     // dropped unanswered, so their starts claim the name themselves.
     void Close();
@@ -64,6 +71,7 @@ signals:
 private:
     InstanceClaim claim_;
     std::unique_ptr<QLocalServer> server_;
+    std::function<CommandOutput(const WindowQuery&)> answerQuery_;
 };
 
 }  // namespace zx

@@ -1,13 +1,11 @@
 #include "cli/console_commands.h"
 
-#include <iomanip>
 #include <optional>
 #include <ostream>
 #include <system_error>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "cli/open_window.h"
 #include "device/connect.h"
 #include "device/discovery.h"
 #include "device/report_transport.h"
@@ -24,10 +22,11 @@ namespace zx::cli {
 
 namespace {
 
-using OrderedJson = nlohmann::ordered_json;
-
 // Another console run keeps the receiver for a second or so; one that keeps it this long is stuck.
 constexpr std::chrono::seconds kConsoleLockWait{30};
+
+// The window answers at once from what it knows; one that does not within this is as good as gone.
+constexpr std::chrono::seconds kWindowAnswerWait{5};
 
 const char* const kWindowOpenText = "the Zephyrix window is open; close it before using the receiver from here";
 
@@ -114,38 +113,23 @@ int Fail(const Console& console, int code, const std::string& reason) {
     return code;
 }
 
-std::string OneLine(const std::string& text) {
-    std::string line;
-    for (const char c : text) {
-        const bool space = c == ' ' || c == '\r' || c == '\n' || c == '\t';
-        if (space) {
-            if (!line.empty() && line.back() != ' ') line += ' ';
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty() && line.back() == ' ') line.pop_back();
-    return line;
-}
-
-std::string OneLine(const std::vector<std::string>& texts) {
-    std::string line;
-    for (const std::string& text : texts) {
-        const std::string one = OneLine(text);
-        if (one.empty()) continue;
-        line += (line.empty() ? "" : " ") + one;
-    }
-    return line;
-}
-
-int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held) {
+int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held, const std::optional<WindowQuery>& query) {
     // Runs take turns first, so that the window's lock, taken alone, is in use only by windows.
     UserLock alone = UserLock::Take(kConsoleLockName, UserLock::Mode::Exclusive, kConsoleLockWait);
     if (alone.Result() == UserLock::Outcome::Busy)
         return Fail(console, kExitReceiverError, "another zephyrix command keeps the receiver busy");
     if (!alone.Held()) return Fail(console, kExitReceiverError, "cannot take the console's lock: " + alone.Error());
     UserLock window = UserLock::Take(kWindowLockName, UserLock::Mode::Exclusive);
-    if (window.Result() == UserLock::Outcome::Busy) return Fail(console, kExitWindowOpen, kWindowOpenText);
+    if (window.Result() == UserLock::Outcome::Busy) {
+        if (query) {
+            if (const std::optional<CommandOutput> answer = AskOpenWindow(*query, kWindowAnswerWait)) {
+                console.out << answer->out;
+                console.err << answer->err;
+                return answer->exitCode;
+            }
+        }
+        return Fail(console, kExitWindowOpen, kWindowOpenText);
+    }
     if (!window.Held()) return Fail(console, kExitReceiverError, "cannot take the window's lock: " + window.Error());
     held.push_back(std::move(alone));
     held.push_back(std::move(window));
@@ -158,53 +142,20 @@ int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& ori
     if (result != kExitDone && result != kExitNoReceiver) return result;
     const bool connected = result == kExitDone;
     const ReceiverIdentity& identity = connection.Snapshot().identity;
-    if (json) {
-        OrderedJson status;
-        status["connected"] = connected;
-        status["firmware"] = connected ? OrderedJson(identity.firmwareTag) : OrderedJson();
-        status["ps3_settings"] = connected ? OrderedJson(identity.keepsPs3Settings) : OrderedJson();
-        status["receiver"] = origin.simulated ? "simulated" : "driver";
-        if (origin.simulated) status["memory_image"] = origin.memoryImage;
-        console.out << status.dump(2) << "\n";
-    } else {
-        console.out << "receiver: " << (connected ? "connected" : "not connected") << "\n";
-        if (connected) {
-            console.out << "firmware: " << identity.firmwareTag << "\n";
-            console.out << "PS3 settings: " << (identity.keepsPs3Settings ? "kept" : "not kept by this firmware")
-                        << "\n";
-        }
-        if (origin.simulated) console.out << "simulated receiver, memory image " << origin.memoryImage << "\n";
-    }
+    ReceiverStatus status;
+    status.connected = connected;
+    status.firmwareTag = identity.firmwareTag;
+    status.keepsPs3Settings = identity.keepsPs3Settings;
+    status.simulated = origin.simulated;
+    status.memoryImage = origin.memoryImage;
+    console.out << StatusText(status, json);
     return result;
 }
 
 int Show(ReceiverPort& port, const Console& console, bool json) {
     Connection connection(port);
     if (const int result = connection.Open(console); result != kExitDone) return result;
-    const ReceiverSettings settings = connection.Settings();
-    if (json) {
-        console.out << WriteSettingsFile(settings);
-        return kExitDone;
-    }
-    // The labels as the PC page shows them.
-    PcSettings labels;
-    labels.LoadFromDevice(*settings.pc);
-    console.out << "PC controls (key, codes):\n";
-    for (const pc::PageControl& control : pc::PageControls) {
-        const int s = pc::SlotOfControl(control.control);
-        console.out << "  " << std::left << std::setw(16) << control.control << std::setw(24)
-                    << labels.LabelText(s) << KeyCodesText(labels.MainKey(s), labels.HoldKey(s)) << "\n";
-    }
-    if (!settings.ps3) {
-        console.out << "PS3 settings: not kept by firmware " << connection.Snapshot().identity.firmwareTag << "\n";
-        return kExitDone;
-    }
-    console.out << "PS3 mapping (key position -> button):\n";
-    for (std::size_t p = 0; p < kPs3PositionCount; ++p)
-        console.out << "  " << std::left << std::setw(26) << PositionNames[p] << "-> "
-                    << Ps3ButtonText(settings.ps3->block[p]) << "\n";
-    console.out << "PS3 sensitivity: " << SensitivityText(settings.ps3->sensitivity) << "\n";
-    console.out << "PS3 firing speed: " << FiringSpeedText(settings.ps3->firingPeriod) << "\n";
+    console.out << ShowText(connection.Settings(), connection.Snapshot().identity.firmwareTag, json);
     return kExitDone;
 }
 

@@ -4,22 +4,23 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/lock/user_lock.h"
 #include "platform/receiver/receiver_port.h"
+#include "settings_file/receiver_report.h"
 #include "settings_file/settings_file.h"
 
 namespace zx::cli {
 
-enum ExitCode : int {
-    kExitDone = 0,
-    kExitReceiverError = 1,  // a request failed, a read-back differed, the receiver cannot take it
-    kExitBadInput = 2,       // the command line, a file or a path
-    kExitNoReceiver = 3,
-    kExitWindowOpen = 4,
-};
+using ::zx::ExitCode;
+using ::zx::kExitDone;
+using ::zx::kExitReceiverError;
+using ::zx::kExitBadInput;
+using ::zx::kExitNoReceiver;
+using ::zx::kExitWindowOpen;
 
 struct Console {
     std::ostream& out;
@@ -29,11 +30,7 @@ struct Console {
 // Prints "zephyrix: <reason>" on `err` and returns `code`.
 int Fail(const Console& console, int code, const std::string& reason);
 
-// A message of the window's in one line: line breaks become spaces, runs of spaces one, no space
-// at either end.
-std::string OneLine(const std::string& text);
-// Messages in one line, in order, each as OneLine makes it and one space between them.
-std::string OneLine(const std::vector<std::string>& texts);
+using ::zx::OneLine;
 
 // How the receiver is reached, for status.
 struct ReceiverOrigin {
@@ -43,7 +40,10 @@ struct ReceiverOrigin {
 
 // Held for as long as a command talks to the receiver: the console's lock (another run finishes
 // first), then the window's, alone (refused while any window holds it). kExitDone once both are held.
-int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held);
+// With `query`, a window that holds it is asked instead: what it answers is printed, and its exit
+// status returned with nothing held; a window that does not answer is refused as any other.
+int TakeReceiverLocks(const Console& console, std::vector<UserLock>& held,
+                      const std::optional<WindowQuery>& query = std::nullopt);
 
 int Status(ReceiverPort& port, const Console& console, const ReceiverOrigin& origin, bool json);
 int Show(ReceiverPort& port, const Console& console, bool json);

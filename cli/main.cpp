@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,8 +205,13 @@ int main(int argc, char** argv) {
         notes = std::move(input.notes);
     }
 
+    // What only reads the receiver, the open window answers from what it holds.
+    std::optional<WindowQuery> query;
+    if (status->parsed()) query = WindowQuery{WindowQueryCommand::Status, json};
+    if (show->parsed()) query = WindowQuery{WindowQueryCommand::Show, json};
     std::vector<UserLock> locks;
-    if (const int refused = TakeReceiverLocks(console, locks); refused != kExitDone) return refused;
+    const int taken = TakeReceiverLocks(console, locks, query);
+    if (taken != kExitDone || locks.empty()) return taken;
     ConsoleReceiver receiver = MakeConsoleReceiver(std::cerr);
     ReceiverPort& port = *receiver.port;
     if (status->parsed()) return Status(port, console, receiver.origin, json);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window and the console program side by side, both as users start them: while the window is
-# up (offscreen) every `zephyrix status` ends with exit status 4; once the window has ended the same
-# command reaches the receiver. A window started while a console run holds the receiver waits for
+# up (offscreen) it answers `zephyrix status` and `zephyrix show` with what the console program
+# prints for its memory image without a window, and every command that writes ends with exit
+# status 4; once the window has ended the console program reaches the receiver itself. A window started while a console run holds the receiver waits for
 # the run and then reads what it wrote. Runs in a private network namespace, so that a window the
 # user has open meanwhile neither takes the start over nor matters; without one it is skipped (77).
 #   window_open_road.sh <Zephyrix_Config> <zephyrix> <work folder>
@@ -36,20 +37,58 @@ status() {
 status
 [ "$code" -eq 0 ] || fail "before the window: exit status $code: $(cat "$work/err")"
 
-ZEPHYRIX_SIM_STATE=$work/window.bin "$window_path" >"$work/window.log" 2>&1 &
+# The window's memory image holds settings of the test's own; what the console program prints for
+# it alone is what the window is to answer.
+head -c 32 /dev/zero | tr '\0' 'A' >"$work/keys.map"  # every slot A, no second key
+head -c 32 /dev/zero >>"$work/keys.map"
+image=$work/window.bin
+rm -f "$image"
+run() {
+  code=0
+  ZEPHYRIX_SIM_STATE=$image "$console_path" "$@" >"$work/out" 2>"$work/err" || code=$?
+}
+run apply "$work/keys.map"
+[ "$code" -eq 0 ] || fail "apply before the window: exit status $code: $(cat "$work/err")"
+reads=("status" "status --json" "show" "show --json")
+for i in "${!reads[@]}"; do
+  # shellcheck disable=SC2086
+  run ${reads[$i]}
+  [ "$code" -eq 0 ] || fail "${reads[$i]} before the window: exit status $code: $(cat "$work/err")"
+  cp "$work/out" "$work/alone-$i"
+done
+grep -q "main 0x41, hold 0x00" "$work/alone-2" || fail "show does not show the keys applied: $(cat "$work/alone-2")"
+
+answered="zephyrix: answered by the open window"
+ZEPHYRIX_SIM_STATE=$image "$window_path" >"$work/window.log" 2>&1 &
 window=$!
-# The window takes its lock as it starts; until then the command goes through.
+# Until the window holds its lock the command reads the receiver itself; until it has read the
+# receiver it answers that there is none; until it listens it is refused.
 for _ in $(seq 600); do
-  status
-  [ "$code" -eq 4 ] && break
-  [ "$code" -eq 0 ] || fail "while the window starts: exit status $code: $(cat "$work/err")"
+  run status --json
+  grep -qx "$answered" "$work/err" && grep -q '"connected": true' "$work/out" && break
+  case $code in 0|3|4) ;; *) fail "while the window starts: exit status $code: $(cat "$work/err")" ;; esac
   kill -0 "$window" 2>/dev/null || fail "the window ended: $(tail -n 5 "$work/window.log")"
   sleep 0.1
 done
-[ "$code" -eq 4 ] || fail "the command still goes through with the window up"
-grep -qx "zephyrix: the Zephyrix window is open; close it before using the receiver from here" "$work/err" ||
-  fail "the refusal says: $(cat "$work/err")"
-[ ! -s "$work/out" ] || fail "a refused command printed: $(cat "$work/out")"
+grep -qx "$answered" "$work/err" || fail "the window never answered: exit status $code: $(cat "$work/err")"
+for i in "${!reads[@]}"; do
+  # shellcheck disable=SC2086
+  run ${reads[$i]}
+  [ "$code" -eq 0 ] || fail "${reads[$i]} with the window up: exit status $code: $(cat "$work/err")"
+  [ "$(cat "$work/err")" = "$answered" ] || fail "${reads[$i]} with the window up says: $(cat "$work/err")"
+  cmp -s "$work/out" "$work/alone-$i" ||
+    fail "${reads[$i]} with the window up printed: $(diff "$work/alone-$i" "$work/out")"
+done
+echo "window open road: the window answered status and show as the console program reads the receiver"
+
+for write in "apply $work/keys.map" "reset" "reset --pc"; do
+  # shellcheck disable=SC2086
+  run $write
+  [ "$code" -eq 4 ] || fail "$write with the window up: exit status $code: $(cat "$work/err")"
+  grep -qx "zephyrix: the Zephyrix window is open; close it before using the receiver from here" "$work/err" ||
+    fail "the refusal says: $(cat "$work/err")"
+  [ ! -s "$work/out" ] || fail "a refused command printed: $(cat "$work/out")"
+done
 echo "window open road: refused with the window up: $(cat "$work/err")"
 
 kill "$window"
@@ -64,8 +103,6 @@ echo "window open road: the window gone, status goes through"
 shared=$work/shared.bin window_trace=$work/window-trace.txt pipe=$work/console-trace
 rm -f "$shared" "$window_trace" "$pipe"
 mkfifo "$pipe"
-head -c 32 /dev/zero | tr '\0' 'A' >"$work/keys.map"  # every slot A, no second key
-head -c 32 /dev/zero >>"$work/keys.map"
 lock_file=$XDG_RUNTIME_DIR/zephyrix-window.lock
 touch "$lock_file"
 ZEPHYRIX_SIM_STATE=$shared ZEPHYRIX_SIM_TRACE=$pipe "$console_path" apply "$work/keys.map" \

@@ -22,6 +22,7 @@
 #include "pc/pc_commands.h"
 #include "platform/lock/user_lock.h"
 #include "ps3/ps3_commands.h"
+#include "settings_file/receiver_report.h"
 #include "settings_file/settings_file.h"
 #include "shell_rig.h"
 #include "support/trace_lines.h"
@@ -91,6 +92,22 @@ struct ConsoleRig : ShellRig {
         return ended && console.exitStatus() == QProcess::NormalExit;
     }
     std::string ConsoleErr() { return console.readAllStandardError().toStdString(); }
+    // The console program run to its end with `args`, on the memory image `image`.
+    CommandOutput RunConsole(const QStringList& args, const std::string& image) {
+        QProcessEnvironment env = console.processEnvironment();
+        env.insert(QStringLiteral("ZEPHYRIX_SIM_STATE"), QString::fromStdString(image));
+        env.remove(QStringLiteral("ZEPHYRIX_SIM_TRACE"));
+        console.setProcessEnvironment(env);
+        console.setArguments(args);
+        console.start();
+        CommandOutput output;
+        output.exitCode = -1;
+        if (!console.waitForStarted() || !ConsoleDone()) return output;
+        output.exitCode = console.exitCode();
+        output.out = console.readAllStandardOutput().toStdString();
+        output.err = ConsoleErr();
+        return output;
+    }
 
     QProcess console;
     std::optional<std::string> runtimeBefore;
@@ -190,6 +207,52 @@ TEST(ConsoleAndWindow, ApplyAsksTheReceiverWhatEachPagesSaveAsks) {
         in.read(reinterpret_cast<char*>(held.data()), held.size());
         return held;
     }());
+}
+
+// What the window answers a console run's status and show with is what the console program prints
+// for the same receiver, read by itself, with a line saying who answered.
+TEST(ConsoleAndWindow, TheWindowAnswersStatusAndShowAsTheConsoleReadsThem) {
+    ConsoleRig rig;
+    const std::string image = rig.dir.File("receiver.bin");
+    const CommandOutput applied = rig.RunConsole(
+        {QStringLiteral("apply"), QString::fromStdString(rig.Write("settings.json", WriteSettingsFile(Target())))},
+        image);
+    ASSERT_EQ(applied.exitCode, 0) << applied.err;
+
+    rig.main->SetMemoryImage(image);
+    rig.Start();
+    ASSERT_TRUE(rig.WaitConnected());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.PcModel().PcLabelsStale() && rig.main->PageOf<Ps3Page>().Model().Loaded(); }));
+    struct Case {
+        QStringList args;
+        WindowQuery query;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("status")}, {WindowQueryCommand::Status, false}},
+        {{QStringLiteral("status"), QStringLiteral("--json")}, {WindowQueryCommand::Status, true}},
+        {{QStringLiteral("show")}, {WindowQueryCommand::Show, false}},
+        {{QStringLiteral("show"), QStringLiteral("--json")}, {WindowQueryCommand::Show, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        const CommandOutput read = rig.RunConsole(c.args, image);
+        ASSERT_EQ(read.exitCode, 0) << read.err;
+        const CommandOutput answer = rig.main->AnswerQuery(c.query);
+        EXPECT_EQ(answer.exitCode, 0);
+        EXPECT_EQ(answer.out, read.out);
+        EXPECT_EQ(answer.err, "zephyrix: answered by the open window\n");
+    }
+    EXPECT_EQ(rig.main->AnswerQuery({WindowQueryCommand::Show, true}).out, WriteSettingsFile(Target()));
+
+    // Without a receiver, as the console program finds none.
+    rig.sim.Unplug();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return rig.main->ReceiverStatusText().startsWith(QStringLiteral("No receiver connected")); }));
+    const CommandOutput status = rig.main->AnswerQuery({WindowQueryCommand::Status, false});
+    EXPECT_EQ(status.exitCode, 3);
+    EXPECT_EQ(status.out.rfind("receiver: not connected\n", 0), 0u) << status.out;
+    EXPECT_EQ(rig.main->AnswerQuery({WindowQueryCommand::Show, false}).err,
+              "zephyrix: answered by the open window\nzephyrix: " + OneLine(pc::DeviceNotFoundText) + "\n");
 }
 
 }  // namespace
