@@ -7,14 +7,9 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/fs/user_folders.h"
 #include "profiles/profile_files.h"
 
-#ifdef _WIN32
-#include <shlobj.h>
-#include <windows.h>
-
-#include "platform/receiver/win32/win32_text.h"
-#endif
 
 namespace zx {
 
@@ -25,31 +20,10 @@ using profiles_detail::SameIgnoringCase;
 
 namespace {
 
-// The window's application name, which names its configuration folder.
-constexpr const char* kApplicationName = "Zephyrix_Config";
 constexpr const char* kExtension = ".json";
 constexpr std::size_t kMaxNameLength = 64;
 // The rules file lies among the profiles, so no profile may take its name.
 constexpr const char* kRulesStem = "rules";
-
-std::string ConfigurationHome() {
-#ifdef _WIN32
-    PWSTR folder = nullptr;
-    std::string path;
-    if (SUCCEEDED(::SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_DONT_VERIFY, nullptr, &folder)))
-        path = WideToUtf8(folder);
-    ::CoTaskMemFree(folder);
-    for (char& c : path)
-        if (c == '\\') c = '/';
-    return path;
-#else
-    // A relative $XDG_CONFIG_HOME is not to be used, and the window ignores it too.
-    const char* configHome = std::getenv("XDG_CONFIG_HOME");
-    if (configHome && *configHome == '/') return configHome;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
-#endif
-}
 
 std::string Quoted(const std::string& name) { return "\"" + Printable(name, kMaxNameLength) + "\""; }
 
@@ -94,7 +68,9 @@ std::vector<std::string> FileNames(const std::string& folder) {
 
 bool SameProfileName(const std::string& a, const std::string& b) { return SameIgnoringCase(a, b); }
 
-std::string DefaultProfilesFolder() { return ConfigurationHome() + "/" + kApplicationName + "/profiles"; }
+std::string DefaultProfilesFolder() {
+    return UserFolderPath(UserFolder::Config) + "/" + kWindowApplicationName + "/profiles";
+}
 
 std::optional<std::string> SetFileAside(const std::string& path, std::string* why) {
     // Earlier damaged copies stay: each gets a number of its own.
