@@ -3,6 +3,7 @@
 // windows of our own hold it; the strip names the profile the receiver holds.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDialog>
 #include <QStandardPaths>
 
@@ -137,6 +138,23 @@ TEST(Following, FilesChangedBesideTheWindowShowAtOnce) {
     ASSERT_TRUE(WriteRules(RulesFilePath(beside.Folder()), rules, &why)) << why;
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.Following().Rules() == rules; }));
     EXPECT_TRUE(page.Following().Following());
+}
+
+// Screen readers find the page's views and buttons among its children.
+TEST(Following, ThePagesViewsAndButtonsAreReadOut) {
+    FollowRig rig;
+    rig.main->ShowPage(2);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(&rig.Profiles());
+    ASSERT_NE(page, nullptr);
+    QStringList names;
+    for (int i = 0; i < page->childCount(); ++i) {
+        QAccessibleInterface* child = page->child(i);
+        ASSERT_NE(child, nullptr) << i;
+        EXPECT_EQ(page->indexOfChild(child), i);
+        names << child->text(QAccessible::Name);
+    }
+    for (const char* expected : {"Profile library", "Rules", "Follow the program in front", "Apply now", "Pick a window"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(expected))) << expected << " in " << names.join(", ").toStdString();
 }
 
 // The console program finds the library where the window's Qt puts its configuration.

@@ -210,11 +210,14 @@ PageAccessible::~PageAccessible() {
 
 SkinPage* PageAccessible::Page() const { return static_cast<SkinPage*>(widget()); }
 
-int PageAccessible::childCount() const {
+int PageAccessible::DrawnChildren() const {
     if (!isValid()) return 0;
     const SkinPage* page = Page();
     return page->ItemCount() + (page->HintArea().IsEmpty() ? 0 : 1) + (page->TellsNotices() ? 1 : 0);
 }
+
+// After what the page draws come the Qt widgets a page may hold (views and buttons).
+int PageAccessible::childCount() const { return isValid() ? DrawnChildren() + QAccessibleWidget::childCount() : 0; }
 
 int PageAccessible::HintIndex() const { return isValid() && !Page()->HintArea().IsEmpty() ? Page()->ItemCount() : -1; }
 
@@ -252,6 +255,7 @@ PageItemAccessible* PageAccessible::Made(int index) const {
 QAccessibleInterface* PageAccessible::child(int index) const {
     if (index >= 0 && index == HintIndex()) return Line(false);
     if (index >= 0 && index == NoticeIndex()) return Line(true);
+    if (const int drawn = DrawnChildren(); index >= drawn) return QAccessibleWidget::child(index - drawn);
     return Made(index);
 }
 
@@ -261,7 +265,11 @@ int PageAccessible::indexOfChild(const QAccessibleInterface* child) const {
         return line->IsNotice() ? NoticeIndex() : HintIndex();
     }
     const auto* item = dynamic_cast<const PageItemAccessible*>(child);
-    if (!item || item->Page() != Page() || HandedOut(item->Index()) != item) return -1;
+    if (!item) {
+        const int widget = QAccessibleWidget::indexOfChild(child);
+        return widget < 0 ? -1 : DrawnChildren() + widget;
+    }
+    if (item->Page() != Page() || HandedOut(item->Index()) != item) return -1;
     return item->Index();
 }
 
@@ -272,7 +280,7 @@ QAccessibleInterface* PageAccessible::childAt(int x, int y) const {
     for (int i = 0, n = page->ItemCount(); i < n; ++i)
         if (page->Item(i).rect.Contains(at.x(), at.y())) return Made(i);
     if (HintIndex() >= 0 && page->HintArea().Contains(at.x(), at.y())) return Line(false);
-    return nullptr;
+    return QAccessibleWidget::childAt(x, y);
 }
 
 QAccessibleInterface* PageAccessible::focusChild() const {

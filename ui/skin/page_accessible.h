@@ -36,6 +36,8 @@ private:
     SkinPage* Page() const;
     PageItemAccessible* Made(int index) const;
     // The hint line's and the notice's places after the items; -1 where the page has none.
+    // The items, the hint line and the notice line: what the page draws.
+    int DrawnChildren() const;
     int HintIndex() const;
     int NoticeIndex() const;
 
