@@ -13,6 +13,12 @@
 namespace zx {
 namespace {
 
+// Wine's own ntdll says so by a function Windows' has not.
+bool UnderWine() {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    return ntdll && GetProcAddress(ntdll, "wine_get_version");
+}
+
 std::string Utf8(const wchar_t* text, int length) {
     if (length <= 0) return {};
     const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
@@ -73,9 +79,11 @@ public:
         Stop();
         changed_ = std::move(changed);
         // Out of context: the callback runs on this (the interface) thread from its message loop.
-        // Our own process is not skipped: its windows are reported, as ours.
-        hook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, &OnForeground, 0, 0,
-                                WINEVENT_OUTOFCONTEXT);
+        // Our own process is not skipped: its windows are reported, as ours. Wine takes the hook
+        // but sends it no foreground change of another program, so there the timer serves.
+        if (!UnderWine())
+            hook_ = SetWinEventHook(EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND, nullptr, &OnForeground, 0, 0,
+                                    WINEVENT_OUTOFCONTEXT);
         if (hook_) {
             Hooks()[hook_] = this;
         } else {
