@@ -410,10 +410,18 @@ void ProfilesPage::AskAddRule(bool folder) {
 // ---- the tray
 
 void ProfilesPage::MakeTray() {
-    if (tray_ || !QSystemTrayIcon::isSystemTrayAvailable()) return;
+    // The menu is made whether or not the desktop has a tray to show it in; its entries are made
+    // as it opens (never anew under an entry being triggered).
+    if (!trayMenu_) {
+        trayMenu_ = new QMenu(this);
+        connect(trayMenu_, &QMenu::aboutToShow, this, &ProfilesPage::FillTrayMenu);
+    }
+    if (tray_ || !QSystemTrayIcon::isSystemTrayAvailable()) {
+        RefreshTray();
+        return;
+    }
     tray_ = new QSystemTrayIcon(window()->windowIcon(), this);
     connect(window(), &QWidget::windowIconChanged, tray_, &QSystemTrayIcon::setIcon);
-    trayMenu_ = new QMenu(this);
     tray_->setContextMenu(trayMenu_);
     connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason != QSystemTrayIcon::Context) {
@@ -426,12 +434,20 @@ void ProfilesPage::MakeTray() {
     RefreshTray();
 }
 
+QString ProfilesPage::TrayToolTip() const {
+    const auto& held = following_.HeldProfile();
+    return QStringLiteral("Zephyrix: ") +
+           (held ? QStringLiteral("profile ") + Q(*held) : QStringLiteral("no profile of the library"));
+}
+
 void ProfilesPage::RefreshTray() {
     if (!tray_) return;
-    const auto& held = following_.HeldProfile();
-    tray_->setToolTip(QStringLiteral("Zephyrix: ") + (held ? QStringLiteral("profile ") + Q(*held)
-                                                           : QStringLiteral("no profile of the library")));
+    tray_->setToolTip(TrayToolTip());
     if (tray_->icon().isNull()) tray_->setIcon(window()->windowIcon());
+}
+
+void ProfilesPage::FillTrayMenu() {
+    const auto& held = following_.HeldProfile();
     trayMenu_->clear();
     QMenu* apply = trayMenu_->addMenu(QStringLiteral("Apply now"));
     for (const std::string& name : following_.Names()) {

@@ -66,9 +66,10 @@ public:
     void PickWindow(int seconds);
     const std::optional<FrontProgram>& Picked() const { return picked_; }
 
-    // The tray icon, where the desktop has a tray.
+    // The tray icon, where the desktop has a tray; its menu and tooltip, made in any case.
     QSystemTrayIcon* Tray() const { return tray_; }
     QMenu* TrayMenu() const { return trayMenu_; }
+    QString TrayToolTip() const;
     // While following runs and a tray holds the program, closing the window keeps it running.
     bool HoldsProgramOpen() const override;
     void WindowHidden() override;
@@ -98,6 +99,7 @@ private:
     std::optional<std::string> SelectedProfile() const;
     void MakeTray();
     void RefreshTray();
+    void FillTrayMenu();
 
     PageContext& context_;
     ProfileFollowing following_;

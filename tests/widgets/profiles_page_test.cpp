@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QDialog>
+#include <QMenu>
 #include <QStandardPaths>
 
 #include <fstream>
@@ -138,6 +139,40 @@ TEST(Following, FilesChangedBesideTheWindowShowAtOnce) {
     ASSERT_TRUE(WriteRules(RulesFilePath(beside.Folder()), rules, &why)) << why;
     EXPECT_TRUE(QTest::qWaitFor([&] { return page.Following().Rules() == rules; }));
     EXPECT_TRUE(page.Following().Following());
+}
+
+// The tray's menu: the library to apply (the profile held ticked), following on or off, the window
+// opened, the program ended; the tooltip names the profile held. Made where no tray shows it too.
+TEST(Following, TheTrayMenuAppliesProfilesAndSwitchesFollowing) {
+    FollowRig rig;
+    ProfilesPage& page = rig.Profiles();
+    rig.SaveProfile("Desk", 0x31);
+    rig.SaveProfile("Game", 0x5A);
+    ASSERT_TRUE(page.AddRule({ProgramRule::Kind::Program, "game.exe", {}, "Game"}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.TrayToolTip() == QStringLiteral("Zephyrix: profile Desk"); }))
+        << page.TrayToolTip().toStdString();
+    QMenu* menu = page.TrayMenu();
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    const QList<QAction*> entries = menu->actions();
+    QStringList texts;
+    for (const QAction* entry : entries) texts << entry->text();
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Apply now"), QStringLiteral("Follow the program in front"), QString(),
+                                  QStringLiteral("Open the window"), QStringLiteral("Exit")}));
+    QMenu* apply = entries[0]->menu();
+    ASSERT_NE(apply, nullptr);
+    ASSERT_EQ(apply->actions().size(), 2);
+    EXPECT_TRUE(apply->actions()[0]->isChecked()) << "Desk, held";
+    apply->actions()[1]->trigger();  // Game
+    EXPECT_EQ(rig.HeldDpadUp(), 0x5A);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page.TrayToolTip() == QStringLiteral("Zephyrix: profile Game"); }));
+
+    emit menu->aboutToShow();
+    QAction* follow = menu->actions()[1];
+    ASSERT_TRUE(follow->isChecked());
+    follow->trigger();
+    EXPECT_FALSE(page.Following().Rules().following);
+    EXPECT_FALSE(page.Following().Following());
 }
 
 // Screen readers find the page's views and buttons among its children.
