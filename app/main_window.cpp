@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
-#include <QDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <algorithm>
 
 #include "device/device_change.h"
+#include "platform/ui/qt/modal_wait.h"
 #include "app/about_box.h"
 #include "app/exit_flow.h"
 #include "device/discovery.h"
@@ -229,15 +229,11 @@ void MainWindow::OpenWaitingProfiles() {
     if (exiting_ || waitingForBox_) return;
     // A file loaded under an open box would change the page behind the user's back, and the box's
     // answer (Yes, save) would then apply to settings the user never saw.
-    if (QWidget* box = QApplication::activeModalWidget()) {
-        waitingForBox_ = true;
-        const auto again = [this] {
+    if (CallWhenModalCloses(this, [this] {
             waitingForBox_ = false;
             OpenWaitingProfiles();
-        };
-        const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
-        if (auto* dialog = qobject_cast<QDialog*>(box)) connect(dialog, &QDialog::finished, this, again, once);
-        else connect(box, &QObject::destroyed, this, again, once);
+        })) {
+        waitingForBox_ = true;
         return;
     }
     while (!waitingProfiles_.empty() && !ended_) {

@@ -1,6 +1,6 @@
 #include "pc/key_names.h"
 
-#include <cctype>
+#include "platform/text/ascii_case.h"
 
 namespace zx {
 
@@ -20,14 +20,6 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 // A code has a name a text can give when the name is more than blanks.

@@ -1,6 +1,6 @@
 #include "profiles/following.h"
 
-#include "profiles/profile_files.h"
+#include "platform/text/ascii_case.h"
 
 namespace zx {
 
@@ -20,7 +20,7 @@ FollowStep Follower::Tick(FollowClock::time_point now, const FollowConditions& c
     if (!Active() || !front_) return step;
     step.wanted = ProfileFor(rules_, *front_);
     if (!step.wanted) return step;
-    if (conditions.held && profiles_detail::SameIgnoringCase(*conditions.held, *step.wanted)) return step;
+    if (conditions.held && SameIgnoringCase(*conditions.held, *step.wanted)) return step;
     const FollowClock::time_point settled = frontSince_ + times_.dwell;
     if (now < settled) {
         step.waiting = FollowHold::Dwell;

@@ -1,5 +1,4 @@
-// What the profile library and the rules file share: whole small files in and out, names compared
-// without regard to case.
+// What the profile library and the rules file share: whole small files in and out.
 #pragma once
 
 #include <optional>
@@ -7,10 +6,6 @@
 #include <string_view>
 
 namespace zx::profiles_detail {
-
-// ASCII letters compared without case; every other byte (UTF-8 beyond ASCII included) as it is.
-bool SameIgnoringCase(std::string_view a, std::string_view b);
-std::string Lowered(std::string_view text);
 
 enum class ReadOutcome { Read, Missing, Failed, TooLarge };
 // A regular file of at most kMaxSettingsFileSize bytes; `why` says why it could not be read.

@@ -8,15 +8,14 @@
 #include <utility>
 
 #include "platform/fs/user_folders.h"
+#include "platform/text/ascii_case.h"
 #include "profiles/profile_files.h"
 
 
 namespace zx {
 
 namespace fs = std::filesystem;
-using profiles_detail::Lowered;
 using profiles_detail::ReadOutcome;
-using profiles_detail::SameIgnoringCase;
 
 namespace {
 

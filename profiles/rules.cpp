@@ -6,14 +6,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/text/ascii_case.h"
 #include "profiles/profile_files.h"
 #include "profiles/profile_library.h"
 #include "settings_file/settings_file.h"
 
 namespace zx {
 
-using profiles_detail::Lowered;
-using profiles_detail::SameIgnoringCase;
 
 namespace {
 

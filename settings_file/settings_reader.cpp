@@ -2,7 +2,6 @@
 #include "settings_file/settings_file.h"
 
 #include <algorithm>
-#include <cctype>
 #include <array>
 #include <memory>
 #include <set>
@@ -14,6 +13,7 @@
 #include "pc/pc_block.h"
 #include "pc/pc_layout.h"
 #include "pc/profile_file.h"
+#include "platform/text/ascii_case.h"
 #include "platform/text/hex.h"
 #include "ps3/ps3_layout.h"
 
@@ -75,12 +75,6 @@ int IndexOfName(const std::array<const char*, N>& names, const std::string& name
     for (std::size_t i = 0; i < N; ++i)
         if (name == names[i]) return static_cast<int>(i);
     return -1;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
 }
 
 // A control by the name the page gives it, in any case ("Dpad Up" of older files included).
@@ -374,6 +368,19 @@ bool ReadsAsSettingsFile(std::string_view text, std::string* whyNot) {
     return why.empty();
 }
 
+namespace {
+// A text read as the settings file it names itself.
+SettingsInput SettingsFileInput(std::string_view text) {
+    SettingsParse parse = ParseSettingsFile(text);
+    SettingsInput input;
+    input.settingsFile = true;
+    input.settings = std::move(parse.settings);
+    input.notes = std::move(parse.notes);
+    input.error = std::move(parse.error);
+    return input;
+}
+}  // namespace
+
 SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
     SettingsInput input;
     // A profile first, as the window has always read one: no settings file fits in its 64 bytes,
@@ -388,14 +395,7 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
         input.settings = SettingsParts::Whole(ReceiverSettings{block, std::nullopt});
         return input;
     }
-    if (!problem) {
-        SettingsParse parse = ParseSettingsFile(asText);
-        input.settingsFile = true;
-        input.settings = std::move(parse.settings);
-        input.notes = std::move(parse.notes);
-        input.error = std::move(parse.error);
-        return input;
-    }
+    if (!problem) return SettingsFileInput(asText);
     input.error = *problem;
     if (openFailure) input.detail = openFailure.message();
     if (*problem != ProfileCorruptText) return input;
@@ -438,12 +438,7 @@ SettingsInput ReadSettingsInput(FileSystem& files, const std::string& path) {
                            : "a profile is exactly 64 bytes; a settings file is a JSON object naming its format";
         return input;
     }
-    SettingsParse parse = ParseSettingsFile(text);
-    input.settingsFile = true;
-    input.settings = std::move(parse.settings);
-    input.notes = std::move(parse.notes);
-    input.error = std::move(parse.error);
-    return input;
+    return SettingsFileInput(text);
 }
 
 }  // namespace zx

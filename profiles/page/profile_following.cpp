@@ -1,11 +1,12 @@
 #include "profiles/page/profile_following.h"
 
-#include <QApplication>
-#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <chrono>
+
+#include "platform/ui/qt/modal_wait.h"
 
 namespace zx {
 
@@ -23,6 +24,7 @@ ProfileFollowing::ProfileFollowing(FrontWindowSource* source, std::string folder
     connect(&due_, &QTimer::timeout, this, &ProfileFollowing::Step);
     // The console program changes the same files: the library and the rules are read again.
     const auto reread = [this] {
+        storedStale_ = true;
         ReadRulesFile();
         FindHeldProfile();
         WatchFiles();
@@ -52,9 +54,19 @@ void ProfileFollowing::StartSource() {
     source_->Start([this](const FrontProgram& program) { FrontChanged(program); });
 }
 
-std::vector<std::string> ProfileFollowing::Names() {
-    std::vector<std::string> names = library_.Names();
+const std::vector<ProfileFollowing::StoredProfile>& ProfileFollowing::Stored() {
+    if (!storedStale_) return stored_;
+    stored_.clear();
+    for (const std::string& name : library_.Names())
+        if (std::optional<SettingsParts> parts = library_.Read(name)) stored_.push_back({name, std::move(*parts)});
     for (std::string& problem : library_.TakeProblems()) problems_.push_back(std::move(problem));
+    storedStale_ = false;
+    return stored_;
+}
+
+std::vector<std::string> ProfileFollowing::Names() {
+    std::vector<std::string> names;
+    for (const StoredProfile& profile : Stored()) names.push_back(profile.name);
     return names;
 }
 
@@ -105,6 +117,7 @@ std::vector<std::string> ProfileFollowing::TakeProblems() {
 
 bool ProfileFollowing::SaveProfile(const std::string& name, const SettingsParts& settings, std::string* why) {
     if (!library_.Save(name, settings, why)) return false;
+    storedStale_ = true;
     FindHeldProfile();
     WatchFiles();
     emit changed();
@@ -113,6 +126,7 @@ bool ProfileFollowing::SaveProfile(const std::string& name, const SettingsParts&
 
 bool ProfileFollowing::RenameProfile(const std::string& from, const std::string& to, std::string* why) {
     if (!library_.Rename(from, to, why)) return false;
+    storedStale_ = true;
     RuleSet rules = rules_;
     RenameProfileInRules(rules, from, to);
     if (!(rules == rules_) && !SetRules(rules, why)) return false;
@@ -124,6 +138,7 @@ bool ProfileFollowing::RenameProfile(const std::string& from, const std::string&
 
 bool ProfileFollowing::RemoveProfile(const std::string& name, std::string* why) {
     if (!library_.Remove(name, why)) return false;
+    storedStale_ = true;
     RuleSet rules = rules_;
     ForgetProfile(rules, name);
     if (!(rules == rules_) && !SetRules(rules, why)) return false;
@@ -201,16 +216,10 @@ void ProfileFollowing::Step() {
     }
     // An open box holds the switch until it closes; Qt says when.
     if (last_.waiting == FollowHold::BoxOpen && !waitingForBox_) {
-        if (QWidget* box = QApplication::activeModalWidget()) {
-            waitingForBox_ = true;
-            const auto again = [this] {
-                waitingForBox_ = false;
-                Recheck();
-            };
-            const auto once = Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection);
-            if (auto* dialog = qobject_cast<QDialog*>(box)) connect(dialog, &QDialog::finished, this, again, once);
-            else connect(box, &QObject::destroyed, this, again, once);
-        }
+        waitingForBox_ = CallWhenModalCloses(this, [this] {
+            waitingForBox_ = false;
+            Recheck();
+        });
     }
     emit changed();
 }
@@ -234,23 +243,16 @@ void ProfileFollowing::FindHeldProfile() {
     std::optional<std::string> held;
     if (host_) {
         if (const std::optional<ReceiverSettings> receiver = host_->ReceiverHolds()) {
-            const auto holds = [&](const std::string& name) {
-                const std::optional<SettingsParts> parts = library_.Read(name);
-                return parts && WrittenOver(*receiver, *parts) == *receiver;
+            const auto holds = [&](const StoredProfile& profile) {
+                return WrittenOver(*receiver, profile.parts) == *receiver;
             };
             // The profile written last is the one named where several match.
-            if (lastWritten_ && library_.Has(*lastWritten_) && holds(*lastWritten_)) {
-                held = lastWritten_;
-            } else {
-                for (const std::string& name : Names())
-                    if (holds(name)) {
-                        held = name;
-                        break;
-                    }
+            for (const StoredProfile& profile : Stored()) {
+                if (!holds(profile)) continue;
+                if (!held || (lastWritten_ && SameProfileName(profile.name, *lastWritten_))) held = profile.name;
             }
         }
     }
-    for (std::string& problem : library_.TakeProblems()) problems_.push_back(std::move(problem));
     if (held == held_) return;
     held_ = held;
     if (host_) host_->FollowingShown(held_);

@@ -75,6 +75,13 @@ private:
     void FindHeldProfile();
     void WatchFiles();
     void StartSource();
+    // The library as read once per change on disk or of ours: what the page lists and what the
+    // profile held is looked for in.
+    struct StoredProfile {
+        std::string name;
+        SettingsParts parts;
+    };
+    const std::vector<StoredProfile>& Stored();
 
     FrontWindowSource* source_;
     ProfileLibrary library_;
@@ -91,6 +98,8 @@ private:
     std::optional<std::string> lastWritten_;
     bool lastWriteFailed_ = false;
     std::vector<std::string> problems_;
+    std::vector<StoredProfile> stored_;
+    bool storedStale_ = true;
 };
 
 }  // namespace zx
