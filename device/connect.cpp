@@ -3,10 +3,11 @@
 #include <cstring>
 
 #include "device/discovery.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
-const char* const Ps3FailureText = "Failed to access the PS3 settings in your Zephyrix!";
+const char* const Ps3FailureText = ZX_TRANSLATABLE("Messages", "Failed to access the PS3 settings in your Zephyrix!");
 
 namespace {
 // Firmware tags of receivers that do not keep PS3 settings.

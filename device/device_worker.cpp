@@ -3,10 +3,11 @@
 #include <chrono>
 
 #include "device/device_change.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
-const char* const ReplugText = "Please Re-plug in your Zephyrix.\r\n";
+const char* const ReplugText = ZX_TRANSLATABLE("Messages", "Please Re-plug in your Zephyrix.\r\n");
 
 namespace {
 // An interrupt reaches only a read already under way: the stop sends another after this long

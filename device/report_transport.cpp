@@ -4,12 +4,13 @@
 #include <cstring>
 
 #include "device/report_reading.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
 const char* const CommErrorText =
-    "An error occurred during communicate with the device,  \r\nre-plug in the device and re-start the "
-    "software, if you still have the same error, please contact our technical support.";
+    ZX_TRANSLATABLE("Messages", "An error occurred during communicate with the device,  \r\nre-plug in the device and re-start the "
+    "software, if you still have the same error, please contact our technical support.");
 
 ReportTransport::ReportTransport(ReceiverPort& port, DeviceState& state) : port_(port), state_(state) {}
 

@@ -2,14 +2,15 @@
 
 #include "pc/key_names.h"
 #include "pc/pc_block.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
-const char* const DefaultHintText = "Put the cursor on a button label which you want to define.";
-const char* const SelectHintText = "Click on the lable to define the button.";
+const char* const DefaultHintText = ZX_TRANSLATABLE("Hints", "Put the cursor on a button label which you want to define.");
+const char* const SelectHintText = ZX_TRANSLATABLE("Hints", "Click on the lable to define the button.");
 const char* const CaptureHintText =
-    "Press a key or two-key combination; then Click or Press ENTER to define; ESC to escape without change, "
-    "BACKSPACE to clear.";
+    ZX_TRANSLATABLE("Hints", "Press a key or two-key combination; then Click or Press ENTER to define; ESC to escape without change, "
+    "BACKSPACE to clear.");
 
 HookVerdict KeyCapture::KeyCaptureFilter(int action, uint8_t key, uint32_t flags, const AsyncKeyState& keys,
                                          bool modalDialogActive) {

@@ -4,10 +4,11 @@
 
 
 #include "device/report_transport.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
-const char* const PcSavedText = "The new PC settings have been saved in your Zephyrix sucessfully!";
+const char* const PcSavedText = ZX_TRANSLATABLE("Messages", "The new PC settings have been saved in your Zephyrix sucessfully!");
 
 PcBlockBytes DefaultPcBlock() {
     PcBlockBytes block{};

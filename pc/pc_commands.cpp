@@ -1,11 +1,13 @@
 #include "pc/pc_commands.h"
 
+#include "platform/text/translatable.h"
+
 
 namespace zx::pc {
 
 const char* const DeviceNotFoundText =
-    "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!";
-const char* const NoChangeText = "No Change has been made!";
+    ZX_TRANSLATABLE("Messages", "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!");
+const char* const NoChangeText = ZX_TRANSLATABLE("Messages", "No Change has been made!");
 
 void SaveToDevice(DeviceState& state, PcSettings& pc, ReportTransport& transport, MessageBoxes& boxes) {
     if (!state.DeviceConnected) {

@@ -9,6 +9,7 @@
 
 #include "device/pad_quality.h"
 #include "pc/pc_block.h"
+#include "platform/text/translatable.h"
 #include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
@@ -27,11 +28,26 @@ enum CommandIndex : int {
 // The long profile captions take a size smaller to fit their buttons. Only RESET and Load
 // Profile change the block; EXIT may end the page.
 constexpr std::array<PageCommand, kCommandCount> Commands{{
-    {{510, 546, 592, 576}, "SAVE", "Save the current settings to the hardware.", false, "pc_save", {82, 28}, 14},  // 1003
-    {{602, 546, 684, 576}, "RESET", "Restore the factory default settings.", true, "pc_reset", {82, 28}, 14},  // 1004
-    {{696, 546, 778, 576}, "EXIT", "Exit the software.", false, "pc_exit", {82, 28}, 14},  // 2
-    {{10, 498, 134, 534}, "Load Profile", "Load the settings from file.", true, "pc_load_profile", {123, 35}, 13},  // 1010
-    {{144, 498, 268, 534}, "Save As Profile", "Save the current settings to file.", false, "pc_save_as_profile",
+    {{510, 546, 592, 576},
+     ZX_TRANSLATABLE("Page", "SAVE"),
+     ZX_TRANSLATABLE("Hints", "Save the current settings to the hardware."),
+     false, "pc_save", {82, 28}, 14},  // 1003
+    {{602, 546, 684, 576},
+     ZX_TRANSLATABLE("Page", "RESET"),
+     ZX_TRANSLATABLE("Hints", "Restore the factory default settings."),
+     true, "pc_reset", {82, 28}, 14},  // 1004
+    {{696, 546, 778, 576},
+     ZX_TRANSLATABLE("Page", "EXIT"),
+     ZX_TRANSLATABLE("Hints", "Exit the software."),
+     false, "pc_exit", {82, 28}, 14},  // 2
+    {{10, 498, 134, 534},
+     ZX_TRANSLATABLE("Page", "Load Profile"),
+     ZX_TRANSLATABLE("Hints", "Load the settings from file."),
+     true, "pc_load_profile", {123, 35}, 13},  // 1010
+    {{144, 498, 268, 534},
+     ZX_TRANSLATABLE("Page", "Save As Profile"),
+     ZX_TRANSLATABLE("Hints", "Save the current settings to file."),
+     false, "pc_save_as_profile",
      {123, 35}, 13},  // 149
 }};
 

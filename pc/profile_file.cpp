@@ -9,18 +9,19 @@
 #include <utility>
 
 #include "pc/pc_block.h"
+#include "platform/text/translatable.h"
 
 namespace zx {
 
-const char* const ProfileOpenErrorText = "Error occurred in OpenFile().";
-const char* const ProfileCorruptText = "Corrupted File!";
-const char* const ProfileReadErrorText = "Error occurred in ReadFile";
-const char* const ProfileCreateErrorText = "Error occurred in CreateFile.";
-const char* const ProfileWriteErrorText = "Error occurred in WriteFile.";
+const char* const ProfileOpenErrorText = ZX_TRANSLATABLE("Messages", "Error occurred in OpenFile().");
+const char* const ProfileCorruptText = ZX_TRANSLATABLE("Messages", "Corrupted File!");
+const char* const ProfileReadErrorText = ZX_TRANSLATABLE("Messages", "Error occurred in ReadFile");
+const char* const ProfileCreateErrorText = ZX_TRANSLATABLE("Messages", "Error occurred in CreateFile.");
+const char* const ProfileWriteErrorText = ZX_TRANSLATABLE("Messages", "Error occurred in WriteFile.");
 
 namespace {
 
-constexpr const char* kFilterName = "Zephyrix configuration files(*.map)";
+constexpr const char* kFilterName = ZX_TRANSLATABLE("FileDialogs", "Zephyrix configuration files(*.map)");
 constexpr const char* kFilterPattern = "*.map";
 constexpr std::string_view kExtension = ".map";
 
@@ -53,7 +54,8 @@ FileDialogOptions ProfileDialogOptions() {
 std::string ProfileSavePath(const std::string& chosen) { return SavePathWithExtension(chosen, kExtension); }
 
 std::string ProfileReplaceQuestion(const std::string& path) {
-    return path + " already exists.\r\nDo you want to replace it?";
+    // The window translates the two lines apart, the first with the name left as it is.
+    return path + " already exists.\r\n" + ZX_TRANSLATABLE("Messages", "Do you want to replace it?");
 }
 
 std::optional<const char*> ReadProfileFile(FileSystem& files, const std::string& path, PcBlockBytes& bytes,

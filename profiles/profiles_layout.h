@@ -3,6 +3,7 @@
 // rectangles.
 #pragma once
 
+#include "platform/text/translatable.h"
 #include "platform/ui/page_rect.h"
 
 namespace zx::profiles {
@@ -16,9 +17,9 @@ constexpr PageRect LibraryPanel{10, 62, 300, 530};
 constexpr PageRect RulesPanel{310, 62, 790, 372};
 constexpr PageRect FollowingPanel{310, 382, 790, 530};
 constexpr int kPanelTitleHeight = 24;
-constexpr const char* kLibraryTitle = "Profile library";
-constexpr const char* kRulesTitle = "Rules: the program in front, its profile";
-constexpr const char* kFollowingTitle = "Following the game";
+constexpr const char* kLibraryTitle = ZX_TRANSLATABLE("Page", "Profile library");
+constexpr const char* kRulesTitle = ZX_TRANSLATABLE("Page", "Rules: the program in front, its profile");
+constexpr const char* kFollowingTitle = ZX_TRANSLATABLE("Page", "Following the game");
 
 // What stands inside them.
 constexpr PageRect LibraryList{20, 92, 290, 424};

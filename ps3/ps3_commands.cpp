@@ -1,13 +1,15 @@
 #include "ps3/ps3_commands.h"
 
+#include "platform/text/translatable.h"
+
 namespace zx::ps3 {
 
 const char* const NoDeviceSaveText =
-    "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!";
-const char* const NoDeviceReloadText = "Zephyrix doesn't exist, please plug it in your USB port!";
+    ZX_TRANSLATABLE("Messages", "Zephyrix device not found. \r\nPlug-in your Zephyrix Receiver dongle while press and hold the button on it!");
+const char* const NoDeviceReloadText = ZX_TRANSLATABLE("Messages", "Zephyrix doesn't exist, please plug it in your USB port!");
 const char* const FirmwareText =
-    "Your current firmware is not supported with this operation. \r\nUpgrade your firmware with the newer "
-    "version. \r\nThe new firmware can be found on our website at https://www.example.com/zephyrix/firmware.";
+    ZX_TRANSLATABLE("Messages", "Your current firmware is not supported with this operation. \r\nUpgrade your firmware with the newer "
+    "version. \r\nThe new firmware can be found on our website at https://www.example.com/zephyrix/firmware.");
 
 int SensitivityStepToTake(int x, int y, uint8_t sensitivity) {
     for (int step = 0; step < static_cast<int>(SensitivityRects.size()); ++step)

@@ -7,6 +7,7 @@
 
 #include "device/blocks.h"
 #include "device/pad_quality.h"
+#include "platform/text/translatable.h"
 #include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 
@@ -59,7 +60,8 @@ constexpr std::array<const char*, kPs3ButtonCount> Ps3ButtonNames{
     "L3", "L1", "L2", "Left", "Down", "Up", "Right", "R1", "R2", "Square", "Cross", "Triangle", "Circle", "R3"};
 // What every text calls a sensitivity, by scale step: Low, Mid and High for the Sensitivity
 // values 2, 3 and 4.
-constexpr std::array<const char*, 3> SensitivityNames{"Low", "Mid", "High"};
+constexpr std::array<const char*, 3> SensitivityNames{ZX_TRANSLATABLE("Page", "Low"), ZX_TRANSLATABLE("Page", "Mid"),
+                                                      ZX_TRANSLATABLE("Page", "High")};
 constexpr std::array<const char*, kPs3PositionCount> PositionNames{
     "Joystick press",          "Upper trigger",          "Lower trigger",        "D-pad left",
     "D-pad down",              "D-pad up",               "D-pad right",          "Mouse lower front button",
@@ -133,11 +135,26 @@ enum CommandIndex : int {
 // Their pictures are full-page layers of the raised buttons. Reset and Default change the
 // settings; Reload starts the history anew.
 constexpr std::array<PageCommand, kCommandCount> Commands{{
-    {{498, 488, 578, 512}, "Reset", "Clear all the current settings.", true, "ps3_reset", {}, 13},
-    {{590, 486, 670, 510}, "Reload", "Reload the settings from device.", false, "ps3_reload", {}, 13},
-    {{680, 486, 760, 510}, "Default", "Restore the factory default settings.", true, "ps3_default", {}, 13},
-    {{602, 548, 682, 572}, "SAVE", "Save the current settings to the hardware.", false, "ps3_save", {}, 13},
-    {{694, 548, 774, 572}, "EXIT", "Exit the software.", false, "ps3_exit", {}, 13},
+    {{498, 488, 578, 512},
+     ZX_TRANSLATABLE("Page", "Reset"),
+     ZX_TRANSLATABLE("Hints", "Clear all the current settings."),
+     true, "ps3_reset", {}, 13},
+    {{590, 486, 670, 510},
+     ZX_TRANSLATABLE("Page", "Reload"),
+     ZX_TRANSLATABLE("Hints", "Reload the settings from device."),
+     false, "ps3_reload", {}, 13},
+    {{680, 486, 760, 510},
+     ZX_TRANSLATABLE("Page", "Default"),
+     ZX_TRANSLATABLE("Hints", "Restore the factory default settings."),
+     true, "ps3_default", {}, 13},
+    {{602, 548, 682, 572},
+     ZX_TRANSLATABLE("Page", "SAVE"),
+     ZX_TRANSLATABLE("Hints", "Save the current settings to the hardware."),
+     false, "ps3_save", {}, 13},
+    {{694, 548, 774, 572},
+     ZX_TRANSLATABLE("Page", "EXIT"),
+     ZX_TRANSLATABLE("Hints", "Exit the software."),
+     false, "ps3_exit", {}, 13},
 }};
 
 constexpr PageRect GaugeRect{710, 120, 728, 248};     // the pad-quality bar

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/text/translatable.h"
 #include "ps3/ps3_settings.h"
 
 namespace zx::ps3 {
 
-const char* const DefaultHint = "Click and Drag a button to be defined to a key on the device.";
-const char* const CarryHint = "Drop the selected button to a key position on the device.";
-const char* const KeyCarryHint = "Arrow keys: choose a key position. Space or Enter: drop. Esc: put back.";
+const char* const DefaultHint = ZX_TRANSLATABLE("Hints", "Click and Drag a button to be defined to a key on the device.");
+const char* const CarryHint = ZX_TRANSLATABLE("Hints", "Drop the selected button to a key position on the device.");
+const char* const KeyCarryHint = ZX_TRANSLATABLE("Hints", "Arrow keys: choose a key position. Space or Enter: drop. Esc: put back.");
 
 static_assert(layout_check::Inside(HintRect, HintRepaintArea), "a new hint must be repainted where it shows");
 

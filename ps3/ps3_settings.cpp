@@ -1,11 +1,13 @@
 #include "ps3/ps3_settings.h"
 
+#include "platform/text/translatable.h"
+
 #include <algorithm>
 
 namespace zx {
 
-const char* const Ps3IncompleteText = "Button mapping hasn't Completed!";
-const char* const Ps3SavedText = "The new PS3 settings have been saved in your Zephyrix sucessfully!";
+const char* const Ps3IncompleteText = ZX_TRANSLATABLE("Messages", "Button mapping hasn't Completed!");
+const char* const Ps3SavedText = ZX_TRANSLATABLE("Messages", "The new PS3 settings have been saved in your Zephyrix sucessfully!");
 
 namespace {
 constexpr bool FiringTableMatchesItsSteps() {

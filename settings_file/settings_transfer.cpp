@@ -1,9 +1,11 @@
 #include "settings_file/settings_transfer.h"
 
+#include "platform/text/translatable.h"
+
 namespace zx {
 
-const char* const SettingsFilterName = "Zephyrix settings files (*.json)";
-const char* const AnyFileFilterName = "All Zephyrix files (*.map *.json)";
+const char* const SettingsFilterName = ZX_TRANSLATABLE("FileDialogs", "Zephyrix settings files (*.json)");
+const char* const AnyFileFilterName = ZX_TRANSLATABLE("FileDialogs", "All Zephyrix files (*.map *.json)");
 
 namespace {
 constexpr const char* kSettingsPattern = "*.json";
@@ -25,7 +27,7 @@ FileDialogOptions SettingsDialogOptions() {
     options.filterName = SettingsFilterName;
     options.filterPattern = kSettingsPattern;
     options.overwritePrompt = true;
-    options.title = "Export all settings";
+    options.title = ZX_TRANSLATABLE("FileDialogs", "Export all settings");
     return options;
 }
 
@@ -34,7 +36,7 @@ SaveFormat SettingsSaveFormat(const ReceiverSettings& settings) {
 }
 
 std::string SettingsFileRefusedText(const std::string& why) {
-    return "This settings file cannot be used:\r\n" + why;
+    return std::string(ZX_TRANSLATABLE("Messages", "This settings file cannot be used:")) + "\r\n" + why;
 }
 
 ProfileOutcome LoadProfile(FileSystem& files, FileDialogs& dialogs, MessageBoxes& boxes, const TakeSettings& take) {
@@ -58,7 +60,7 @@ ProfileOutcome LoadProfileFile(FileSystem& files, MessageBoxes& boxes, const std
 ProfileOutcome ExportSettings(const ReceiverSettings& settings, FileSystem& files, FileDialogs& dialogs,
                               MessageBoxes& boxes) {
     if (const std::optional<std::string> why = SettingsFileCannotHold(settings)) {
-        boxes.ShowOk("Nothing exported:\r\n" + *why);
+        boxes.ShowOk(std::string(ZX_TRANSLATABLE("Messages", "Nothing exported:")) + "\r\n" + *why);
         return ProfileOutcome::Failed;
     }
     return SaveFileAs(files, dialogs, boxes, SettingsDialogOptions(), {SettingsSaveFormat(settings)});

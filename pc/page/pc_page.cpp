@@ -351,6 +351,8 @@ void PcPage::Compose(QPainter& painter) {
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
         if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::Commands[i].rect));
+    DrawCaptions(painter, pc::kBackgroundPicture);
+    for (int i = 0; i < pc::kCommandCount; ++i) DrawCommandCaption(painter, pc::Commands[i], i == pressedCommand_);
     DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {

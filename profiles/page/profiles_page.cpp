@@ -156,6 +156,7 @@ void ProfilesPage::Attach(FollowingHost& host) {
 
 void ProfilesPage::Compose(QPainter& painter) {
     if (const SkinImage* background = Image(0)) background->DrawFullPage(painter);
+    DrawCaptions(painter, profiles::kBackgroundPicture);
 }
 
 void ProfilesPage::keyPressEvent(QKeyEvent* event) {

@@ -117,6 +117,8 @@ void Ps3Page::Compose(QPainter& painter) {
         images_[ps3::kStepSlot + model_.FiringIndex()].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
         if (i != pressedCommand_) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
+    DrawCaptions(painter, ps3::Ps3Images[ps3::kBackgroundSlot]);
+    for (int i = 0; i < ps3::kCommandCount; ++i) DrawCommandCaption(painter, ps3::Commands[i], i == pressedCommand_);
     DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
     DrawText(painter, ps3::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     DrawText(painter, ps3::HintRect, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

@@ -33,6 +33,27 @@ struct SkinFile {
 extern const SkinFile kSkinFiles[];  // sorted by name
 extern const std::size_t kSkinFileCount;
 
+// A text a page draws over one of its pictures in the user's language (the picture itself has
+// none there): `text` is the English source, looked up under the translation context "Page". The
+// box is in the whole picture's page pixels; drawn in the skin font (ui/skin/skin_font.h) with
+// `flags` as Qt's alignment flags, over a shadow a pixel lower and to the right.
+struct SkinCaption {
+    const char* picture;
+    double left;
+    double top;
+    double width;
+    double height;
+    int flags;
+    const char* text;
+    int pixelSize;
+    bool bold;
+    unsigned ink;  // ARGB
+};
+
+extern const SkinCaption kSkinCaptions[];  // in drawing order
+extern const std::size_t kSkinCaptionCount;
+extern const unsigned kSkinCaptionShadow;  // ARGB
+
 // The file of that name; nullptr when there is none.
 const SkinFile* FindSkinFile(std::string_view name);
 

@@ -159,8 +159,8 @@ QImage PcBackground(Pass& pass) {
                                pressBox.right + 8 - (pressBox.left - 4 - kLeftCaptionWidth - 8),
                                pressBox.bottom + 8 - (joyUp.top - 26));
     Panel(s, joystickPanel);
-    s.Text(QRectF(joystickPanel.left() + 8, joystickPanel.top() + 3, joystickPanel.width() - 16, 20),
-           Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Joystick"), 14, true);
+    s.Caption(QRectF(joystickPanel.left() + 8, joystickPanel.top() + 3, joystickPanel.width() - 16, 20),
+           Qt::AlignLeft | Qt::AlignVCenter, QT_TRANSLATE_NOOP("Page", "Joystick"), 14, true);
 
     const PageRect& motionUp = SlotRect("Motion Up");
     const PageRect& motionRight = SlotRect("Motion Right");
@@ -168,8 +168,8 @@ QImage PcBackground(Pass& pass) {
     const QRectF motionPanel(motionRight.left - 30, motionUp.top - 24, zx::kPageWidth - 8 - (motionRight.left - 30),
                              motionDown.bottom + 6 - (motionUp.top - 24));
     Panel(s, motionPanel);
-    s.Text(QRectF(motionPanel.left() + 8, motionPanel.top() + 3, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
-           QStringLiteral("Motion Definition"), 14, true);
+    s.Caption(QRectF(motionPanel.left() + 8, motionPanel.top() + 3, 170, 20), Qt::AlignLeft | Qt::AlignVCenter,
+              QT_TRANSLATE_NOOP("Page", "Motion Definition"), 14, true);
     const PageRect& motionLeft = SlotRect("Motion Left");
     TiltPicture(s, QPointF(motionUp.left - 56, CentreY(motionUp)), 0, 0.7, QPointF(0, -1));
     TiltPicture(s, QPointF(motionLeft.left - 56, CentreY(motionLeft)), -28, 1, QPointF(-1, 0));

@@ -121,7 +121,32 @@ bool Write(const QImage& image, int scale, const QString& path, std::vector<Skin
 // The files as C++ data, found by name without a resource system: one array per scale, the
 // files one after the other, and a table sorted by name. The 1x files lie together, apart from
 // the 2x ones: reading one set touches none of the other's pages.
-QString SkinFilesSource(std::vector<SkinFileData> files) {
+namespace {
+QString CLiteral(const QString& text) {
+    QString quoted = text;
+    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString CaptionTable(const std::vector<PictureCaption>& captions) {
+    QString table;
+    for (const auto& [picture, c] : captions)
+        table += QStringLiteral("    {%1, %2, %3, %4, %5, %6, %7, %8, %9, 0x%10u},\n")
+                     .arg(CLiteral(QString::fromStdString(picture)))
+                     .arg(c.box.left())
+                     .arg(c.box.top())
+                     .arg(c.box.width())
+                     .arg(c.box.height())
+                     .arg(c.flags)
+                     .arg(CLiteral(QString::fromUtf8(c.text)))
+                     .arg(c.pixelSize)
+                     .arg(c.bold ? QStringLiteral("true") : QStringLiteral("false"))
+                     .arg(c.ink.rgba(), 8, 16, QLatin1Char('0'));
+    return table;
+}
+}  // namespace
+
+QString SkinFilesSource(std::vector<SkinFileData> files, const std::vector<PictureCaption>& captions) {
     std::sort(files.begin(), files.end(), [](const SkinFileData& a, const SkinFileData& b) { return a.name < b.name; });
     std::map<int, QString> arrays;    // by scale
     std::map<int, qsizetype> filled;  // bytes in each array so far
@@ -153,9 +178,15 @@ QString SkinFilesSource(std::vector<SkinFileData> files) {
                           "#include \"resources/skin/skin_files.h\"\n\n"
                           "namespace zx {\nnamespace {\n%1}  // namespace\n\n"
                           "const SkinFile kSkinFiles[] = {\n%2};\n"
-                          "const std::size_t kSkinFileCount = %3;\n\n}  // namespace zx\n")
+                          "const std::size_t kSkinFileCount = %3;\n\n"
+                          "const SkinCaption kSkinCaptions[] = {\n%4};\n"
+                          "const std::size_t kSkinCaptionCount = %5;\n"
+                          "const unsigned kSkinCaptionShadow = 0x%6u;\n\n}  // namespace zx\n")
         .arg(data, table)
-        .arg(files.size());
+        .arg(files.size())
+        .arg(CaptionTable(captions))
+        .arg(captions.size())
+        .arg(colour::Shadow.rgba(), 8, 16, QLatin1Char('0'));
 }
 
 bool WriteText(const QString& text, const QString& path) {

@@ -8,7 +8,11 @@
 #include <QSize>
 #include <QString>
 
+#include <string>
+#include <utility>
 #include <vector>
+
+#include "tools/skin_generator/sheet.h"
 
 namespace zx::art {
 
@@ -32,8 +36,12 @@ inline QString FileName(const QString& base, int scale) {
 // own copy (skin_files.cpp). False when it could not, having said why.
 bool Write(const QImage& image, int scale, const QString& path, std::vector<SkinFileData>& files);
 
-// The files as C++ data, found by name without a resource system.
-QString SkinFilesSource(std::vector<SkinFileData> files);
+// A caption the page draws over the picture of that name.
+using PictureCaption = std::pair<std::string, DrawnCaption>;
+
+// The files as C++ data, found by name without a resource system, and the captions the pages
+// draw over them.
+QString SkinFilesSource(std::vector<SkinFileData> files, const std::vector<PictureCaption>& captions);
 
 bool WriteText(const QString& text, const QString& path);
 

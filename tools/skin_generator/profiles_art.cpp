@@ -9,8 +9,8 @@ namespace {
 
 void TitledPanel(Sheet& s, const PageRect& rect, const char* title) {
     Panel(s, F(rect));
-    s.Text(QRectF(rect.left + 8, rect.top + 3, rect.Width() - 16, profiles::kPanelTitleHeight - 4),
-           Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(title), 14, true);
+    s.Caption(QRectF(rect.left + 8, rect.top + 3, rect.Width() - 16, profiles::kPanelTitleHeight - 4),
+              Qt::AlignLeft | Qt::AlignVCenter, title, 14, true);
 }
 
 }  // namespace

@@ -125,10 +125,11 @@ void Scales(Sheet& s) {
     for (std::size_t i = 0; i < SensitivityRects.size(); ++i) {
         const PageRect& r = SensitivityRects[i];
         SensitivityStep(p, r, false);
-        s.Text(QRectF(r.right + 6, r.top, 46, r.Height()), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromUtf8(zx::SensitivityNames[i]), 13, false);
+        s.Caption(QRectF(r.right + 6, r.top, 46, r.Height()), Qt::AlignLeft | Qt::AlignVCenter,
+                  zx::SensitivityNames[i], 13, false);
     }
-    s.Text(QRectF(CentreX(high) - 42, high.top - 26, 84, 20), Qt::AlignCenter, QStringLiteral("Sensitivity"), 13, true);
+    s.Caption(QRectF(CentreX(high) - 42, high.top - 26, 84, 20), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Page", "Sensitivity"), 13, true);
 
     const PageRect& fast = FiringRects.back();
     const PageRect& slow = FiringRects.front();
@@ -140,10 +141,10 @@ void Scales(Sheet& s) {
         s.Text(QRectF(r.right + 5, CentreY(r) - 7, 22, 14), Qt::AlignLeft | Qt::AlignVCenter,
                QString::number(i + 2), 11, false);
     }
-    s.Text(QRectF(CentreX(fast) - 46, fast.top - 26, 92, 20), Qt::AlignCenter, QStringLiteral("Firing Speed"), 13,
-           true);
-    s.Text(QRectF(CentreX(slow) - 36, slow.bottom + 3, 72, 16), Qt::AlignCenter, QStringLiteral("times/Sec"), 12,
-           false);
+    s.Caption(QRectF(CentreX(fast) - 46, fast.top - 26, 92, 20), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Page", "Firing Speed"), 13, true);
+    s.Caption(QRectF(CentreX(slow) - 36, slow.bottom + 3, 72, 16), Qt::AlignCenter,
+              QT_TRANSLATE_NOOP("Page", "times/Sec"), 12, false);
 }
 
 template <typename Draw>

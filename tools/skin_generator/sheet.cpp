@@ -9,23 +9,18 @@
 #include "profiles/profiles_layout.h"
 #include "ps3/ps3_layout.h"
 #include "ui/skin/page_geometry.h"
+#include "ui/skin/skin_font.h"
 
 namespace zx::art {
 
-QFont ArtFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixelSize);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setStyleStrategy(QFont::PreferAntialias);
-    return font;
-}
+QFont ArtFont(int pixelSize, bool bold) { return SkinFont(pixelSize, bold); }
 
 // One drawing of the whole skin at one scale: 1 for the page's own pixels, 2 for screens with
 
 // ---------------------------------------------------------------------------------------------
 // Shared pieces
 
-void Tab(Sheet& s, const PageRect& rect, const QString& text, bool raised) {
+void Tab(Sheet& s, const PageRect& rect, const char* text, bool raised) {
     QPainter& p = s.p();
     const QRectF r = F(rect);
     const QRectF shape = raised ? r : r.adjusted(2, 4, -2, 0);
@@ -45,7 +40,7 @@ void Tab(Sheet& s, const PageRect& rect, const QString& text, bool raised) {
     }
     p.drawPath(path);
     p.restore();
-    s.Text(shape, Qt::AlignCenter, text, 15, raised, raised ? colour::Text : QColor(222, 224, 230));
+    s.Caption(shape, Qt::AlignCenter, text, 15, raised, raised ? colour::Text : QColor(222, 224, 230));
 }
 
 // Every page's tab, in the window's page order.
@@ -54,9 +49,9 @@ struct PageTab {
     const char* caption;
 };
 constexpr PageTab kPageTabs[] = {
-    {zx::pc::TabRect, "PC Setup"},
-    {zx::ps3::TabRect, "PS3 Setup"},
-    {zx::profiles::TabRect, "Profiles"},
+    {zx::pc::TabRect, QT_TRANSLATE_NOOP("Page", "PC Setup")},
+    {zx::ps3::TabRect, QT_TRANSLATE_NOOP("Page", "PS3 Setup")},
+    {zx::profiles::TabRect, QT_TRANSLATE_NOOP("Page", "Profiles")},
 };
 
 // Title bar with the tabs, the blue page and the bottom bar.
@@ -82,7 +77,7 @@ void PageFrame(Sheet& s, ShownTab shown) {
     p.drawLine(QPointF(0, kBottomBarTop + 0.5), QPointF(zx::kPageWidth, kBottomBarTop + 0.5));
 
     for (std::size_t i = 0; i < std::size(kPageTabs); ++i)
-        Tab(s, kPageTabs[i].rect, QString::fromLatin1(kPageTabs[i].caption), static_cast<int>(i) == static_cast<int>(shown));
+        Tab(s, kPageTabs[i].rect, kPageTabs[i].caption, static_cast<int>(i) == static_cast<int>(shown));
     // The title above the tabs' left end; the receiver strip takes the right of that row.
     s.Text(QRectF(8, 2, 400, 19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Zephyrix Configuration Ver. 2.02"),
            13, true);
@@ -102,7 +97,8 @@ void Button(Sheet& s, const QRectF& r, const QString& text, bool pressed, int pi
     p.drawLine(QPointF(r.left() + 5, r.top() + 1.5), QPointF(r.right() - 5, r.top() + 1.5));
     p.setPen(QPen(pressed ? QColor(36, 56, 96) : QColor(14, 20, 34), 1));
     p.drawPath(path);
-    s.Text(pressed ? r.translated(1, 1) : r, Qt::AlignCenter, text, pixelSize, true);
+    // The page writes the caption in the user's language, a pixel lower and to the right when pressed.
+    s.Check(pressed ? r.translated(1, 1) : r, Qt::AlignCenter, text, pixelSize, true);
 }
 
 void Panel(Sheet& s, const QRectF& r) {
@@ -219,15 +215,15 @@ void GaugeFrame(Sheet& s, const PageRect& gauge, const PageRect& meter, const Pa
     p.setBrush(Qt::NoBrush);
 
     const qreal centre = CentreX(meter);
-    s.Text(QRectF(centre - captionWidth / 2, frame.top() - 4 - captionHeight, captionWidth, captionHeight),
-           Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QStringLiteral("Mouse Pad Quanlity"), 13,
-           true);
+    s.Caption(QRectF(centre - captionWidth / 2, frame.top() - 4 - captionHeight, captionWidth, captionHeight),
+              Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QT_TRANSLATE_NOOP("Page", "Mouse Pad Quanlity"),
+              13, true);
     const qreal left = gauge.right + 5;
     const qreal width = meter.right - left;
-    s.Text(QRectF(left, gauge.top + 2, width, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Good"), 12,
-           false, QColor(150, 236, 150));
-    s.Text(QRectF(left, gauge.bottom - 18, width, 16), Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("Poor"),
-           12, false, QColor(255, 150, 150));
+    s.Caption(QRectF(left, gauge.top + 2, width, 16), Qt::AlignHCenter | Qt::AlignVCenter,
+              QT_TRANSLATE_NOOP("Page", "Good"), 12, false, QColor(150, 236, 150));
+    s.Caption(QRectF(left, gauge.bottom - 18, width, 16), Qt::AlignHCenter | Qt::AlignVCenter,
+              QT_TRANSLATE_NOOP("Page", "Poor"), 12, false, QColor(255, 150, 150));
 }
 
 }  // namespace zx::art

@@ -63,9 +63,21 @@ QFont ArtFont(int pixelSize, bool bold);
 
 // One drawing of the whole skin at one scale: 1 for the page's own pixels, 2 for screens with
 // more pixels to the page pixel. Text problems are the same at every scale.
+// A text the page draws over a picture at run time, in the user's language: the generator checks
+// the English text where it would stand and leaves the pixels to the page.
+struct DrawnCaption {
+    QRectF box;
+    int flags;
+    const char* text;
+    int pixelSize;
+    bool bold;
+    QColor ink;
+};
+
 struct Pass {
     int scale;
     std::vector<QString>& problems;
+    std::vector<DrawnCaption>* captions = nullptr;  // where a picture's captions go; none: not kept
 };
 
 // One image being painted. Texts are checked as they are drawn: one that does not fit its box,
@@ -79,7 +91,8 @@ public:
         : name_(name),
           image_(width * pass.scale, height * pass.scale,
                  opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied),
-          problems_(pass.problems) {
+          problems_(pass.problems),
+          captions_(pass.captions) {
         image_.fill(opaque ? QColor(Qt::black) : QColor(Qt::transparent));
         image_.setDevicePixelRatio(pass.scale);
         painter_.begin(&image_);
@@ -90,6 +103,26 @@ public:
 
     void Text(const QRectF& box, int flags, const QString& text, int pixelSize, bool bold,
               const QColor& ink = colour::Text) {
+        Check(box, flags, text, pixelSize, bold);
+        const QFont font = ArtFont(pixelSize, bold);
+        painter_.setFont(font);
+        painter_.setPen(colour::Shadow);
+        painter_.drawText(box.translated(1, 1), flags, text);
+        painter_.setPen(ink);
+        painter_.drawText(box, flags, text);
+    }
+
+    // A text the page draws in the user's language (`text` is its English source); checked here
+    // as Text checks, kept with the picture when the pass keeps captions.
+    void Caption(const QRectF& box, int flags, const char* text, int pixelSize, bool bold,
+                 const QColor& ink = colour::Text) {
+        Check(box, flags, QString::fromUtf8(text), pixelSize, bold);
+        if (captions_) captions_->push_back({box, flags, text, pixelSize, bold, ink});
+    }
+
+    // Checks where a text would stand without keeping it: the page draws it from a table of its
+    // own (a command button's caption).
+    void Check(const QRectF& box, int flags, const QString& text, int pixelSize, bool bold) {
         const QFont font = ArtFont(pixelSize, bold);
         const QRectF needed = QFontMetricsF(font).boundingRect(box, flags, text);
         if (!box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(needed))
@@ -101,12 +134,6 @@ public:
         for (const QRectF& reserved : reserved_)
             if (reserved.intersects(needed))
                 problems_.push_back(QStringLiteral("%1: \"%2\" runs into a box").arg(name_, text));
-
-        painter_.setFont(font);
-        painter_.setPen(colour::Shadow);
-        painter_.drawText(box.translated(1, 1), flags, text);
-        painter_.setPen(ink);
-        painter_.drawText(box, flags, text);
     }
 
     void Reserve(const QRectF& box) { reserved_.push_back(box); }
@@ -121,6 +148,7 @@ private:
     QImage image_;
     QPainter painter_;
     std::vector<QString>& problems_;
+    std::vector<DrawnCaption>* captions_;
     std::vector<std::pair<QRectF, QString>> texts_;
     std::vector<QRectF> reserved_;
 };

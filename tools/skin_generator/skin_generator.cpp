@@ -117,18 +117,21 @@ int main(int argc, char** argv) {
     std::vector<QString> problems, sameAgain;
     bool ok = true;
     std::vector<SkinFileData> files;
+    std::vector<PictureCaption> captions;
     std::map<std::string, int> drawn;  // name, icon size
     for (const Drawing& d : drawings) {
         const QString name = QString::fromStdString(d.name);
         drawn[d.name] = d.iconSize;
         // A window icon comes in pixel sizes rather than scales, each drawn at its size.
         for (int scale : d.iconSize != 0 ? std::vector<int>{1} : std::vector<int>{1, 2}) {
-            Pass pass{scale, scale == 1 ? problems : sameAgain};
+            std::vector<DrawnCaption> drawnCaptions;
+            Pass pass{scale, scale == 1 ? problems : sameAgain, scale == 1 ? &drawnCaptions : nullptr};
             ok = Write(d.draw(pass), scale, out.filePath(FileName(name, scale)), files) && ok;
+            for (const DrawnCaption& c : drawnCaptions) captions.emplace_back(d.name, c);
         }
     }
     for (const QString& problem : problems) std::fprintf(stderr, "warning: %s\n", qPrintable(problem));
     if (!MatchesPictureList(drawn, list)) return 1;
-    ok = WriteText(SkinFilesSource(files), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
+    ok = WriteText(SkinFilesSource(files, captions), out.filePath(QStringLiteral("skin_files.cpp"))) && ok;
     return ok ? 0 : 1;
 }

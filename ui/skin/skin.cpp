@@ -1,5 +1,6 @@
 #include "ui/skin/skin.h"
 
+#include "platform/text/translatable.h"
 #include "resources/skin/skin_files.h"
 #include "ui/skin/page_geometry.h"
 
@@ -23,8 +24,8 @@
 
 namespace zx {
 
-const char* const PngMissingText = "Error at Finding PNG!";
-const char* const PngLoadText = "Error in LoadResource!";
+const char* const PngMissingText = ZX_TRANSLATABLE("Messages", "Error at Finding PNG!");
+const char* const PngLoadText = ZX_TRANSLATABLE("Messages", "Error in LoadResource!");
 
 namespace {
 const QColor kGaugeGreen(0, 150, 0);

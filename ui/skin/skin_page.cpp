@@ -1,5 +1,6 @@
 #include "ui/skin/skin_page.h"
 
+#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -8,6 +9,8 @@
 
 #include "platform/ui/qt/qt_keyboard_hook.h"
 #include "platform/ui/virtual_keys.h"
+#include "resources/skin/skin_files.h"
+#include "ui/skin/skin_font.h"
 
 
 namespace zx {
@@ -434,6 +437,35 @@ void SkinPage::FirstPainted() {
     if (painted_) return;
     painted_ = true;
     emit firstPainted();
+}
+
+namespace {
+void DrawSkinText(QPainter& painter, const QRectF& box, int flags, const QString& text, const QFont& font,
+                  const QColor& ink) {
+    painter.setFont(font);
+    painter.setPen(QColor::fromRgba(kSkinCaptionShadow));
+    painter.drawText(box.translated(1, 1), flags, text);
+    painter.setPen(ink);
+    painter.drawText(box, flags, text);
+}
+}  // namespace
+
+void SkinPage::DrawCaptions(QPainter& painter, std::string_view picture) const {
+    for (std::size_t i = 0; i < kSkinCaptionCount; ++i) {
+        const SkinCaption& c = kSkinCaptions[i];
+        const QRectF box(c.left, c.top, c.width, c.height);
+        if (picture != c.picture || OutsideClip(painter, box.toAlignedRect())) continue;
+        DrawSkinText(painter, box, c.flags, QCoreApplication::translate("Page", c.text),
+                     SkinFont(c.pixelSize, c.bold), QColor::fromRgba(c.ink));
+    }
+}
+
+void SkinPage::DrawCommandCaption(QPainter& painter, const PageCommand& command, bool pressed) const {
+    QRectF box(command.rect.left, command.rect.top, command.rect.Width(), command.rect.Height());
+    if (pressed) box.translate(1, 1);
+    if (OutsideClip(painter, box.toAlignedRect())) return;
+    DrawSkinText(painter, box, Qt::AlignCenter, QCoreApplication::translate("Page", command.caption),
+                 SkinFont(command.captionPixels, true), Qt::white);
 }
 
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,

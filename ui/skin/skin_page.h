@@ -9,11 +9,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "device/pad_quality.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/page_command.h"
 #include "platform/ui/page_rect.h"
 #include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
@@ -233,6 +235,12 @@ protected:
     // fitted by its wrapping.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
+    // The words the skin leaves to the page over `picture` (titles, tabs, scale words), in the
+    // user's language.
+    void DrawCaptions(QPainter& painter, std::string_view picture) const;
+    // A command button's caption in the user's language, a pixel lower and to the right while
+    // the button is drawn pressed.
+    void DrawCommandCaption(QPainter& painter, const PageCommand& command, bool pressed) const;
 
     // Tells assistive technology that an item's name or state changed, or that it took focus.
     void NotifyItemChanged(int index);
