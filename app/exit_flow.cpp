@@ -1,10 +1,12 @@
 #include "app/exit_flow.h"
 
+#include "platform/text/translatable.h"
+
 namespace zx {
 
-const char* const ExitQuestionText = "Save the new settings into Zephyrix?";
-const char* const ExitUnpluggedText =
-    "Your changes have not been saved into the receiver, which is not connected. Exit anyway?";
+const char* const ExitQuestionText = ZX_TRANSLATABLE("Messages", "Save the new settings into Zephyrix?");
+const char* const ExitUnpluggedText = ZX_TRANSLATABLE(
+    "Messages", "Your changes have not been saved into the receiver, which is not connected. Exit anyway?");
 
 std::optional<ExitResult> RunExitFlow(DeviceState& state, ReportTransport& transport, MessageBoxes& boxes,
                                       const std::vector<SettingsArea>& inSaveOrder) {

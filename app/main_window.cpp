@@ -25,10 +25,20 @@
 namespace zx {
 
 const char* const MainWindowCaption = "Zephyrix Pro Setup Utility";
-const char* const KeyboardHelpMenuText = "Keyboard and undo...";
-const char* const ExportMenuText = "Export all settings...";
-const char* const ConsoleRunWaitText = "Waiting for the zephyrix command to finish";
-const char* const KeyboardHelpText =
+const char* const KeyboardHelpMenuText = QT_TRANSLATE_NOOP("zx::MainWindow", "Keyboard and undo...");
+const char* const ExportMenuText = QT_TRANSLATE_NOOP("zx::MainWindow", "Export all settings...");
+const char* const ConsoleRunWaitText = QT_TRANSLATE_NOOP("zx::MainWindow", "Waiting for the zephyrix command to finish");
+const char* const HowItWorksText = QT_TRANSLATE_NOOP(
+    "zx::MainWindow",
+    "How it works\n"
+    "The receiver keeps one set of keys and the PS3 layout in its own memory: the controller works "
+    "from there, with or without this program.\n"
+    "The pages show what you edit. SAVE writes the page into the receiver and reads it back to check "
+    "it; nothing reaches the receiver before that.\n"
+    "A profile file (.map) holds the PC keys; a settings file (.json) holds all the settings. Loading "
+    "one changes the page, not the receiver, until you press SAVE.\n"
+    "Undo and redo change the page only; they never touch the receiver.");
+const char* const KeyboardHelpText = QT_TRANSLATE_NOOP("zx::MainWindow",
     "Both pages\n"
     "Tab, Shift+Tab: the next or previous label, icon, key position, scale step or button\n"
     "Enter or Space: what a click on it does\n"
@@ -45,7 +55,7 @@ const char* const KeyboardHelpText =
     "Space on a button or a key position picks the button up.\n"
     "The arrow keys or Tab move it from key position to key position.\n"
     "Space or Enter drops it there.\n"
-    "Esc puts it back where it was, also while the mouse drags it.";
+    "Esc puts it back where it was, also while the mouse drags it.");
 
 namespace {
 // The receiver's state stands in the skin's top strip, right of the title, to the page's edge.
@@ -155,11 +165,11 @@ bool MainWindow::HasUnsavedChanges() {
 }
 
 QString MainWindow::ReceiverStatusText() const {
-    if (waitingForConsole_) return QString::fromLatin1(ConsoleRunWaitText);
-    QString text = connected_ ? QStringLiteral("Receiver connected") : QStringLiteral("No receiver connected");
-    if (connected_ && !firmwareTag_.empty()) text += QStringLiteral(", firmware ") + QString::fromStdString(firmwareTag_);
-    if (context_.port.Simulated()) text += QStringLiteral(" (simulated receiver)");
-    if (connected_ && heldProfile_) text += QStringLiteral(", profile ") + QString::fromStdString(*heldProfile_);
+    if (waitingForConsole_) return tr(ConsoleRunWaitText);
+    QString text = connected_ ? tr("Receiver connected") : tr("No receiver connected");
+    if (connected_ && !firmwareTag_.empty()) text += tr(", firmware %1").arg(QString::fromStdString(firmwareTag_));
+    if (context_.port.Simulated()) text += tr(" (simulated receiver)");
+    if (connected_ && heldProfile_) text += tr(", profile %1").arg(QString::fromStdString(*heldProfile_));
     return text;
 }
 
@@ -247,8 +257,8 @@ void MainWindow::OpenWaitingProfiles() {
 }
 
 void MainWindow::ShowKeyboardHelp() {
-    QMessageBox box(QMessageBox::Information, QString::fromLatin1(KeyboardHelpMenuText).remove(QStringLiteral("...")),
-                    QString::fromLatin1(KeyboardHelpText), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr(KeyboardHelpMenuText).remove(QStringLiteral("...")),
+                    tr(HowItWorksText) + QStringLiteral("\n\n") + tr(KeyboardHelpText), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("keyboardHelp"));
     box.exec();
 }

@@ -1,6 +1,7 @@
 #include "pc/page/pc_page.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QMouseEvent>
@@ -84,7 +85,7 @@ PcPage::PcPage(PageHost& host, PageContext& context, QWidget* parent)
       history_([this] { return Snapshot{model_.PcBlock(), model_.Edited()}; },
                [this](const Snapshot&, const Snapshot& to) { RestoreBlock(to); }) {
     resize(kPageWidth, kPageHeight);
-    setAccessibleName(QStringLiteral("PC Setup"));
+    setAccessibleName(QCoreApplication::translate("Page", "PC Setup"));
     history_.Reset();
     SetHistory(history_);
 }
@@ -101,7 +102,8 @@ bool PcPage::SetUp() {
     LoadSelectionHighlight();
     hook_.Install([this](int action, uint8_t key, uint32_t flags) { return KeyCaptureFilter(action, key, flags); });
     ShowSkin();
-    hint_ = QString::fromLatin1(DefaultHintText);
+    hintSource_ = DefaultHintText;
+    hint_ = QCoreApplication::translate("Hints", DefaultHintText);
     meter_ = PadQualityMeter{};
     setUp_ = true;
     RefreshLabels();
@@ -231,14 +233,14 @@ PageItem PcPage::Item(int index) const {
         if (capture_.CaptureActive && slot == capture_.SelectedSlot) {
             // Until a key comes the label shows the no-key text; the key it took once one came.
             const QString waiting = QString::fromStdString(KeyLabelText(0, 0));
-            item.name += labelTexts_[slot] == waiting ? QStringLiteral("press a key") : labelTexts_[slot];
+            item.name += labelTexts_[slot] == waiting ? tr("press a key") : labelTexts_[slot];
         } else {
-            item.name += empty ? QStringLiteral("none") : QString::fromStdString(model_.LabelText(slot));
+            item.name += empty ? tr("none") : QString::fromStdString(model_.LabelText(slot));
         }
     } else if (CommandItems().Holds(index)) {
         const int command = CommandOrder()[CommandItems().Within(index)];
         item.rect = pc::Commands[command].rect;
-        item.name = QString::fromLatin1(pc::Commands[command].caption);
+        item.name = QCoreApplication::translate("Page", pc::Commands[command].caption);
     } else if (index == MeterItem()) {
         item = GaugeItem(pc::GaugeRect);
     }
@@ -309,9 +311,9 @@ void PcPage::RepaintLabelNow(int slot) {
 }
 
 void PcPage::ShowHint(std::string_view hint) {
-    const QString text = ToQString(hint);
-    if (text == hint_) return;
-    hint_ = text;
+    if (hint == hintSource_) return;
+    hintSource_ = std::string(hint);
+    hint_ = QCoreApplication::translate("Hints", hintSource_.c_str());
     Invalidate(pc::HintRect);
     NotifyHintChanged();
 }

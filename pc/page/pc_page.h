@@ -3,6 +3,7 @@
 // the page installs for the whole interface thread.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QRegion>
 #include <QString>
@@ -91,6 +92,7 @@ public:
     const PcSettings& Model() const { return model_; }
     const QString& LabelText(int slot) const { return labelTexts_[slot]; }
     QString HintText() const override { return hint_; }
+    void LanguageChanged() override { hint_ = QCoreApplication::translate("Hints", hintSource_.c_str()); }
     PageRect HintArea() const override { return pc::HintRect; }
     int SelectedSlot() const { return capture_.SelectedSlot; }
     bool CaptureActive() const { return capture_.CaptureActive; }
@@ -171,6 +173,7 @@ private:
     QString hookLockName_ = KeyboardHookLockServerName();
     QtKeyboardHook hook_;
     std::array<QString, kPcSlotCount> labelTexts_;
+    std::string hintSource_;  // the English hint, looked up again when the language changes
     QString hint_;
     QImage selectionHighlight_;
     int hoverCommand_ = -1;    // command button under the pointer; chooses the hint only

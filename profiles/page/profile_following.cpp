@@ -1,5 +1,6 @@
 #include "profiles/page/profile_following.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -81,9 +82,10 @@ bool ProfileFollowing::SetRules(const RuleSet& rules, std::string* why) {
 }
 
 bool ProfileFollowing::CanFollow(QString* why) const {
-    std::string reason = "no source tells which program is in front";
+    std::string reason = QT_TRANSLATE_NOOP("FrontWindow", "no source tells which program is in front");
     if (source_ && source_->Available(&reason)) return true;
-    if (why) *why = Q(reason);
+    // The sources' reasons are marked under "FrontWindow"; one that names a display stays English.
+    if (why) *why = QCoreApplication::translate("FrontWindow", reason.c_str());
     return false;
 }
 
@@ -91,23 +93,23 @@ bool ProfileFollowing::Following() const { return sourceRunning_ && follower_.Ac
 
 QString ProfileFollowing::StateText() const {
     QString why;
-    if (!CanFollow(&why)) return QStringLiteral("Following is off: ") + why + QLatin1Char('.');
-    if (!rules_.following) return QStringLiteral("Following is switched off.");
-    if (rules_.rules.empty()) return QStringLiteral("Following starts once a rule names a program.");
+    if (!CanFollow(&why)) return tr("Following is off: ") + why + QLatin1Char('.');
+    if (!rules_.following) return tr("Following is switched off.");
+    if (rules_.rules.empty()) return tr("Following starts once a rule names a program.");
     if (lastWriteFailed_ && lastWritten_)
-        return QStringLiteral("Writing \"%1\" into the receiver failed; following tries again.").arg(Q(*lastWritten_));
+        return tr("Writing \"%1\" into the receiver failed; following tries again.").arg(Q(*lastWritten_));
     const QString wanted = last_.wanted ? Q(*last_.wanted) : QString();
     switch (last_.waiting) {
-        case FollowHold::NoReceiver: return QStringLiteral("\"%1\" waits for a receiver.").arg(wanted);
+        case FollowHold::NoReceiver: return tr("\"%1\" waits for a receiver.").arg(wanted);
         case FollowHold::UnsavedEdits:
-            return QStringLiteral("\"%1\" waits: a page holds unsaved changes (save or undo them).").arg(wanted);
-        case FollowHold::BoxOpen: return QStringLiteral("\"%1\" waits until the open box is closed.").arg(wanted);
+            return tr("\"%1\" waits: a page holds unsaved changes (save or undo them).").arg(wanted);
+        case FollowHold::BoxOpen: return tr("\"%1\" waits until the open box is closed.").arg(wanted);
         case FollowHold::RateLimit:
-            return QStringLiteral("\"%1\" waits: the receiver takes one switch every few seconds.").arg(wanted);
-        case FollowHold::Dwell: return QStringLiteral("\"%1\" follows once the program stays in front.").arg(wanted);
+            return tr("\"%1\" waits: the receiver takes one switch every few seconds.").arg(wanted);
+        case FollowHold::Dwell: return tr("\"%1\" follows once the program stays in front.").arg(wanted);
         case FollowHold::None: break;
     }
-    return QStringLiteral("Following the program in front.");
+    return tr("Following the program in front.");
 }
 
 std::vector<std::string> ProfileFollowing::TakeProblems() {
@@ -148,17 +150,17 @@ bool ProfileFollowing::RemoveProfile(const std::string& name, std::string* why) 
 }
 
 bool ProfileFollowing::ApplyNow(const std::string& name, std::string* why) {
-    const auto refuse = [why](const char* text) {
-        if (why) *why = text;
+    const auto refuse = [this, why](const char* text) {
+        if (why) *why = tr(text).toStdString();
         return false;
     };
-    if (!host_) return refuse("the window is not ready");
+    if (!host_) return refuse(QT_TR_NOOP("the window is not ready"));
     const FollowConditions conditions = host_->FollowingConditions();
-    if (!conditions.receiverReady) return refuse("no receiver is connected");
-    if (conditions.unsavedEdits) return refuse("a page holds unsaved changes: save or undo them first");
+    if (!conditions.receiverReady) return refuse(QT_TR_NOOP("no receiver is connected"));
+    if (conditions.unsavedEdits) return refuse(QT_TR_NOOP("a page holds unsaved changes: save or undo them first"));
     std::optional<SettingsParts> parts = library_.Read(name, why);
     if (!parts) return false;
-    if (!host_->WriteToReceiver(*parts)) return refuse("the receiver did not take the profile whole");
+    if (!host_->WriteToReceiver(*parts)) return refuse(QT_TR_NOOP("the receiver did not take the profile whole"));
     lastWritten_ = name;
     FindHeldProfile();
     Recheck();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -37,11 +38,20 @@ constexpr const char* kStyle =
     "QPushButton:disabled { color: #8a94a8; }";
 
 QString RuleProgram(const ProgramRule& rule) {
-    return rule.kind == ProgramRule::Kind::Folder ? Q(rule.program) + QStringLiteral(" (folder)") : Q(rule.program);
+    return rule.kind == ProgramRule::Kind::Folder ? Q(rule.program) + QCoreApplication::translate("zx::ProfilesPage", " (folder)") : Q(rule.program);
 }
 
-QPushButton* Button(QWidget* parent, const QString& text, const QRect& place) {
-    auto* button = new QPushButton(text, parent);
+// The property that holds a widget's English text, which Retranslate looks up anew.
+constexpr char kSourceText[] = "zxSourceText";
+
+template <typename W>
+W* Worded(W* widget, const char* text) {
+    widget->setProperty(kSourceText, QByteArray(text));
+    return widget;
+}
+
+QPushButton* Button(QWidget* parent, const char* text, const QRect& place) {
+    auto* button = Worded(new QPushButton(parent), text);
     button->setGeometry(place);
     return button;
 }
@@ -51,7 +61,6 @@ QPushButton* Button(QWidget* parent, const QString& text, const QRect& place) {
 ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host), context_(context), following_(context.frontWindow, context.profilesFolder) {
     resize(kPageWidth, kPageHeight);
-    setAccessibleName(QStringLiteral("Profiles"));
     setStyleSheet(QString::fromLatin1(kStyle));
     QFont font = PageFont();
     font.setPixelSize(13);
@@ -59,30 +68,26 @@ ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent
 
     library_ = new QListWidget(this);
     library_->setGeometry(ToQRect(profiles::LibraryList));
-    library_->setAccessibleName(QStringLiteral("Profile library"));
     const QRect b = ToQRect(profiles::LibraryButtons);
     const int half = (b.width() - 8) / 2;
     const auto cell = [&](int row, int column, int span = 1) {
         return QRect(b.left() + column * (half + 8), b.top() + row * 30, span == 1 ? half : b.width(), 26);
     };
-    connect(Button(this, QStringLiteral("Apply now"), cell(0, 0)), &QPushButton::clicked, this, [this] {
+    connect(Button(this, QT_TR_NOOP("Apply now"), cell(0, 0)), &QPushButton::clicked, this, [this] {
         if (const auto name = SelectedProfile()) ApplyProfile(*name);
     });
-    connect(Button(this, QStringLiteral("Delete"), cell(0, 1)), &QPushButton::clicked, this, [this] {
+    connect(Button(this, QT_TR_NOOP("Delete"), cell(0, 1)), &QPushButton::clicked, this, [this] {
         if (const auto name = SelectedProfile()) DeleteProfile(*name);
     });
-    connect(Button(this, QStringLiteral("Save pages as..."), cell(1, 0)), &QPushButton::clicked, this,
+    connect(Button(this, QT_TR_NOOP("Save pages as..."), cell(1, 0)), &QPushButton::clicked, this,
             &ProfilesPage::AskSaveShown);
-    connect(Button(this, QStringLiteral("Rename..."), cell(1, 1)), &QPushButton::clicked, this,
+    connect(Button(this, QT_TR_NOOP("Rename..."), cell(1, 1)), &QPushButton::clicked, this,
             &ProfilesPage::AskRename);
-    connect(Button(this, QStringLiteral("Save what the receiver holds as..."), cell(2, 0, 2)), &QPushButton::clicked,
+    connect(Button(this, QT_TR_NOOP("Save what the receiver holds as..."), cell(2, 0, 2)), &QPushButton::clicked,
             this, &ProfilesPage::AskSaveReceivers);
 
     rules_ = new QTableWidget(0, 3, this);
     rules_->setGeometry(ToQRect(profiles::RulesTable));
-    rules_->setAccessibleName(QStringLiteral("Rules"));
-    rules_->setHorizontalHeaderLabels(
-        {QStringLiteral("Program or folder"), QStringLiteral("Title holds"), QStringLiteral("Profile")});
     rules_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     rules_->verticalHeader()->hide();
     rules_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -91,32 +96,31 @@ ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent
     const QRect r = ToQRect(profiles::RulesButtons);
     const int quarter = (r.width() - 24) / 4;
     const auto ruleCell = [&](int i) { return QRect(r.left() + i * (quarter + 8), r.top(), quarter, r.height()); };
-    connect(Button(this, QStringLiteral("Add program..."), ruleCell(0)), &QPushButton::clicked, this,
+    connect(Button(this, QT_TR_NOOP("Add program..."), ruleCell(0)), &QPushButton::clicked, this,
             [this] { AskAddRule(false); });
-    connect(Button(this, QStringLiteral("Add folder..."), ruleCell(1)), &QPushButton::clicked, this,
+    connect(Button(this, QT_TR_NOOP("Add folder..."), ruleCell(1)), &QPushButton::clicked, this,
             [this] { AskAddRule(true); });
-    connect(Button(this, QStringLiteral("Pick a window"), ruleCell(2)), &QPushButton::clicked, this,
+    connect(Button(this, QT_TR_NOOP("Pick a window"), ruleCell(2)), &QPushButton::clicked, this,
             [this] { PickWindow(3); });
-    connect(Button(this, QStringLiteral("Remove"), ruleCell(3)), &QPushButton::clicked, this, [this] {
+    connect(Button(this, QT_TR_NOOP("Remove"), ruleCell(3)), &QPushButton::clicked, this, [this] {
         if (rules_->currentRow() >= 0) RemoveRule(rules_->currentRow());
     });
 
     const QRect f = ToQRect(profiles::FollowingArea);
-    follow_ = new QCheckBox(QStringLiteral("Follow the program in front"), this);
+    follow_ = Worded(new QCheckBox(this), QT_TR_NOOP("Follow the program in front"));
     follow_->setGeometry(f.left(), f.top(), 230, 24);
     connect(follow_, &QCheckBox::toggled, this, [this](bool on) {
         if (!refreshing_) SetFollowing(on);
     });
-    signIn_ = new QCheckBox(QStringLiteral("Start at sign-in"), this);
+    signIn_ = Worded(new QCheckBox(this), QT_TR_NOOP("Start at sign-in"));
     signIn_->setGeometry(f.left() + 240, f.top(), 220, 24);
     connect(signIn_, &QCheckBox::toggled, this, [this](bool on) {
         if (!refreshing_) SetStartAtSignIn(on);
     });
-    auto* fallback = new QLabel(QStringLiteral("No rule matches:"), this);
+    auto* fallback = Worded(new QLabel(this), QT_TR_NOOP("No rule matches:"));
     fallback->setGeometry(f.left(), f.top() + 30, 120, 24);
     default_ = new QComboBox(this);
     default_->setGeometry(f.left() + 124, f.top() + 30, f.width() - 124, 24);
-    default_->setAccessibleName(QStringLiteral("No rule matches"));
     connect(default_, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
         if (refreshing_) return;
         SetDefaultProfile(index <= 0 ? std::nullopt : std::optional<std::string>(default_->itemText(index).toStdString()));
@@ -128,9 +132,32 @@ ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent
     state_ = new QLabel(this);
     state_->setGeometry(ToQRect(profiles::HintRect));
     state_->setWordWrap(true);
-    state_->setAccessibleName(QStringLiteral("Following"));
+    Retranslate();
 
     connect(&following_, &ProfileFollowing::changed, this, &ProfilesPage::Refresh);
+}
+
+void ProfilesPage::Retranslate() {
+    setAccessibleName(QCoreApplication::translate("Page", "Profiles"));
+    library_->setAccessibleName(tr("Profile library"));
+    rules_->setAccessibleName(tr("Rules"));
+    rules_->setHorizontalHeaderLabels({tr("Program or folder"), tr("Title holds"), tr("Profile")});
+    default_->setAccessibleName(tr("No rule matches"));
+    state_->setAccessibleName(tr("Following"));
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        const QByteArray source = widget->property(kSourceText).toByteArray();
+        if (source.isEmpty()) continue;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(tr(source.constData()));
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(tr(source.constData()));
+    }
+}
+
+void ProfilesPage::changeEvent(QEvent* event) {
+    SkinPage::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    Retranslate();
+    Refresh();
+    RefreshTray();
 }
 
 ProfilesPage::~ProfilesPage() = default;
@@ -180,12 +207,12 @@ QString ProfilesPage::SaidLine() const { return said_; }
 
 QString ProfilesPage::HeldLine() const {
     const auto& held = following_.HeldProfile();
-    return QStringLiteral("The receiver holds: ") +
-           (held ? Q(*held) : QStringLiteral("no profile of the library"));
+    return tr("The receiver holds: ") +
+           (held ? Q(*held) : tr("no profile of the library"));
 }
 
 QString ProfilesPage::WritesLine() const {
-    return QStringLiteral("Switches written by following: %1").arg(following_.WriteCount());
+    return tr("Switches written by following: %1").arg(following_.WriteCount());
 }
 
 void ProfilesPage::Refresh() {
@@ -211,13 +238,13 @@ void ProfilesPage::Refresh() {
     follow_->setToolTip(why);
     signIn_->setChecked(StartsAtSignIn());
     default_->clear();
-    default_->addItem(QStringLiteral("Leave the receiver as it is"));
+    default_->addItem(tr("Leave the receiver as it is"));
     for (const std::string& name : names) default_->addItem(Q(name));
     default_->setCurrentIndex(rules.defaultProfile ? std::max(0, default_->findText(Q(*rules.defaultProfile))) : 0);
     held_->setText(HeldLine());
     writes_->setText(WritesLine());
     for (const std::string& problem : following_.TakeProblems())
-        said_ = QStringLiteral("Set aside: ") + Q(problem);
+        said_ = tr("Set aside: ") + Q(problem);
     // What the last action did above what following does now.
     state_->setText(said_.isEmpty() ? StateLine() : said_ + QLatin1Char('\n') + StateLine());
     refreshing_ = false;
@@ -228,47 +255,47 @@ bool ProfilesPage::SaveShownAs(const std::string& name) {
     if (!host_) return false;
     std::string why;
     const bool saved = following_.SaveProfile(name, SettingsParts::Whole(host_->PagesShow()), &why);
-    Say(saved ? QStringLiteral("Saved \"%1\": what the pages show.").arg(Q(name)) : Q(why));
+    Say(saved ? tr("Saved \"%1\": what the pages show.").arg(Q(name)) : Q(why));
     return saved;
 }
 
 bool ProfilesPage::SaveReceiversAs(const std::string& name) {
     const std::optional<ReceiverSettings> held = host_ ? host_->ReceiverHolds() : std::nullopt;
     if (!held) {
-        Say(QStringLiteral("No receiver is connected: there is nothing it holds to save."));
+        Say(tr("No receiver is connected: there is nothing it holds to save."));
         return false;
     }
     std::string why;
     const bool saved = following_.SaveProfile(name, SettingsParts::Whole(*held), &why);
-    Say(saved ? QStringLiteral("Saved \"%1\": what the receiver holds.").arg(Q(name)) : Q(why));
+    Say(saved ? tr("Saved \"%1\": what the receiver holds.").arg(Q(name)) : Q(why));
     return saved;
 }
 
 bool ProfilesPage::ApplyProfile(const std::string& name) {
     std::string why;
     const bool applied = following_.ApplyNow(name, &why);
-    Say(applied ? QStringLiteral("The receiver holds \"%1\".").arg(Q(name))
-                : QStringLiteral("\"%1\" was not written: %2.").arg(Q(name), Q(why)));
+    Say(applied ? tr("The receiver holds \"%1\".").arg(Q(name))
+                : tr("\"%1\" was not written: %2.").arg(Q(name), Q(why)));
     return applied;
 }
 
 bool ProfilesPage::RenameProfile(const std::string& from, const std::string& to) {
     std::string why;
     const bool renamed = following_.RenameProfile(from, to, &why);
-    Say(renamed ? QStringLiteral("\"%1\" is now \"%2\".").arg(Q(from), Q(to)) : Q(why));
+    Say(renamed ? tr("\"%1\" is now \"%2\".").arg(Q(from), Q(to)) : Q(why));
     return renamed;
 }
 
 bool ProfilesPage::DeleteProfile(const std::string& name) {
     std::string why;
     const bool removed = following_.RemoveProfile(name, &why);
-    Say(removed ? QStringLiteral("\"%1\" and its rules are gone.").arg(Q(name)) : Q(why));
+    Say(removed ? tr("\"%1\" and its rules are gone.").arg(Q(name)) : Q(why));
     return removed;
 }
 
 bool ProfilesPage::AddRule(const ProgramRule& rule) {
     if (!following_.Library().Has(rule.profile)) {
-        Say(QStringLiteral("No profile is called \"%1\".").arg(Q(rule.profile)));
+        Say(tr("No profile is called \"%1\".").arg(Q(rule.profile)));
         return false;
     }
     RuleSet rules = following_.Rules();
@@ -282,7 +309,7 @@ bool ProfilesPage::AddRule(const ProgramRule& rule) {
     rules.rules.push_back(rule);
     std::string why;
     const bool set = following_.SetRules(rules, &why);
-    Say(set ? QStringLiteral("%1 now asks for \"%2\".").arg(RuleProgram(rule), Q(rule.profile)) : Q(why));
+    Say(set ? tr("%1 now asks for \"%2\".").arg(RuleProgram(rule), Q(rule.profile)) : Q(why));
     return set;
 }
 
@@ -292,7 +319,7 @@ bool ProfilesPage::RemoveRule(int row) {
     rules.rules.erase(rules.rules.begin() + row);
     std::string why;
     const bool set = following_.SetRules(rules, &why);
-    Say(set ? QStringLiteral("The rule is gone.") : Q(why));
+    Say(set ? tr("The rule is gone.") : Q(why));
     return set;
 }
 
@@ -335,17 +362,17 @@ void ProfilesPage::PickWindow(int seconds) {
     }
     countdown_ = seconds;
     if (countdown_ > 0) {
-        Say(QStringLiteral("Bring the game's window to the front: taken in %1 s.").arg(countdown_));
+        Say(tr("Bring the game's window to the front: taken in %1 s.").arg(countdown_));
         QTimer::singleShot(1000, this, [this] { PickWindow(countdown_ - 1); });
         return;
     }
     const std::optional<FrontProgram> front = following_.FrontNow();
     if (!front || front->ours) {
-        Say(QStringLiteral("This window was in front: nothing was taken. Pick again with the game in front."));
+        Say(tr("This window was in front: nothing was taken. Pick again with the game in front."));
         return;
     }
     picked_ = front;
-    Say(QStringLiteral("Taken: %1.").arg(Q(front->executableName)));
+    Say(tr("Taken: %1.").arg(Q(front->executableName)));
     AskProfileForPicked();
 }
 
@@ -354,12 +381,12 @@ void ProfilesPage::AskProfileForPicked() {
     QStringList names;
     for (const std::string& name : following_.Names()) names << Q(name);
     if (names.isEmpty()) {
-        Say(QStringLiteral("Save a profile first: the rule needs one."));
+        Say(tr("Save a profile first: the rule needs one."));
         return;
     }
     bool ok = false;
-    const QString chosen = QInputDialog::getItem(this, QStringLiteral("Pick a window"),
-                                                 QStringLiteral("Profile for %1:").arg(Q(picked_->executableName)),
+    const QString chosen = QInputDialog::getItem(this, tr("Pick a window"),
+                                                 tr("Profile for %1:").arg(Q(picked_->executableName)),
                                                  names, 0, false, &ok);
     if (!ok) return;
     AddRule({ProgramRule::Kind::Program, picked_->executableName, {}, chosen.toStdString()});
@@ -367,15 +394,15 @@ void ProfilesPage::AskProfileForPicked() {
 
 void ProfilesPage::AskSaveShown() {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Save the pages as"),
-                                               QStringLiteral("Profile name:"), QLineEdit::Normal, {}, &ok);
+    const QString name = QInputDialog::getText(this, tr("Save the pages as"),
+                                               tr("Profile name:"), QLineEdit::Normal, {}, &ok);
     if (ok && !name.isEmpty()) SaveShownAs(name.toStdString());
 }
 
 void ProfilesPage::AskSaveReceivers() {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, QStringLiteral("Save what the receiver holds as"),
-                                               QStringLiteral("Profile name:"), QLineEdit::Normal, {}, &ok);
+    const QString name = QInputDialog::getText(this, tr("Save what the receiver holds as"),
+                                               tr("Profile name:"), QLineEdit::Normal, {}, &ok);
     if (ok && !name.isEmpty()) SaveReceiversAs(name.toStdString());
 }
 
@@ -383,7 +410,7 @@ void ProfilesPage::AskRename() {
     const std::optional<std::string> from = SelectedProfile();
     if (!from) return;
     bool ok = false;
-    const QString to = QInputDialog::getText(this, QStringLiteral("Rename"), QStringLiteral("New name:"),
+    const QString to = QInputDialog::getText(this, tr("Rename"), tr("New name:"),
                                              QLineEdit::Normal, Q(*from), &ok);
     if (ok && !to.isEmpty()) RenameProfile(*from, to.toStdString());
 }
@@ -392,16 +419,16 @@ void ProfilesPage::AskAddRule(bool folder) {
     QStringList names;
     for (const std::string& name : following_.Names()) names << Q(name);
     if (names.isEmpty()) {
-        Say(QStringLiteral("Save a profile first: a rule needs one."));
+        Say(tr("Save a profile first: a rule needs one."));
         return;
     }
     bool ok = false;
     const QString program = QInputDialog::getText(
-        this, folder ? QStringLiteral("Add folder") : QStringLiteral("Add program"),
-        folder ? QStringLiteral("Every program under the folder:") : QStringLiteral("The program's file name (game.exe):"),
+        this, folder ? tr("Add folder") : tr("Add program"),
+        folder ? tr("Every program under the folder:") : tr("The program's file name (game.exe):"),
         QLineEdit::Normal, {}, &ok);
     if (!ok || program.isEmpty()) return;
-    const QString profile = QInputDialog::getItem(this, QStringLiteral("Add rule"), QStringLiteral("Profile:"), names,
+    const QString profile = QInputDialog::getItem(this, tr("Add rule"), tr("Profile:"), names,
                                                   0, false, &ok);
     if (!ok) return;
     AddRule({folder ? ProgramRule::Kind::Folder : ProgramRule::Kind::Program, program.toStdString(), {},
@@ -437,8 +464,8 @@ void ProfilesPage::MakeTray() {
 
 QString ProfilesPage::TrayToolTip() const {
     const auto& held = following_.HeldProfile();
-    return QStringLiteral("Zephyrix: ") +
-           (held ? QStringLiteral("profile ") + Q(*held) : QStringLiteral("no profile of the library"));
+    return tr("Zephyrix: ") +
+           (held ? tr("profile ") + Q(*held) : tr("no profile of the library"));
 }
 
 void ProfilesPage::RefreshTray() {
@@ -450,25 +477,25 @@ void ProfilesPage::RefreshTray() {
 void ProfilesPage::FillTrayMenu() {
     const auto& held = following_.HeldProfile();
     trayMenu_->clear();
-    QMenu* apply = trayMenu_->addMenu(QStringLiteral("Apply now"));
+    QMenu* apply = trayMenu_->addMenu(tr("Apply now"));
     for (const std::string& name : following_.Names()) {
         QAction* action = apply->addAction(Q(name), this, [this, name] { ApplyProfile(name); });
         action->setCheckable(true);
         action->setChecked(held && SameProfileName(*held, name));
     }
     apply->setEnabled(!apply->isEmpty());
-    QAction* follow = trayMenu_->addAction(QStringLiteral("Follow the program in front"), this,
+    QAction* follow = trayMenu_->addAction(tr("Follow the program in front"), this,
                                            [this](bool on) { SetFollowing(on); });
     follow->setCheckable(true);
     follow->setChecked(following_.Rules().following);
     follow->setEnabled(following_.CanFollow(nullptr));
     trayMenu_->addSeparator();
-    trayMenu_->addAction(QStringLiteral("Open the window"), this, [this] {
+    trayMenu_->addAction(tr("Open the window"), this, [this] {
         window()->showNormal();
         window()->raise();
         window()->activateWindow();
     });
-    trayMenu_->addAction(QStringLiteral("Exit"), this, [this] {
+    trayMenu_->addAction(tr("Exit"), this, [this] {
         window()->showNormal();
         RequestExit();
     });
@@ -479,8 +506,8 @@ bool ProfilesPage::HoldsProgramOpen() const { return tray_ && tray_->isVisible()
 void ProfilesPage::WindowHidden() {
     if (trayNoticeGiven_ || !tray_) return;
     trayNoticeGiven_ = true;
-    tray_->showMessage(QStringLiteral("Zephyrix keeps following the game"),
-                       QStringLiteral("The window is closed; the tray's menu opens it again or exits."));
+    tray_->showMessage(tr("Zephyrix keeps following the game"),
+                       tr("The window is closed; the tray's menu opens it again or exits."));
 }
 
 }  // namespace zx

@@ -90,6 +90,9 @@ protected:
 
 private:
     void Refresh();
+    // The widgets' fixed texts in the language in use.
+    void Retranslate();
+    void changeEvent(QEvent* event) override;
     void Say(const QString& text);
     void AskSaveShown();
     void AskSaveReceivers();

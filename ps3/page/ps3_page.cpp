@@ -1,5 +1,6 @@
 #include "ps3/page/ps3_page.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -66,7 +68,7 @@ Ps3Page::Ps3Page(PageHost& host, PageContext& context, QWidget* parent)
       history_([this] { return model_.Shown(); }, [this](const Snapshot&, const Snapshot& to) { Restore(to); }) {
     SetHistory(history_);
     resize(kPageWidth, kPageHeight);
-    setAccessibleName(QStringLiteral("PS3 Setup"));
+    setAccessibleName(QCoreApplication::translate("Page", "PS3 Setup"));
 }
 
 bool Ps3Page::SetUp() {
@@ -134,9 +136,9 @@ void Ps3Page::RunCommand(int index) {
 }
 
 void Ps3Page::SetHint(const char* text) {
-    const QString wanted = QString::fromLatin1(text);
-    if (hint_ == wanted) return;
-    hint_ = wanted;
+    if (hintSource_ && std::strcmp(hintSource_, text) == 0) return;
+    hintSource_ = text;
+    hint_ = QCoreApplication::translate("Hints", text);
     Invalidate(ps3::HintRepaintArea);
     NotifyHintChanged();
 }
@@ -374,7 +376,7 @@ PageItem Ps3Page::Item(int index) const {
         item.name = QString::fromLatin1(Ps3ButtonNames[code]);
         const int on = model_.PositionOf(code);
         if (on >= 0 && model_.IconRects()[code] == PositionRects[on]) {
-            item.name += QStringLiteral(", on ") + QString::fromLatin1(PositionNames[on]);
+            item.name += tr(", on %1").arg(QString::fromLatin1(PositionNames[on]));
             // The key position's item stands for it: its name tells what stands there.
             item.focusable = false;
         }
@@ -383,23 +385,23 @@ PageItem Ps3Page::Item(int index) const {
         const uint8_t code = model_.Ps3Block()[position];
         item.rect = PositionRects[position];
         item.name = QString::fromLatin1(PositionNames[position]) + QStringLiteral(": ") +
-                    (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("none"));
+                    (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : tr("none"));
     } else if (kSensitivityItems.Holds(index)) {
         const int step = static_cast<int>(ps3::SensitivityRects.size()) - 1 - kSensitivityItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::SensitivityRects[step];
-        item.name = QStringLiteral("Sensitivity ") + QString::fromLatin1(SensitivityNames[step]);
+        item.name = tr("Sensitivity %1").arg(QCoreApplication::translate("Page", SensitivityNames[step]));
         item.checked = model_.Sensitivity() == kSensitivityLow + step;
     } else if (kFiringItems.Holds(index)) {
         const int step = kFiringStepCount - 1 - kFiringItems.Within(index);
         item.role = PageItemRole::RadioButton;
         item.rect = ps3::FiringRects[step];
-        item.name = QStringLiteral("Firing speed %1 times/Sec").arg(step + 2);
+        item.name = tr("Firing speed %1 times/Sec").arg(step + 2);
         item.checked = model_.FiringIndex() == step;
     } else if (kCommandItems.Holds(index)) {
         const PageCommand& command = ps3::Commands[kCommandItems.Within(index)];
         item.rect = command.rect;
-        item.name = QString::fromLatin1(command.caption);
+        item.name = QCoreApplication::translate("Page", command.caption);
     } else if (index == kMeterItem) {
         item = GaugeItem(ps3::GaugeRect);
     }
@@ -512,7 +514,7 @@ void Ps3Page::StartKeyCarry(int code, int from) {
     if (from >= 0) SetKeyTarget(from);
     Invalidate(model_.IconRects()[code]);
     UpdateNow();
-    TellNotice(CarriedName() + QStringLiteral(" picked up"));
+    TellNotice(tr("%1 picked up").arg(CarriedName()));
 }
 
 QString Ps3Page::CarriedName() const {
@@ -522,8 +524,9 @@ QString Ps3Page::CarriedName() const {
 void Ps3Page::TellKeyTarget() {
     if (keyTarget_ < 0) return;
     const uint8_t code = model_.Ps3Block()[keyTarget_];
-    TellNotice(QStringLiteral("over ") + QString::fromLatin1(PositionNames[keyTarget_]) + QStringLiteral(": ") +
-               (IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : QStringLiteral("empty")));
+    TellNotice(tr("over %1: %2")
+                   .arg(QString::fromLatin1(PositionNames[keyTarget_]),
+                        IsPs3ButtonCode(code) ? QString::fromLatin1(Ps3ButtonNames[code]) : tr("empty")));
 }
 
 // The arrow keys go by the screen: from the target's centre (the carried icon's while there is
@@ -591,8 +594,8 @@ void Ps3Page::DropByKey() {
     Checkpoint("Drop");
     if (target >= 0) SetFocusItem(ItemOfPosition(target));
     UpdateNow();
-    TellNotice(target >= 0 ? carried + QStringLiteral(" dropped on ") + QString::fromLatin1(PositionNames[target])
-                           : carried + QStringLiteral(" dropped in the palette"));
+    TellNotice(target >= 0 ? tr("%1 dropped on %2").arg(carried, QString::fromLatin1(PositionNames[target]))
+                           : tr("%1 dropped in the palette").arg(carried));
 }
 
 void Ps3Page::CancelCarry() {
@@ -606,7 +609,7 @@ void Ps3Page::CancelCarry() {
     SetHint(ps3::DefaultHint);
     RepaintPage();
     emit settingsChanged();
-    TellNotice(carried + QStringLiteral(" put back"));
+    TellNotice(tr("%1 put back").arg(carried));
 }
 
 

@@ -2,6 +2,7 @@
 // palette, the two scales, the command buttons, the hint line and the pad-quality meter.
 #pragma once
 
+#include <QCoreApplication>
 #include <QPoint>
 #include <QRegion>
 #include <QString>
@@ -75,6 +76,9 @@ public:
     const Ps3Settings& Model() const { return model_; }
     const ps3::Ps3DragState& Drag() const { return drag_; }
     QString HintText() const override { return hint_; }
+    void LanguageChanged() override {
+        if (hintSource_) hint_ = QCoreApplication::translate("Hints", hintSource_);
+    }
     PageRect HintArea() const override { return ps3::HintRect; }
     bool TellsNotices() const override { return true; }
     bool SetUp() const { return setUp_; }
@@ -143,6 +147,7 @@ private:
     PageContext& context_;
     Ps3Settings model_;
     ps3::Ps3DragState drag_;
+    const char* hintSource_ = nullptr;  // the English hint, looked up again when the language changes
     QString hint_;
     bool setUp_ = false;
     bool keyCarry_ = false;

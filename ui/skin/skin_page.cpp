@@ -390,7 +390,7 @@ PageItem SkinPage::GaugeItem(const PageRect& bar) const {
     PageItem item;
     item.role = PageItemRole::ProgressBar;
     item.rect = bar;
-    item.name = QStringLiteral("Mouse pad quality");
+    item.name = tr("Mouse pad quality");
     item.focusable = false;
     item.value = meter_.MeterValue;
     return item;
@@ -431,6 +431,14 @@ void SkinPage::paintEvent(QPaintEvent* event) {
     window.setClipRegion(event->region());
     Compose(window);
     FirstPainted();
+}
+
+void SkinPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    LanguageChanged();
+    NotifyHintChanged();
+    update();
 }
 
 void SkinPage::FirstPainted() {

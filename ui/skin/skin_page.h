@@ -256,6 +256,10 @@ protected:
     void SetFocusItem(int index);
     // What the page does when an item takes focus: the hint a pointer on it would show.
     virtual void FocusTaken(int) {}
+    // The language changed: the page looks its held texts up again; the drawn ones follow at the
+    // repaint that comes after.
+    virtual void LanguageChanged() {}
+    void changeEvent(QEvent* event) override;
     // The gauge's item, told when the meter changes; -1 for none.
     virtual int MeterItem() const { return -1; }
     // The mark's place, after the focused item may have moved (a dropped icon).

@@ -1,6 +1,7 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,9 +18,11 @@ namespace {
 const QString kFolderKey = QStringLiteral("FileDialogs/LastFolder");
 
 // A filter name that already ends with its pattern in parentheses is where Qt reads it.
+// The filter's name in the user's language; the pattern, which the dialog reads, as it is.
 QString OneFilter(const std::string& name, const std::string& pattern) {
-    if (name.find("(" + pattern + ")") != std::string::npos) return QString::fromStdString(name);
-    return QString::fromStdString(name + " (" + pattern + ")");
+    const QString shown = QCoreApplication::translate("FileDialogs", name.c_str());
+    if (name.find("(" + pattern + ")") != std::string::npos) return shown;
+    return shown + QStringLiteral(" (") + QString::fromStdString(pattern) + QLatin1Char(')');
 }
 
 QStringList Filters(const FileDialogOptions& options) {
@@ -58,7 +61,7 @@ std::optional<std::string> QtFileDialogs::AskOpenPath(const FileDialogOptions& o
     const QStringList filters = Filters(options);
     QString selected = filters.value(static_cast<int>(options.selectedFilter), filters.front());
     const QString path = QFileDialog::getOpenFileName(QApplication::activeWindow(),
-                                                      QString::fromStdString(options.title), StartPath(options),
+                                                      QCoreApplication::translate("FileDialogs", options.title.c_str()), StartPath(options),
                                                       filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) return std::nullopt;
     folder_.Remember(path);
@@ -73,7 +76,7 @@ std::optional<SaveChoice> QtFileDialogs::AskSavePath(const FileDialogOptions& op
     // No default suffix: the caller decides which extension a bare name gets, from the filter.
     // A directory argument that names a file opens its folder with the name preselected.
     const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                      QString::fromStdString(options.title), StartPath(options),
+                                                      QCoreApplication::translate("FileDialogs", options.title.c_str()), StartPath(options),
                                                       filters.join(QStringLiteral(";;")), &selected, flags);
     if (path.isEmpty()) return std::nullopt;
     folder_.Remember(path);

@@ -1,6 +1,8 @@
 // MakeFrontWindowSource: the desktop's own source, or one that says why there is none.
 #include "platform/ui/front_window.h"
 
+#include <QtGlobal>
+
 #include <cstdlib>
 
 #ifdef _WIN32
@@ -40,8 +42,10 @@ std::unique_ptr<FrontWindowSource> MakeFrontWindowSource() {
 #else
     if (Set("DISPLAY")) return MakeX11FrontWindowSource(std::getenv("DISPLAY"));
     if (Set("WAYLAND_DISPLAY"))
-        return std::make_unique<UnavailableFrontWindowSource>("a Wayland session tells no program which window is in front");
-    return std::make_unique<UnavailableFrontWindowSource>("there is no X display (DISPLAY is not set)");
+        return std::make_unique<UnavailableFrontWindowSource>(
+            QT_TRANSLATE_NOOP("FrontWindow", "a Wayland session tells no program which window is in front"));
+    return std::make_unique<UnavailableFrontWindowSource>(
+        QT_TRANSLATE_NOOP("FrontWindow", "there is no X display (DISPLAY is not set)"));
 #endif
 }
 

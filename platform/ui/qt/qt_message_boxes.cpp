@@ -77,8 +77,38 @@ QtMessageBoxes::QtMessageBoxes(QtUiDispatcher& ui) : ui_(ui) {}
 
 QString QtMessageBoxes::Title() { return QStringLiteral("Zephyrix_Config"); }
 
+namespace {
+// Lines that carry a name the message puts in: the name is kept, the rest translated.
+constexpr const char* kLinesWithName[] = {
+    QT_TRANSLATE_NOOP("Messages", "%1 already exists."),
+};
+
+QString TranslatedLine(const QString& line) {
+    const QByteArray source = line.toUtf8();
+    const QString whole = QCoreApplication::translate("Messages", source.constData());
+    if (whole != line) return whole;
+    for (const char* pattern : kLinesWithName) {
+        const QString english = QString::fromUtf8(pattern);
+        const qsizetype at = english.indexOf(QStringLiteral("%1"));
+        const QString before = english.left(at), after = english.mid(at + 2);
+        if (line.size() > before.size() + after.size() && line.startsWith(before) && line.endsWith(after))
+            return QCoreApplication::translate("Messages", pattern)
+                .arg(line.mid(before.size(), line.size() - before.size() - after.size()));
+    }
+    return line;
+}
+}  // namespace
+
 QString QtMessageBoxes::DisplayText(const std::string& text) {
-    QString s = QString::fromStdString(text);
+    // A message is marked whole, or line by line where a line carries what the receiver, a file
+    // or the system said (which stays as it came).
+    const QString english = QString::fromStdString(text);
+    QString s = QCoreApplication::translate("Messages", text.c_str());
+    if (s == english) {
+        QStringList lines = english.split(QStringLiteral("\r\n"));
+        for (QString& line : lines) line = TranslatedLine(line);
+        s = lines.join(QStringLiteral("\r\n"));
+    }
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return s;
 }

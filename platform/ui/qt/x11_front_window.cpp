@@ -54,7 +54,7 @@ public:
         netWmPid_ = atoms[2];
         netWmName_ = atoms[3];
         utf8String_ = atoms[4];
-        if (!WindowManagerKeepsActiveWindow()) whyNot_ = "the window manager does not say which window is active";
+        if (!WindowManagerKeepsActiveWindow()) whyNot_ = QT_TRANSLATE_NOOP("FrontWindow", "the window manager does not say which window is active");
     }
     ~X11FrontWindowSource() override {
         Stop();
