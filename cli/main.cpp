@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "cli/command_line.h"
 #include "cli/console_commands.h"
 #include "cli/console_profiles.h"
 #include "cli/console_receiver.h"
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
 
     const Console console{std::cout, std::cerr};
     std::vector<std::string> arguments = Arguments(argc, argv);
+#ifdef _WIN32
+    TakeWindowsHelpSwitch(arguments);
+#endif
     // CLI11 would only say that a command is missing.
     const CLI::App* const commands[] = {status, show, exporter, apply, reset, profile, rule};
     const auto isCommand = [&arguments](const CLI::App* command) { return command->check_name(arguments.back()); };

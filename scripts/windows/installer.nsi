@@ -3,6 +3,7 @@
 ;   DIST     the packed folder (build-win/dist/Zephyrix_Config)
 ;   LISTS    folder holding files.nsh / unfiles.nsh, the folder's files by name
 ;   SIZE_KB  the folder's size, for Apps & features
+;   LICENCE  the GPL's text the folder carries, with Windows line ends, for the licence page
 ;   OUTFILE  the setup program to write
 ;   ICON     (optional) the program's icon
 ; Switches besides /S and /D=: /ASSOCIATE=1 takes the .map association even from another program,
@@ -58,6 +59,13 @@ Var ComponentsTop
 !define MUI_COMPONENTSPAGE_TEXT_TOP "$ComponentsTop"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
 
+; The GPL asks for no acceptance: the licence page is read and left with Next, no "I agree".
+!define MUI_PAGE_HEADER_TEXT "Licence"
+!define MUI_PAGE_HEADER_SUBTEXT "${PRODUCT} is free software under the GNU GPL, version 3 or later."
+!define MUI_LICENSEPAGE_TEXT_TOP "The GNU General Public License, version 3:"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "You need not accept this licence to install or use ${PRODUCT}. It gives you the right to copy, change and pass on the program under its terms. Click Next to continue."
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${LICENCE}"
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_COMPONENTS
 !insertmacro MUI_PAGE_INSTFILES

@@ -44,11 +44,17 @@ fi
   done < <(find "$folder" -mindepth 1 -type d | LC_ALL=C sort -r)
 } >"$lists/unfiles.nsh"
 
+# The licence page shows the GPL the folder carries, with the line ends a Windows text box expects.
+gpl=$folder/licenses/GPL-3.0.txt
+[ -s "$gpl" ] || { echo "installer.sh: no $gpl" >&2; exit 1; }
+sed 's/\r*$/\r/' "$gpl" >"$lists/GPL-3.0.txt"
+
 size_kb=$(find "$folder" -type f -printf '%s\n' | awk '{ n += $1 } END { printf "%d", (n + 1023) / 1024 }')
 icon=()
 [ -n "$ico" ] && icon=(-DICON="$(cd "$(dirname "$ico")" && pwd)/$(basename "$ico")")
 
 rm -f "$out"
 makensis -V2 -NOCD -DVERSION="$vi_version" -DDIST="$folder" -DLISTS="$lists" -DSIZE_KB="$size_kb" \
+  -DLICENCE="$lists/GPL-3.0.txt" \
   -DOUTFILE="$out" "${icon[@]}" "$here/installer.nsi"
 echo "installer: $(basename "$out") ($(stat -c %s "$out") bytes)"

@@ -2,7 +2,7 @@
 # Runs zephyrix.exe, the console program, from the packed folder under Wine against the simulated
 # receiver (ZEPHYRIX_SIM_STATE) as a script on Windows would: status, apply of a profile down to the
 # receiver's memory, show of what it now holds, a dry run and a settings file exported and applied
-# back, and the exit codes of a missing receiver and of a bad file.
+# back, the exit codes of a missing receiver and of a bad file, and the help for "/?".
 #   scripts/windows/run_cli.sh <folder with zephyrix.exe> <work folder>
 set -euo pipefail
 folder=$(cd "$1" && pwd) work=$2
@@ -83,4 +83,14 @@ refusal=$(cat "$work/err")
 ZEPHYRIX_SIM_PLUGGED=0 run status
 expect 3 "status without a receiver"
 step "exit status 2 for a bad file ($refusal), 3 without a receiver"
+
+# "/?" is the Windows way of asking for the help.
+run --help
+expect 0 "--help"
+mv "$work/out" "$work/help"
+run '/?'
+expect 0 "/?"
+has "Exit status:"
+cmp -s "$work/out" "$work/help" || fail "/? does not print what --help prints"
+step "/? prints the help"
 step "all done"

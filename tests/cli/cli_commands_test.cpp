@@ -224,6 +224,8 @@ TEST(CliCommands, EachCommandEndsWithItsExitCodeAndLeavesTheReceiverAsItSays) {
          "",
          {}},
         {"--version", {"--version"}, Receiver::Factory, 0, {std::string("zephyrix ") + ZX_VERSION + "\n"}, "", {}},
+        // "/?" asks for help only on Windows (cli/command_line.h); here it is a path.
+        {"/? outside Windows", {"/?"}, Receiver::Factory, 2, {}, "no command is called \"/?\"", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QPaintEvent>
 #include <QScreen>
 #include <QSignalSpy>
@@ -16,6 +20,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -25,6 +30,7 @@
 #include <vector>
 
 #include "app/about_box.h"
+#include "app/build_info.h"
 #include "pc/key_capture.h"
 #include "ps3/ps3_pointer.h"
 #include "resources/skin/skin_files.h"
@@ -772,27 +778,74 @@ TEST(SingleInstance, TwentySimultaneousStartsLeaveOneInstance) {
 namespace zx {
 namespace {
 
+QPushButton* ButtonCalled(QWidget& parent, const QString& text) {
+    for (auto* button : parent.findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
 TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
     AboutBox about;
     EXPECT_EQ(about.windowTitle(), "About CorvaneConfig");
+    QList<QLabel*> labels = about.findChildren<QLabel*>();
+    std::sort(labels.begin(), labels.end(), [](QLabel* a, QLabel* b) { return a->y() < b->y(); });
     QStringList texts;
-    for (auto* label : about.findChildren<QLabel*>()) {
+    for (auto* label : labels) {
         texts << label->text();
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
             << label->text().toStdString() << " is cut off";
+        EXPECT_TRUE(about.rect().contains(label->geometry())) << label->text().toStdString();
     }
-    EXPECT_TRUE(texts.contains("CorvaneConfig, Version 1.0"));
-    EXPECT_TRUE(texts.contains("Configuration tool for the Zephyrix Pro"));
-    auto* ok = about.findChild<QPushButton*>();
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_EQ(texts[0], "CorvaneConfig, Version 1.0");
+    EXPECT_EQ(texts[1], QStringLiteral("Version " ZX_PROGRAM_VERSION ", revision " ZX_BUILD_REVISION));
+    EXPECT_EQ(QStringLiteral(ZX_PROGRAM_VERSION), QStringLiteral(ZX_PROJECT_VERSION)) << "project()'s version";
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9a-f]{7,40}|unknown)$"))
+                    .match(QStringLiteral(ZX_BUILD_REVISION))
+                    .hasMatch())
+        << ZX_BUILD_REVISION;
+    EXPECT_EQ(texts[2], "Free software under the GNU GPL, version 3 or later");
+    auto* ok = ButtonCalled(about, "OK");
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(ok->text(), "OK");
     EXPECT_TRUE(about.rect().contains(ok->geometry())) << "the button lies inside the box";
     EXPECT_TRUE(ok->isDefault()) << "Enter answers the box";
+    auto* licence = ButtonCalled(about, "&Licence...");
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(about.rect().contains(licence->geometry()));
+    EXPECT_FALSE(licence->geometry().intersects(ok->geometry()));
     about.show();
     QTest::mouseClick(ok, Qt::LeftButton);
     EXPECT_EQ(about.result(), QDialog::Accepted);
     EXPECT_FALSE(about.isVisible());
 }
+
+TEST(AboutBox, LicenceShowsTheGplReadOnlyAndScrolls) {
+    AboutBox about;
+    about.show();
+    QTest::mouseClick(ButtonCalled(about, "&Licence..."), Qt::LeftButton);
+    auto* text = about.findChild<QPlainTextEdit*>();
+    ASSERT_NE(text, nullptr);
+    auto* licence = qobject_cast<QDialog*>(text->window());
+    ASSERT_NE(licence, nullptr);
+    EXPECT_NE(licence, &about) << "the licence has a window of its own";
+    EXPECT_TRUE(licence->isVisible());
+    EXPECT_TRUE(text->isReadOnly());
+    for (const char* phrase : {"GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007",
+                               "TERMS AND CONDITIONS", "END OF TERMS AND CONDITIONS"})
+        EXPECT_TRUE(text->toPlainText().contains(QLatin1String(phrase))) << phrase;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text->verticalScrollBar()->maximum() > 0; }))
+        << "the text is longer than the view and scrolls";
+    // The GPL's longest line fits the view.
+    EXPECT_LE(text->fontMetrics().horizontalAdvance(QString(78, QLatin1Char('M'))), text->viewport()->width());
+    auto* close = licence->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton);
+    EXPECT_FALSE(licence->isVisible());
+    EXPECT_TRUE(about.isVisible()) << "closing the licence leaves the About box open";
+    QTest::mouseClick(ButtonCalled(about, "&Licence..."), Qt::LeftButton);
+    EXPECT_TRUE(licence->isVisible()) << "it opens again";
+}
+
 
 }  // namespace
 }  // namespace zx
