@@ -14,7 +14,7 @@
 
 namespace zx {
 
-const char* const AboutMenuText = "&About Zephyrix_Config...";
+const char* const AboutMenuText = QT_TRANSLATE_NOOP("zx::AboutBox", "&About Zephyrix_Config...");
 
 namespace {
 // Dialog units of the layout are two pixels each way.

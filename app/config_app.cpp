@@ -24,6 +24,7 @@
 #include "platform/ui/qt/qt_file_dialogs.h"
 #include "platform/ui/qt/qt_message_boxes.h"
 #include "platform/ui/qt/qt_ui_dispatcher.h"
+#include "app/languages.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "app/page_table.h"
@@ -161,6 +162,8 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     QSettings userSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zephyrix"),
                            QStringLiteral("Zephyrix Config"));
     QtFileDialogs dialogs(userSettings);
+    // Before any window: the pages' texts are looked up as they are made.
+    (void)UseLanguage(ChosenLanguage(userSettings));
     StdFileSystem files;
     SimEnvironment env;
     // The receiver's own driver where this build has one, unless the simulator is asked for.
@@ -173,7 +176,7 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     ReportTransport transport(port, state);
     // Which program is in front, for following the game (none where the desktop does not say).
     const std::unique_ptr<FrontWindowSource> front = MakeFrontWindowSource();
-    PageContext context{state, port, transport, boxes, dialogs, files, ui, skin, front.get(), {}};
+    PageContext context{state, port, transport, boxes, dialogs, files, ui, skin, front.get(), {}, &userSettings};
 
     SimControlPipe control;
     if (!env.controlPath.empty()) {

@@ -15,6 +15,7 @@
 #include "device/device_change.h"
 #include "platform/ui/qt/modal_wait.h"
 #include "app/about_box.h"
+#include "app/languages.h"
 #include "app/exit_flow.h"
 #include "device/discovery.h"
 #include "device/report_transport.h"
@@ -428,10 +429,33 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) { ShowWindowMenu(eve
 
 void MainWindow::ShowWindowMenu(int globalX, int globalY) {
     QMenu menu(this);
-    menu.addAction(QString::fromLatin1(AboutMenuText), this, &MainWindow::ShowAbout);
-    menu.addAction(QString::fromLatin1(ExportMenuText), this, &MainWindow::ExportAllSettings);
-    menu.addAction(QString::fromLatin1(KeyboardHelpMenuText), this, &MainWindow::ShowKeyboardHelp);
+    menu.addAction(QCoreApplication::translate("zx::AboutBox", AboutMenuText), this, &MainWindow::ShowAbout);
+    menu.addAction(tr(ExportMenuText), this, &MainWindow::ExportAllSettings);
+    menu.addAction(tr(KeyboardHelpMenuText), this, &MainWindow::ShowKeyboardHelp);
+    // Each language by its own name, so that anyone finds theirs in whatever language is shown.
+    QMenu* languages = menu.addMenu(tr("&Language"));
+    languages->setObjectName(QStringLiteral("languageMenu"));
+    for (const Language& language : Languages) {
+        const QString code = QString::fromLatin1(language.code);
+        QAction* choice = languages->addAction(QString::fromUtf8(language.name), this, [this, code] { ChooseLanguage(code); });
+        choice->setCheckable(true);
+        choice->setChecked(code == LanguageInUse());
+        choice->setData(code);
+    }
     menu.exec(QPoint(globalX, globalY));
+}
+
+void MainWindow::ChooseLanguage(const QString& code) {
+    // Takes effect at once: every widget hears the change and looks its texts up again.
+    (void)UseLanguage(code);
+    if (context_.userSettings) KeepLanguage(*context_.userSettings, LanguageInUse());
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    status_->setAccessibleName(QString());  // shown anew even where the English text is the same
+    ShowWindowState();
 }
 
 void MainWindow::PcBlockRead(const PcBlockBytes& block) { HandReadOut({&block, nullptr}); }

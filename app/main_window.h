@@ -93,6 +93,8 @@ public:
     void ShowAbout();
     // The window menu: About, Export all settings..., the keyboard help.
     void ShowWindowMenu(int globalX, int globalY) override;
+    // The window menu's language choice: in use at once, and kept for the next run.
+    void ChooseLanguage(const QString& code);
     // Load Profile: the file the user picks, each page given its section.
     void LoadProfile() override;
     // The window menu's "Export all settings...": what every page shows, into one settings file.
@@ -125,6 +127,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Where the window-menu entry of the About box lives here: a right click on either page.
     void contextMenuEvent(QContextMenuEvent* event) override;
 

@@ -5,7 +5,7 @@
 # serve the console program and its settings files, help2man writes its manual page,
 # python3-jsonschema checks the settings files the tests write against docs/settings-file.schema.json;
 # libxcb1-dev tells the program which window is in front on X11).
-ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus appstream desktop-file-utils help2man libcli11-dev nlohmann-json3-dev libpng-dev python3-jsonschema libxcb1-dev)
+ZX_BUILD_PACKAGES=(cmake ninja-build g++ ccache libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev libxkbcommon-dev fonts-liberation2 xvfb xdotool x11-xkb-utils at-spi2-core python3-pyatspi dbus appstream desktop-file-utils help2man libcli11-dev nlohmann-json3-dev libpng-dev python3-jsonschema libxcb1-dev qt6-l10n-tools qt6-translations-l10n fonts-wqy-microhei)
 # The Windows cross build and Wine to run its tests (64-bit only: no i386 architecture needed).
 ZX_WINDOWS_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64 imagemagick nsis)
 # Building Qt for Windows from Debian's source (scripts/qt-windows).

@@ -2,6 +2,8 @@
 // backends; widget tests fill it with the simulated receiver and recording fakes.
 #pragma once
 
+#include <QSettings>
+
 #include <string>
 
 #include "device/device_state.h"
@@ -29,6 +31,8 @@ struct PageContext {
     FrontWindowSource* frontWindow = nullptr;
     // Where the profiles and their rules live; empty: the user's configuration folder.
     std::string profilesFolder;
+    // The user's own settings (the language chosen, the folder last used); none: not kept.
+    QSettings* userSettings = nullptr;
 };
 
 }  // namespace zx
