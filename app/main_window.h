@@ -27,6 +27,7 @@ extern const char* const MainWindowCaption;  // "Zephyrix Pro Setup Utility"
 extern const char* const KeyboardHelpMenuText;  // "Keyboard and undo..."
 extern const char* const ExportMenuText;        // "Export all settings..."
 extern const char* const KeyboardHelpText;
+extern const char* const HowItWorksText;  // F1's first part: the receiver, SAVE, files and undo
 extern const char* const ConsoleRunWaitText;    // "Waiting for the zephyrix command to finish"
 
 // Where a window of `frame` size opens on a screen's `available` area: centred, and where it is
