@@ -291,7 +291,7 @@ O novo firmware está disponível em nosso site, em https://www.example.com/zeph
     </message>
     <message>
         <source>Mouse Pad Quanlity</source>
-        <translation>Qualidade do mousepad</translation>
+        <translation>Qualidade do pad</translation>
     </message>
     <message>
         <source>Good</source>

@@ -171,10 +171,12 @@ TEST_P(EveryLanguage, TheExitQuestionAndItsButtonsAreInTheLanguage) {
     EXPECT_EQ(answer, BoxAnswer::Cancel);
     EXPECT_EQ(seen.text, Tr("Messages", ExitQuestionText));
     EXPECT_NE(seen.text, QString::fromLatin1(ExitQuestionText));
-    // Qt's own translation names the standard buttons.
+    // Qt's own translation names the standard buttons ("No" is the same word in some languages;
+    // "Cancel" in none of these).
     ASSERT_EQ(seen.buttons.size(), 3);
-    for (const QString& english : {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("Cancel")})
-        EXPECT_FALSE(seen.buttons.contains(english)) << english.toStdString() << " in " << seen.buttons.join('|').toStdString();
+    for (const char* english : {"&Yes", "&No", "Cancel"})
+        EXPECT_TRUE(seen.buttons.contains(Tr("QPlatformTheme", english))) << english << " in " << seen.buttons.join('|').toStdString();
+    EXPECT_FALSE(seen.buttons.contains(QStringLiteral("Cancel"))) << seen.buttons.join('|').toStdString();
 }
 
 TEST_P(EveryLanguage, TheHelpSaysHowItWorksInTheLanguage) {
