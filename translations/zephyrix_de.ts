@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Press a key or two-key combination; then Click or Press ENTER to define; ESC to escape without change, BACKSPACE to clear.</source>
-        <translation>Drücken Sie eine Taste oder Zweierkombination; dann Klick oder ENTER zum Belegen, ESC zum Abbrechen ohne Änderung, BACKSPACE zum Löschen.</translation>
+        <translation>Taste oder Zweierkombination drücken; dann Klick oder ENTER zum Belegen, ESC bricht ohne Änderung ab, BACKSPACE löscht.</translation>
     </message>
     <message>
         <source>Save the current settings to the hardware.</source>

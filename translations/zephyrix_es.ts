@@ -291,7 +291,7 @@ Encontrará el nuevo firmware en nuestro sitio web: https://www.example.com/zeph
     </message>
     <message>
         <source>Mouse Pad Quanlity</source>
-        <translation>Calidad de la alfombrilla</translation>
+        <translation>Calidad del pad</translation>
     </message>
     <message>
         <source>Good</source>

@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Press a key or two-key combination; then Click or Press ENTER to define; ESC to escape without change, BACKSPACE to clear.</source>
-        <translation>Naciśnij klawisz lub kombinację dwóch klawiszy; potem kliknij lub naciśnij ENTER, aby przypisać; ESC – wyjście bez zmian, BACKSPACE – czyszczenie.</translation>
+        <translation>Naciśnij klawisz lub dwa naraz; potem kliknij lub ENTER, aby przypisać; ESC – bez zmian, BACKSPACE – wyczyść.</translation>
     </message>
     <message>
         <source>Save the current settings to the hardware.</source>
