@@ -16,6 +16,7 @@
 #include "app/exit_flow.h"
 #include "ps3/ps3_commands.h"
 #include "ui/skin/page_geometry.h"
+#include "ui/skin/skin_font.h"
 #include "shell_rig.h"
 #include "support/put_shown.h"
 #include "support/trace_lines.h"
@@ -130,11 +131,21 @@ int Differences(const QImage& a, const QImage& b, const QRegion& region) {
     return n;
 }
 
-// Whether every opaque pixel of a full-page layer inside the area shows on the picture.
-bool LayerShows(const QImage& picture, const SkinImage& layer, const PageRect& area) {
+// Where the page writes a command's caption over its button (a pixel lower while pressed), with
+// the caption's shadow: the page's own pixels there, not the skin's.
+QRegion CaptionArea(const PageCommand& c) {
+    const QRect ink = QFontMetrics(SkinFont(c.captionPixels, true))
+                          .boundingRect(Q(c.rect), Qt::AlignCenter, QString::fromLatin1(c.caption));
+    return QRegion(ink.adjusted(-1, -1, 3, 3));
+}
+
+// Whether every opaque pixel of a full-page layer inside the area, but for `besides`, shows on
+// the picture.
+bool LayerShows(const QImage& picture, const SkinImage& layer, const PageRect& area, const QRegion& besides = {}) {
     int opaque = 0;
     for (int y = area.top; y < area.bottom; ++y)
         for (int x = area.left; x < area.right; ++x) {
+            if (besides.contains(QPoint(x, y))) continue;
             const QPoint at = QPoint(x, y) - layer.Offset();
             if (!layer.Pixels().rect().contains(at) || qAlpha(layer.Pixels().pixel(at)) != 255) continue;
             ++opaque;
@@ -188,8 +199,11 @@ TEST(Ps3Page, StartsWithoutADeviceShowingTheFactoryScalesAndEveryIconHome) {
         }
     }
     for (int i = 0; i < ps3::kCommandCount; ++i) {
-        EXPECT_TRUE(LayerShows(picture, *page.Image(ps3::kCommandSlot + i), ps3::Commands[i].rect)) << i;
-        EXPECT_GT(Differences(picture, skin, Q(ps3::Commands[i].rect)), 0) << "command " << i << " raised";
+        const PageCommand& c = ps3::Commands[i];
+        EXPECT_TRUE(LayerShows(picture, *page.Image(ps3::kCommandSlot + i), c.rect, CaptionArea(c))) << i;
+        EXPECT_GT(Differences(picture, skin, QRegion(Q(c.rect)) - CaptionArea(c)), 0) << "command " << i << " raised";
+        // The skin leaves the caption to the page, which writes it in white.
+        EXPECT_TRUE(HasWhite(picture, c.rect)) << "command " << i << "'s caption";
     }
     // Value 0: the marker's lower edge at 248 - 128 * 50 / 150 = 206.
     EXPECT_EQ(picture.pixel(719, 205), qRgb(255, 255, 255));
@@ -265,7 +279,7 @@ TEST(Ps3Page, AHeldButtonShowsTheSkinsPressedLookUntilItsCommandHasFinished) {
     const QPoint save = Mid(ps3::Commands[3].rect);
     Press(rig.page, save.x(), save.y());
     EXPECT_EQ(rig.page->HeldCommand(), 3);
-    EXPECT_EQ(Differences(rig.Picture(), skin, Q(ps3::Commands[3].rect)), 0);
+    EXPECT_EQ(Differences(rig.Picture(), skin, QRegion(Q(ps3::Commands[3].rect)) - CaptionArea(ps3::Commands[3])), 0);
     EXPECT_GT(Differences(rig.page->ComposedPicture(), skin, Q(ps3::Commands[4].rect)), 0);
 
     // Released over the device picture: the command still runs.
@@ -286,7 +300,7 @@ TEST(Ps3Page, ACarriedIconGoesUnderTheButtonsAndOverTheOtherIcons) {
     Press(rig.page, Mid(PositionRects[7]).x(), Mid(PositionRects[7]).y());
     MoveTo(rig.page, reset.x(), reset.y());
     const QImage& picture = rig.Picture();
-    EXPECT_TRUE(LayerShows(picture, *rig.page->Image(ps3::kCommandSlot), ps3::Commands[0].rect));
+    EXPECT_TRUE(LayerShows(picture, *rig.page->Image(ps3::kCommandSlot), ps3::Commands[0].rect, CaptionArea(ps3::Commands[0])));
 
     // Over the Square icon on position 9, R1 shows and Square does not: the middle of the
     // place looks as it does once R1 has been dropped there.
