@@ -19,7 +19,7 @@ gcc="GCC-runtime-library-exception.txt GPL-3.0.txt MinGW-w64-runtime.txt"
 
 # File in the folder (case-insensitive glob) | notices under licenses/ that cover it.
 table=(
-  "Zephyrix_Config.exe|Zephyrix_Config-LICENSE.txt MinGW-w64-runtime.txt"
+  "Zephyrix_Config.exe|Zephyrix_Config-LICENSE.txt MinGW-w64-runtime.txt Qt-translations.txt GPL-3.0.txt"
   "zephyrix.exe|Zephyrix_Config-LICENSE.txt MinGW-w64-runtime.txt CLI11.txt nlohmann-json.txt"
   "Qt6*.dll|$qt"
   "platforms/*.dll|$qt"

@@ -71,7 +71,8 @@ sed -f <(subst ZX_VERSION "$version"
          subst ZX_GCC_RUNTIME_VERSION "$(dpkg-query -W -f='${Version}' gcc-mingw-w64-x86-64-posix-runtime)"
          subst ZX_MINGW_VERSION "$(dpkg-query -W -f='${Version}' mingw-w64-x86-64-dev)"
          subst ZX_CLI11_VERSION "$(dpkg-query -W -f='${Version}' libcli11-dev)"
-         subst ZX_JSON_VERSION "$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)") \
+         subst ZX_JSON_VERSION "$(dpkg-query -W -f='${Version}' nlohmann-json3-dev)"
+         subst ZX_QT_TRANSLATIONS_VERSION "$(dpkg-query -W -f='${Version}' qt6-translations-l10n)") \
     "$repo/resources/windows/SOURCES.txt.in" >"$folder/SOURCES.txt"
 if grep -n '@ZX_[A-Z_]*@' "$folder/SOURCES.txt" >&2; then
   echo "deploy: SOURCES.txt has a placeholder left" >&2
