@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
 #include <functional>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -150,20 +153,26 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
     SkinSource skin;
     const std::vector<PageKind> pages = ProgramPages();
     skin.Prefetch(PicturesFrom(pages, true), PicturesFrom(pages, false));
+    // The user's own settings: the language chosen, the folder the file dialogs last used.
+    QSettings userSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zephyrix"),
+                           QStringLiteral("Zephyrix Config"));
+    // Before any text is looked up.
+    (void)UseLanguage(ChosenLanguage(userSettings));
     // Qt reads the system's fonts into its font database (most of what text costs start-up) on a
-    // thread of its own while this one builds the window; the page font comes from it before the
-    // window shows.
-    const JoinedThread fonts([] { (void)QFontDatabase::families(); });
+    // thread of its own while this one builds the window, and draws the first page's words there
+    // at the screen's ratio; the page font comes from it before the window shows.
+    std::promise<WordImages> firstWords;
+    std::future<WordImages> firstWordsDrawn = firstWords.get_future();
+    const qreal ratio = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->devicePixelRatio() : 1;
+    const JoinedThread fonts([&firstWords, words = pages.front().words(), ratio] {
+        (void)QFontDatabase::families();
+        firstWords.set_value(WordImages(words, ratio));
+    });
 
     DeviceState state;
     QtUiDispatcher ui;
     QtMessageBoxes boxes(ui);
-    // The user's own settings, where the file dialogs keep the folder last used between runs.
-    QSettings userSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Zephyrix"),
-                           QStringLiteral("Zephyrix Config"));
     QtFileDialogs dialogs(userSettings);
-    // Before any window: the pages' texts are looked up as they are made.
-    (void)UseLanguage(ChosenLanguage(userSettings));
     StdFileSystem files;
     SimEnvironment env;
     // The receiver's own driver where this build has one, unless the simulator is asked for.
@@ -208,6 +217,7 @@ int ConfigApp::RunMainWindow(const std::function<void(MainWindow&)>& made, Insta
         if (sim) main.SetMemoryImage(env.options.statePath);
         if (made) made(main);
         main.SetUp();
+        main.TakeFirstPageWords(firstWordsDrawn.get());
         LoadPageFont();
         main.show();
         main.raise();

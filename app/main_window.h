@@ -45,6 +45,8 @@ public:
     // Set-up in its order: icon, device notifications, the pages from the last tab to the first,
     // placing them, the worker, the first page shown.
     void SetUp();
+    // Words of the first page drawn elsewhere (start-up's font thread), for its first paint.
+    void TakeFirstPageWords(WordImages words) { pages_.front().page->TakeWords(std::move(words)); }
     // A console run holds the receiver: the strip says so, and the worker waits for
     // ConsoleRunEnded. Before SetUp.
     void WaitForConsoleRun();

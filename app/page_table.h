@@ -26,6 +26,9 @@ struct PageKind {
     std::function<std::unique_ptr<SkinPage>(PageHost&, PageContext&, QWidget* parent)> make;
     // Its pictures as the start-up warm-up decodes them.
     std::function<std::vector<SkinSource::File>()> pictures;
+    // The words it writes over its pictures; start-up draws the first page's beside the window's
+    // making.
+    std::function<std::vector<PageWord>()> words;
     // Takes its section of a settings file or profile as unsaved edits; a file without one
     // changes nothing.
     std::function<void(SkinPage&, const SettingsParts&)> takeFile;
@@ -52,6 +55,10 @@ template <class P>
 struct KeepsReceiverSettings<P, std::void_t<decltype(std::declval<P&>().WriteParts(std::declval<const SettingsParts&>()))>>
     : std::true_type {};
 template <class P, class = void>
+struct HasWords : std::false_type {};
+template <class P>
+struct HasWords<P, std::void_t<decltype(P::Words())>> : std::true_type {};
+template <class P, class = void>
 struct Attaches : std::false_type {};
 template <class P>
 struct Attaches<P, std::void_t<decltype(std::declval<P&>().Attach(std::declval<FollowingHost&>()))>> : std::true_type {};
@@ -68,6 +75,10 @@ PageKind PageKindOf(PageRect tab) {
             return std::make_unique<P>(host, context, parent);
         },
         [] { return P::Pictures(); },
+        [] {
+            if constexpr (page_table_detail::HasWords<P>::value) return P::Words();
+            return std::vector<PageWord>{};
+        },
         [](SkinPage& page, const SettingsParts& settings) { static_cast<P&>(page).TakeFile(settings); },
         [](const SkinPage& page, ReceiverSettings& settings) { static_cast<const P&>(page).PutShown(settings); },
         [](SkinPage& page, const ConnectionRead& read) { static_cast<P&>(page).TakeRead(read); },

@@ -353,8 +353,7 @@ void PcPage::Compose(QPainter& painter) {
     }
     for (int i = 0; i < pc::kCommandCount; ++i)
         if (i != pressedCommand_) images_[pc::kCommandSlot + i].Draw(painter, ToQRect(pc::Commands[i].rect));
-    DrawCaptions(painter, pc::kBackgroundPicture);
-    for (int i = 0; i < pc::kCommandCount; ++i) DrawCommandCaption(painter, pc::Commands[i], i == pressedCommand_);
+    DrawWords(painter);
     DrawPadQualityGauge(painter, pc::GaugeRect, meter_.MeterValue, pc::MeterRect);
     DrawText(painter, pc::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     for (int slot = 0; slot < kPcSlotCount; ++slot) {
@@ -536,6 +535,13 @@ void PcPage::ReceiverConnected(bool connected) {
         }
     }
     SkinPage::ReceiverConnected(connected);
+}
+
+std::vector<PageWord> PcPage::Words() {
+    std::vector<PageWord> words = SkinWords(pc::kBackgroundPicture);
+    const std::vector<PageWord> commands = CommandWords(pc::Commands);
+    words.insert(words.end(), commands.begin(), commands.end());
+    return words;
 }
 
 std::vector<SkinSource::File> PcPage::Pictures() {

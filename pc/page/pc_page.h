@@ -67,6 +67,9 @@ public:
     // Its pictures in the order start-up decodes them (the page is shown first): its background,
     // the largest, the label highlight, which its set-up takes, then its buttons.
     static std::vector<SkinSource::File> Pictures();
+    // The words it writes over its pictures.
+    static std::vector<PageWord> Words();
+    std::vector<PageWord> PageWords() const override { return Words(); }
     // A profile's block or a settings file's PC section: the labels follow, one step of history.
     void TakeFile(const SettingsParts& settings);
     // What the labels show: the PC block.

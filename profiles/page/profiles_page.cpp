@@ -170,6 +170,8 @@ bool ProfilesPage::SetUp() {
     return true;
 }
 
+std::vector<PageWord> ProfilesPage::Words() { return SkinWords(profiles::kBackgroundPicture); }
+
 std::vector<SkinSource::File> ProfilesPage::Pictures() {
     return {{SkinSource::FileOf(profiles::kBackgroundPicture), {}}};
 }
@@ -183,7 +185,7 @@ void ProfilesPage::Attach(FollowingHost& host) {
 
 void ProfilesPage::Compose(QPainter& painter) {
     if (const SkinImage* background = Image(0)) background->DrawFullPage(painter);
-    DrawCaptions(painter, profiles::kBackgroundPicture);
+    DrawWords(painter);
 }
 
 void ProfilesPage::keyPressEvent(QKeyEvent* event) {

@@ -40,6 +40,9 @@ public:
 
     // What the window's page table asks of the page: it keeps no settings of its own.
     static std::vector<SkinSource::File> Pictures();
+    // The words it writes over its pictures.
+    static std::vector<PageWord> Words();
+    std::vector<PageWord> PageWords() const override { return Words(); }
     void TakeFile(const SettingsParts&) {}
     void PutShown(ReceiverSettings&) const {}
     void TakeRead(const ConnectionRead&) {}

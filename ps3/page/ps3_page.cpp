@@ -119,8 +119,7 @@ void Ps3Page::Compose(QPainter& painter) {
         images_[ps3::kStepSlot + model_.FiringIndex()].DrawFullPage(painter);
     for (int i = 0; i < ps3::kCommandCount; ++i)
         if (i != pressedCommand_) images_[ps3::kCommandSlot + i].DrawFullPage(painter);
-    DrawCaptions(painter, ps3::Ps3Images[ps3::kBackgroundSlot]);
-    for (int i = 0; i < ps3::kCommandCount; ++i) DrawCommandCaption(painter, ps3::Commands[i], i == pressedCommand_);
+    DrawWords(painter);
     DrawPadQualityGauge(painter, ps3::GaugeRect, meter_.MeterValue, ps3::MeterRect);
     DrawText(painter, ps3::MeterNumberRect, QString::fromStdString(meter_.MeterText), Qt::AlignCenter);
     DrawText(painter, ps3::HintRect, hint_, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
@@ -296,6 +295,13 @@ void Ps3Page::TakeRead(const ConnectionRead& read) {
 std::optional<SettingsArea> Ps3Page::Settings() {
     return SettingsArea{[this] { return !context_.state.OldFirmware && model_.Ps3HasChanges(); },
                         [this] { return model_.SavePs3Settings(context_.transport, context_.boxes); }};
+}
+
+std::vector<PageWord> Ps3Page::Words() {
+    std::vector<PageWord> words = SkinWords(ps3::Ps3Images[ps3::kBackgroundSlot]);
+    const std::vector<PageWord> commands = CommandWords(ps3::Commands);
+    words.insert(words.end(), commands.begin(), commands.end());
+    return words;
 }
 
 std::vector<SkinSource::File> Ps3Page::Pictures() {

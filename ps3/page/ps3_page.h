@@ -55,6 +55,9 @@ public:
     // What the window's page table asks of the page.
     // Its pictures in the order start-up decodes them, once the first page is on screen.
     static std::vector<SkinSource::File> Pictures();
+    // The words it writes over its pictures.
+    static std::vector<PageWord> Words();
+    std::vector<PageWord> PageWords() const override { return Words(); }
     // A settings file's PS3 section, as unsaved edits (one step of the history).
     void TakeFile(const SettingsParts& settings);
     // What the page shows, once it has met a receiver or been changed.

@@ -1,6 +1,5 @@
 #include "ui/skin/skin_page.h"
 
-#include <QCoreApplication>
 #include <QFutureWatcher>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -9,8 +8,6 @@
 
 #include "platform/ui/qt/qt_keyboard_hook.h"
 #include "platform/ui/virtual_keys.h"
-#include "resources/skin/skin_files.h"
-#include "ui/skin/skin_font.h"
 
 
 namespace zx {
@@ -436,6 +433,7 @@ void SkinPage::paintEvent(QPaintEvent* event) {
 void SkinPage::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() != QEvent::LanguageChange) return;
+    words_ = WordImages();
     LanguageChanged();
     NotifyHintChanged();
     update();
@@ -447,33 +445,10 @@ void SkinPage::FirstPainted() {
     emit firstPainted();
 }
 
-namespace {
-void DrawSkinText(QPainter& painter, const QRectF& box, int flags, const QString& text, const QFont& font,
-                  const QColor& ink) {
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgba(kSkinCaptionShadow));
-    painter.drawText(box.translated(1, 1), flags, text);
-    painter.setPen(ink);
-    painter.drawText(box, flags, text);
-}
-}  // namespace
-
-void SkinPage::DrawCaptions(QPainter& painter, std::string_view picture) const {
-    for (std::size_t i = 0; i < kSkinCaptionCount; ++i) {
-        const SkinCaption& c = kSkinCaptions[i];
-        const QRectF box(c.left, c.top, c.width, c.height);
-        if (picture != c.picture || OutsideClip(painter, box.toAlignedRect())) continue;
-        DrawSkinText(painter, box, c.flags, QCoreApplication::translate("Page", c.text),
-                     SkinFont(c.pixelSize, c.bold), QColor::fromRgba(c.ink));
-    }
-}
-
-void SkinPage::DrawCommandCaption(QPainter& painter, const PageCommand& command, bool pressed) const {
-    QRectF box(command.rect.left, command.rect.top, command.rect.Width(), command.rect.Height());
-    if (pressed) box.translate(1, 1);
-    if (OutsideClip(painter, box.toAlignedRect())) return;
-    DrawSkinText(painter, box, Qt::AlignCenter, QCoreApplication::translate("Page", command.caption),
-                 SkinFont(command.captionPixels, true), Qt::white);
+void SkinPage::DrawWords(QPainter& painter) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (words_.Empty() || words_.Ratio() != ratio) words_ = WordImages(PageWords(), ratio);
+    words_.Draw(painter, pressedCommand_);
 }
 
 void SkinPage::DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,

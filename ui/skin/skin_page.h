@@ -16,6 +16,7 @@
 #include "device/pad_quality.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/page_command.h"
+#include "ui/skin/page_words.h"
 #include "platform/ui/page_rect.h"
 #include "ui/skin/page_history.h"
 #include "ui/skin/page_host.h"
@@ -99,6 +100,12 @@ public:
     // Repaints a page area now (the window system's UpdateWindow after an invalidation).
     void RepaintNow(const PageRect& area);
     void RepaintNow();
+
+    // The words it writes over its pictures: its type's static Words() (the page table's too).
+    virtual std::vector<PageWord> PageWords() const { return {}; }
+    // Words drawn elsewhere for its first paint (start-up draws the first page's on a thread of
+    // its own while the window is made).
+    void TakeWords(WordImages words) { words_ = std::move(words); }
 
     // The command button held down (drawn pressed until its command is over); -1 for none.
     int HeldCommand() const { return pressedCommand_; }
@@ -235,12 +242,10 @@ protected:
     // fitted by its wrapping.
     void DrawText(QPainter& painter, const PageRect& area, const QString& text, int flags,
                   const QColor& color = Qt::white);
-    // The words the skin leaves to the page over `picture` (titles, tabs, scale words), in the
-    // user's language.
-    void DrawCaptions(QPainter& painter, std::string_view picture) const;
-    // A command button's caption in the user's language, a pixel lower and to the right while
-    // the button is drawn pressed.
-    void DrawCommandCaption(QPainter& painter, const PageCommand& command, bool pressed) const;
+    // Writes the page's words (PageWords) over what is composed, in the language in use, the
+    // held command's caption pressed in with its button; draws them anew first where the
+    // language or the pixel ratio changed.
+    void DrawWords(QPainter& painter);
 
     // Tells assistive technology that an item's name or state changed, or that it took focus.
     void NotifyItemChanged(int index);
@@ -277,6 +282,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
     std::vector<SkinImage> images_;
+    WordImages words_;
     PadQualityMeter meter_;
     bool painted_ = false;
     // The pages' texts' font, made once rather than at every paint.
