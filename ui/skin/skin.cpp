@@ -64,6 +64,9 @@ struct SkinImage::State {
     // the device pixels it covers, and the device rectangle it was made for.
     QImage down;
     QRectF downFor;
+    // The ratio between the sets' the decoding draws a full-page picture down for (the prefetch's,
+    // the screen's where the window opens), so that the first paint only copies; 0: none.
+    qreal downRatio = 0;
 };
 
 namespace {
@@ -81,6 +84,29 @@ QImage Smoothed(const QImage& image, QPoint offset, QSize natural, QSize size, q
     smoothed.setDevicePixelRatio(WholeRatio(deviceRatio) ? deviceRatio : 1);
     return smoothed;
 }
+
+}  // namespace
+
+// The picture drawn down onto the device pixels `device` covers (whole device pixels: `device`
+// may start between them), smoothly. A picture that keeps its PNG (a background, or a full-page
+// layer the decoding drew down) lets its decoded pixels go once drawn down at its place, and is
+// decoded again should anything ask for them.
+void SkinImage::DrawDown(State& s, const QRectF& device, bool atItsPlace) {
+    const QRect covered = device.toAlignedRect();
+    const bool whole = QRectF(covered) == device && !s.image.hasAlphaChannel();
+    QImage down(covered.size(), whole ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    down.fill(Qt::transparent);
+    {
+        QPainter onto(&down);
+        onto.setRenderHint(QPainter::SmoothPixmapTransform);
+        onto.drawImage(device.translated(-QPointF(covered.topLeft())), s.image, QRectF(s.image.rect()));
+    }
+    s.down = std::move(down);
+    s.downFor = device;
+    if (atItsPlace && !s.png.isEmpty()) s.image = QImage();
+}
+
+namespace {
 
 // A picture stored as its upper and lower band (see resources/skin/skin_files.h): the lower one is
 // decoded on a thread of its own while this one decodes the upper, both straight into the rows
@@ -163,9 +189,12 @@ void SkinImage::Decode() const {
         s.offset = placed ? p->offset : QPoint();
         s.natural = placed ? p->natural : size;
         s.stored = size;
-        s.background = !image.hasAlphaChannel() && s.natural == QSize(kPageWidth, kPageHeight);
-        if (!s.background) s.png = QByteArray();
+        const bool fullPage = s.natural == QSize(kPageWidth, kPageHeight);
+        s.background = !image.hasAlphaChannel() && fullPage;
+        const bool drawDown = fullPage && s.downRatio > 0 && !WholeRatio(s.downRatio);
+        if (!s.background && !drawDown) s.png = QByteArray();
         s.image = std::move(image);
+        if (drawDown) DrawDown(s, QRectF(QPointF(s.offset) * s.downRatio, QSizeF(s.stored) * s.downRatio), true);
         if (s.drawnAt.isValid() && s.drawnAt != s.natural) {
             s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, s.scale);
             s.scaledFor = s.scale;
@@ -199,6 +228,10 @@ QSize SkinImage::Natural() const {
 
 int SkinImage::Scale() const { return state_ ? state_->scale : 1; }
 
+void SkinImage::DrawDownFor(qreal ratio) {
+    if (state_) state_->downRatio = ratio;
+}
+
 bool OutsideClip(const QPainter& painter, const QRect& area) {
     return painter.hasClipping() && !painter.clipBoundingRect().intersects(area);
 }
@@ -222,18 +255,8 @@ void SkinImage::Draw(QPainter& painter, const QRect& target) const {
         const QRectF device(QPointF(placed.topLeft()) * deviceRatio, QSizeF(placed.size()) * deviceRatio);
         const QRect covered = device.toAlignedRect();
         if (s.down.isNull() || s.downFor != device) {
-            const QImage& image = Pixels();
-            const bool whole = QRectF(covered) == device && !image.hasAlphaChannel();
-            QImage down(covered.size(), whole ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-            down.fill(Qt::transparent);
-            {
-                QPainter onto(&down);
-                onto.setRenderHint(QPainter::SmoothPixmapTransform);
-                onto.drawImage(device.translated(-QPointF(covered.topLeft())), image, QRectF(image.rect()));
-            }
-            s.down = std::move(down);
-            s.downFor = device;
-            if (s.background && target.topLeft().isNull()) s.image = QImage();
+            (void)Pixels();
+            DrawDown(s, device, target.topLeft().isNull());
         }
         DrawDevicePixels(painter, covered.topLeft(), s.down);
         return;
@@ -336,9 +359,13 @@ QString SkinSource::FileAt(const QString& file, int scale) {
 
 void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File>& later, int scale) {
     if (cache_) return;
+    // The screen's own ratio, where the window opens: between the sets' ratios the decoding also
+    // draws the full-page pictures down for it.
+    qreal ratio = 0;
     if (scale <= 0) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        scale = ScaleFor(screen ? screen->devicePixelRatio() : qApp->devicePixelRatio());
+        ratio = screen ? screen->devicePixelRatio() : qApp->devicePixelRatio();
+        scale = ScaleFor(ratio);
     }
     auto cache = std::make_shared<Cache>();
     cache->scale = scale;
@@ -347,6 +374,7 @@ void SkinSource::Prefetch(const std::vector<File>& first, const std::vector<File
         for (const File& file : files) {
             if (cache->images.count(file.name)) continue;
             if (std::optional<SkinImage> image = Find(prefix_, file.name, scale, file.drawnAt)) {
+                image->DrawDownFor(ratio);
                 cache->images.emplace(file.name, *image);
                 order.push_back(*image);
             }

@@ -67,8 +67,13 @@ public:
     void Draw(QPainter& painter, const QRect& target) const;
     void DrawFullPage(QPainter& painter) const { Draw(painter, QRect(QPoint(0, 0), Natural())); }
 
+    // Has the decoding also draw a full-page picture down for `ratio` when that lies between the
+    // sets' ratios (1.25, 1.5, 1.75), as the first paint at that ratio would; before decoding.
+    void DrawDownFor(qreal ratio);
+
 private:
     struct State;
+    static void DrawDown(State& s, const QRectF& device, bool atItsPlace);
     std::shared_ptr<State> state_;
 };
 
