@@ -5,11 +5,29 @@
 # been shown; goals for both: at most 1.5 times the minimal program's at a device pixel ratio of 1,
 # 2.0 times above it), and the PS3 page's first paint after the tab switch (goal: at most twice one
 # full PS3 compose from equally cold caches, at every ratio). Medians of N runs (default 9).
+#   bench/startup.sh [N]                          at QT_SCALE_FACTOR (1 when unset)
+#   bench/startup.sh --factors 1,1.25,1.5,2 [N]   at each scale factor in turn, with a table
 # Needs a built tree: ZX_BUILD_DIR names it (default build, as scripts/test and scripts/run make
-# it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, and both programs at
-# QT_SCALE_FACTOR when it is set (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200 device pixels).
+# it); runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise, both programs at the
+# same scale factor (QT_SCALE_FACTOR=2: the 2x skin, 1600 x 1200 device pixels; between 1 and 2
+# the page draws the 2x set down).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = --factors ]; then
+  [ -n "${2:-}" ] || { echo "usage: bench/startup.sh --factors 1,1.25,1.5,2 [N]" >&2; exit 2; }
+  IFS=, read -r -a factors <<<"$2"
+  table=""
+  for f in "${factors[@]}"; do
+    out=$(QT_SCALE_FACTOR=$f "$0" "${3:-9}")
+    echo "$out"
+    table+=$(awk -v f="$f" '/^first painted/ {t=$(NF-3)} /^peak resident/ {m=$(NF-3)} /^PS3 first paint/ {s=$(NF-3)}
+                          END {printf "%-7s %-22s %-22s %s", f, t, m, s}' <<<"$out" | sed 's/,//g')$'\n'
+  done
+  echo
+  echo "factor  first paint ratio      peak memory ratio      switch / compose"
+  printf '%s' "$table"
+  exit
+fi
 build=${ZX_BUILD_DIR:-build}
 probe=$build/bench/shell/zx_startup_probe
 [ -x "$probe" ] || { echo "build $probe first (cmake --build $build --target zx_startup_probe)" >&2; exit 2; }
