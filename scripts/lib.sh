@@ -49,7 +49,10 @@ stop_wine() {
 ZX_CCACHE_FLAGS=()
 use_ccache() {
   command -v ccache >/dev/null 2>&1 || return 0
+  # The precompiled headers' units are cached too: ccache takes a header made in this build
+  # (its time would otherwise stop the direct mode) and the header's macros as they are.
   export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
   ZX_CCACHE_FLAGS=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 }
 

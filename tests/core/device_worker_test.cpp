@@ -86,6 +86,8 @@ protected:
     ~WorkerTest() override {
         ui.Shutdown();
         worker.Stop();
+        // A report's meter value posted before the shutdown reaches `pages`, which goes first.
+        ui.Finish();
     }
     SimOptions Options(bool plugged) {
         SimOptions o;
@@ -227,6 +229,7 @@ TEST_F(WorkerTest, AFailedLoadClosesTheDeviceAndWaitsForTheNextArrival) {
         EXPECT_EQ(b.Shown().size(), c.messages);
         d.Shutdown();
         w.Stop();
+        d.Finish();  // what the worker posted reaches `p`, which goes first
     }
 }
 
@@ -257,6 +260,7 @@ TEST_F(WorkerTest, AReadInterruptedForAPagesRequestIsNoReportAndNoRemoval) {
     EXPECT_TRUE(b.Shown().empty());
     d.Shutdown();
     w.Stop();
+    d.Finish();  // what the worker posted reaches `p`, which goes first
 }
 
 TEST_F(WorkerTest, RemovalEndsTheConnectionAndTheNextArrivalReloads) {
@@ -358,6 +362,7 @@ TEST(WorkerWaits, EachEndsOnTheStopAlone) {
         }
         d.Shutdown();
         w.Stop();
+        d.Finish();  // what the worker posted reaches `p`, which goes first
         EXPECT_FALSE(w.Running());
         EXPECT_TRUE(s.StopRequested);
         EXPECT_EQ(r.OpenHandleCount(), 0);

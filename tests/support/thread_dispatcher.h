@@ -15,10 +15,7 @@ namespace zx::testing {
 class ThreadDispatcher : public UiDispatcher {
 public:
     ThreadDispatcher() : thread_([this] { Loop(); }) {}
-    ~ThreadDispatcher() override {
-        Shutdown();
-        thread_.join();
-    }
+    ~ThreadDispatcher() override { Finish(); }
 
     void Post(std::function<void()> task) override {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -55,6 +52,12 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         closed_ = true;
         wake_.notify_one();
+    }
+    // Shuts down and returns once the queued tasks have run: what they reach must outlive this
+    // call, not the dispatcher.
+    void Finish() {
+        Shutdown();
+        if (thread_.joinable()) thread_.join();
     }
 
 private:
