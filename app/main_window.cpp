@@ -323,6 +323,7 @@ void MainWindow::ShowPage(PageId page) {
     SkinPage& shown = FrontPage();
     for (const PageEntry& entry : pages_)
         if (entry.page.get() != &shown) entry.page->hide();
+    shown.MakeReady();
     shown.show();
     shown.setFocus();
     shown.RepaintNow();

@@ -61,6 +61,12 @@ QPushButton* Button(QWidget* parent, const char* text, const QRect& place) {
 ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host), context_(context), following_(context.frontWindow, context.profilesFolder) {
     resize(kPageWidth, kPageHeight);
+    setAccessibleName(QCoreApplication::translate("Page", "Profiles"));
+    connect(&following_, &ProfileFollowing::changed, this, &ProfilesPage::Refresh);
+}
+
+void ProfilesPage::MakeWidgets() {
+    if (library_) return;
     setStyleSheet(QString::fromLatin1(kStyle));
     QFont font = PageFont();
     font.setPixelSize(13);
@@ -133,12 +139,12 @@ ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent
     state_->setGeometry(ToQRect(profiles::HintRect));
     state_->setWordWrap(true);
     Retranslate();
-
-    connect(&following_, &ProfileFollowing::changed, this, &ProfilesPage::Refresh);
+    Refresh();
 }
 
 void ProfilesPage::Retranslate() {
     setAccessibleName(QCoreApplication::translate("Page", "Profiles"));
+    if (!library_) return;
     library_->setAccessibleName(tr("Profile library"));
     rules_->setAccessibleName(tr("Rules"));
     rules_->setHorizontalHeaderLabels({tr("Program or folder"), tr("Title holds"), tr("Profile")});
@@ -193,6 +199,7 @@ void ProfilesPage::keyPressEvent(QKeyEvent* event) {
 }
 
 std::optional<std::string> ProfilesPage::SelectedProfile() const {
+    if (!library_) return std::nullopt;
     const QListWidgetItem* item = library_->currentItem();
     if (!item) return std::nullopt;
     return item->text().toStdString();
@@ -218,6 +225,9 @@ QString ProfilesPage::WritesLine() const {
 }
 
 void ProfilesPage::Refresh() {
+    for (const std::string& problem : following_.TakeProblems()) said_ = tr("Set aside: ") + Q(problem);
+    RefreshTray();
+    if (!library_) return;  // none yet: made at the page's first showing, or after the window's first paint
     refreshing_ = true;
     const std::vector<std::string> names = following_.Names();
     const QString selected = library_->currentItem() ? library_->currentItem()->text() : QString();
@@ -245,12 +255,9 @@ void ProfilesPage::Refresh() {
     default_->setCurrentIndex(rules.defaultProfile ? std::max(0, default_->findText(Q(*rules.defaultProfile))) : 0);
     held_->setText(HeldLine());
     writes_->setText(WritesLine());
-    for (const std::string& problem : following_.TakeProblems())
-        said_ = tr("Set aside: ") + Q(problem);
     // What the last action did above what following does now.
     state_->setText(said_.isEmpty() ? StateLine() : said_ + QLatin1Char('\n') + StateLine());
     refreshing_ = false;
-    RefreshTray();
 }
 
 bool ProfilesPage::SaveShownAs(const std::string& name) {

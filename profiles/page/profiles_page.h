@@ -93,6 +93,11 @@ protected:
 
 private:
     void Refresh();
+    // Its views, buttons and boxes: Qt widgets whose making (with their style sheet) costs more
+    // than the window's first paint; made before the page first shows, or by the warm-up after
+    // the window's first paint, whichever comes first.
+    void MakeWidgets();
+    void MakeReady() override { MakeWidgets(); }
     // The widgets' fixed texts in the language in use.
     void Retranslate();
     void changeEvent(QEvent* event) override;

@@ -145,7 +145,8 @@ TEST_P(EveryLanguage, TheWindowShowsItsTextsInTheLanguage) {
     const QRect save = ToQRect(pc::Commands[pc::kSaveCommand].rect);
     EXPECT_NE(shown.copy(save), englishPc.copy(save));
 
-    // The Profiles page's widgets.
+    // The Profiles page's widgets, made when it first shows.
+    rig.main->ShowPage(2);
     auto& profiles = rig.main->PageOf<ProfilesPage>();
     int worded = 0;
     for (QWidget* widget : profiles.findChildren<QWidget*>()) {
@@ -225,6 +226,7 @@ TEST(Languages, TheWindowMenusChoiceTakesEffectAtOnceAndIsKept) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return status->accessibleName().startsWith(german); }));
     EXPECT_EQ(pc.HintText(), Tr("Hints", DefaultHintText));
     EXPECT_NE(pc.HintText(), QString::fromLatin1(DefaultHintText));
+    rig.main->ShowPage(2);
     auto* follow = rig.main->PageOf<ProfilesPage>().findChild<QCheckBox*>();
     ASSERT_NE(follow, nullptr);
     EXPECT_EQ(follow->text(), Tr("zx::ProfilesPage", follow->property("zxSourceText").toByteArray().constData()));

@@ -90,6 +90,7 @@ void SkinPage::WarmUp() {
     // A page that is not on screen composes itself once, so that its first real paint (the tab
     // switch) finds its texts laid out and its scaled pictures made.
     if (!isHidden() || !skinShown_) return;
+    MakeReady();
     ComposeInto(QRegion(rect()));
     composed_ = QImage();
 }

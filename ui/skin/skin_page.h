@@ -106,6 +106,9 @@ public:
     // Words drawn elsewhere for its first paint (start-up draws the first page's on a thread of
     // its own while the window is made).
     void TakeWords(WordImages words) { words_ = std::move(words); }
+    // What a page makes ready that need not hold up the window's first paint: called before the
+    // page shows, and for a hidden page once every picture is decoded after that first paint.
+    virtual void MakeReady() {}
 
     // The command button held down (drawn pressed until its command is over); -1 for none.
     int HeldCommand() const { return pressedCommand_; }
