@@ -46,19 +46,32 @@ WordImages::WordImages(const std::vector<PageWord>& words, qreal ratio) : ratio_
             p.setPen(word.ink);
             p.drawText(word.box, word.flags, text);
         }
-        // The place in page pixels; its corner may fall between page pixels at fractional ratios.
+        // Between whole ratios the image is copied in device pixels (see Draw).
+        if (ratio != std::floor(ratio)) image.setDevicePixelRatio(1);
         drawn_.push_back({device, std::move(image), word.command});
     }
 }
 
 void WordImages::Draw(QPainter& painter, int pressedCommand) const {
+    // At a whole ratio the painter copies an image of that ratio one to one; between whole ones
+    // it would scale by the ratio and back, down its slow path, so the copy is made in device
+    // pixels there.
+    const bool whole = ratio_ == std::floor(ratio_);
+    std::vector<std::pair<QPoint, const QImage*>> shown;  // device corner, image
     for (const Drawn& d : drawn_) {
-        QPointF at(d.place.left() / ratio_, d.place.top() / ratio_);
-        if (d.command >= 0 && d.command == pressedCommand) at += QPointF(1, 1);
-        const QRectF target(at, QSizeF(d.image.width() / ratio_, d.image.height() / ratio_));
-        if (OutsideClip(painter, target.toAlignedRect())) continue;
-        painter.drawImage(target, d.image);
+        QPoint device = d.place.topLeft();
+        if (d.command >= 0 && d.command == pressedCommand) device += QPoint(qRound(ratio_), qRound(ratio_));
+        const QRect page = QRectF(QPointF(device) / ratio_, QSizeF(d.image.size()) / ratio_).toAlignedRect();
+        if (!OutsideClip(painter, page)) shown.emplace_back(device, &d.image);
     }
+    if (whole) {
+        for (const auto& [device, image] : shown) painter.drawImage(QPointF(device) / ratio_, *image);
+        return;
+    }
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_));
+    for (const auto& [device, image] : shown) painter.drawImage(device, *image);
+    painter.restore();
 }
 
 }  // namespace zx

@@ -196,8 +196,10 @@ void SkinImage::Decode() const {
         s.image = std::move(image);
         if (drawDown) DrawDown(s, QRectF(QPointF(s.offset) * s.downRatio, QSizeF(s.stored) * s.downRatio), true);
         if (s.drawnAt.isValid() && s.drawnAt != s.natural) {
-            s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, s.scale);
-            s.scaledFor = s.scale;
+            // For the screen's ratio where the prefetch knows it, else for the set's own.
+            const qreal ratio = s.downRatio > 0 ? s.downRatio : s.scale;
+            s.scaled = Smoothed(s.image, s.offset, s.natural, s.drawnAt, ratio);
+            s.scaledFor = ratio;
         }
     });
 }
