@@ -91,8 +91,13 @@ void SkinPage::WarmUp() {
     // switch) finds its texts laid out and its scaled pictures made.
     if (!isHidden() || !skinShown_) return;
     MakeReady();
-    ComposeInto(QRegion(rect()));
-    composed_ = QImage();
+    // Onto one device pixel with the whole page as its clip: texts are laid out and copies made as
+    // a real paint makes them, without a whole page's pixels at the peak of start-up's memory.
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    scratch.setDevicePixelRatio(devicePixelRatioF());
+    QPainter painter(&scratch);
+    painter.setClipRegion(QRegion(rect()));
+    Compose(painter);
 }
 
 void SkinPage::ShowSkin() { skinShown_ = true; }
