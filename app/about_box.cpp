@@ -44,7 +44,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     auto* name = new QLabel(tr("CorvaneConfig, Version 1.0"), this);
     name->setGeometry(Units(14, 12, 162, 8));
     auto* version =
-        new QLabel(tr("Version %1, revision %2").arg(QStringLiteral(ZX_PROGRAM_VERSION), QStringLiteral(ZX_BUILD_REVISION)), this);
+        new QLabel(tr("Version %1, revision %2").arg(QString::fromLatin1(ProgramVersion), QString::fromLatin1(BuildRevision)), this);
     version->setGeometry(Units(14, 24, 162, 8));
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);  // for a bug report
     auto* licence = new QLabel(tr("Free software under the GNU GPL, version 3 or later"), this);

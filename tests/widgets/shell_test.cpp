@@ -798,12 +798,13 @@ TEST(AboutBox, NamesTheProgramAndClosesOnOk) {
     }
     ASSERT_EQ(texts.size(), 3);
     EXPECT_EQ(texts[0], "CorvaneConfig, Version 1.0");
-    EXPECT_EQ(texts[1], QStringLiteral("Version " ZX_PROGRAM_VERSION ", revision " ZX_BUILD_REVISION));
-    EXPECT_EQ(QStringLiteral(ZX_PROGRAM_VERSION), QStringLiteral(ZX_PROJECT_VERSION)) << "project()'s version";
+    EXPECT_EQ(texts[1], QStringLiteral("Version %1, revision %2")
+                            .arg(QString::fromLatin1(ProgramVersion), QString::fromLatin1(BuildRevision)));
+    EXPECT_EQ(QString::fromLatin1(ProgramVersion), QStringLiteral(ZX_PROJECT_VERSION)) << "project()'s version";
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^([0-9a-f]{7,40}|unknown)$"))
-                    .match(QStringLiteral(ZX_BUILD_REVISION))
+                    .match(QString::fromLatin1(BuildRevision))
                     .hasMatch())
-        << ZX_BUILD_REVISION;
+        << BuildRevision;
     EXPECT_EQ(texts[2], "Free software under the GNU GPL, version 3 or later");
     auto* ok = ButtonCalled(about, "OK");
     ASSERT_NE(ok, nullptr);
