@@ -61,7 +61,7 @@ QPushButton* Button(QWidget* parent, const char* text, const QRect& place) {
 ProfilesPage::ProfilesPage(PageHost& host, PageContext& context, QWidget* parent)
     : SkinPage(parent, &host), context_(context), following_(context.frontWindow, context.profilesFolder) {
     resize(kPageWidth, kPageHeight);
-    setAccessibleName(QCoreApplication::translate("Page", "Profiles"));
+    Retranslate();
     connect(&following_, &ProfileFollowing::changed, this, &ProfilesPage::Refresh);
 }
 

@@ -24,7 +24,6 @@
 #include "profiles/page/profiles_page.h"
 #include "ps3/ps3_layout.h"
 #include "ps3/ps3_pointer.h"
-#include "resources/skin/skin_files.h"
 #include "ui/skin/skin_font.h"
 #include "widgets/shell_rig.h"
 
@@ -241,25 +240,10 @@ TEST(Languages, TheWindowMenusChoiceTakesEffectAtOnceAndIsKept) {
 // Each caption the pages draw, in every language, measured with the skin's font against its box
 // at 1x and 2x; and the hints, wrapped as the pages wrap them, against the hint boxes.
 TEST(Languages, EveryDrawnCaptionAndHintFitsItsBoxInEveryLanguage) {
-    struct Caption {
-        QRectF box;
-        int flags;
-        const char* text;
-        int pixelSize;
-        bool bold;
-    };
-    std::vector<Caption> captions;
-    for (std::size_t i = 0; i < kSkinCaptionCount; ++i) {
-        const SkinCaption& c = kSkinCaptions[i];
-        captions.push_back({QRectF(c.left, c.top, c.width, c.height), c.flags, c.text, c.pixelSize, c.bold});
-    }
-    const auto commandCaptions = [&](const auto& commands) {
-        for (const PageCommand& c : commands)
-            captions.push_back({QRectF(c.rect.left, c.rect.top, c.rect.Width(), c.rect.Height()), Qt::AlignCenter,
-                                c.caption, c.captionPixels, true});
-    };
-    commandCaptions(pc::Commands);
-    commandCaptions(ps3::Commands);
+    // Every word a page writes over its pictures, as the pages draw them.
+    std::vector<PageWord> captions = PcPage::Words();
+    for (const std::vector<PageWord>& more : {Ps3Page::Words(), ProfilesPage::Words()})
+        captions.insert(captions.end(), more.begin(), more.end());
     std::vector<const char*> pcHints{DefaultHintText, SelectHintText, CaptureHintText};
     for (const PageCommand& c : pc::Commands) pcHints.push_back(c.hint);
     std::vector<const char*> ps3Hints{ps3::DefaultHint, ps3::CarryHint, ps3::KeyCarryHint};
@@ -271,8 +255,8 @@ TEST(Languages, EveryDrawnCaptionAndHintFitsItsBoxInEveryLanguage) {
         for (const qreal scale : {1.0, 2.0}) {
             QImage device(8, 8, QImage::Format_ARGB32_Premultiplied);
             device.setDevicePixelRatio(scale);
-            for (const Caption& c : captions) {
-                const QString text = Tr("Page", c.text);
+            for (const PageWord& c : captions) {
+                const QString text = Tr(c.context, c.text);
                 EXPECT_FALSE(text.isEmpty());
                 const QRectF needed = QFontMetricsF(SkinFont(c.pixelSize, c.bold), &device).boundingRect(c.box, c.flags, text);
                 EXPECT_TRUE(c.box.adjusted(-0.5, -0.5, 0.5, 0.5).contains(needed))

@@ -47,8 +47,7 @@ public:
     WordImages() = default;
     // Draws every word into an image of its own; any thread, once the application object exists.
     WordImages(const std::vector<PageWord>& words, qreal ratio);
-    bool Empty() const { return drawn_.empty(); }
-    qreal Ratio() const { return ratio_; }
+    qreal Ratio() const { return ratio_; }  // 0 until drawn
     // Copies each word within the painter's clip to its place; the caption of `pressedCommand`
     // a pixel lower and to the right.
     void Draw(QPainter& painter, int pressedCommand) const;

@@ -453,7 +453,7 @@ void SkinPage::FirstPainted() {
 
 void SkinPage::DrawWords(QPainter& painter) {
     const qreal ratio = painter.device()->devicePixelRatioF();
-    if (words_.Empty() || words_.Ratio() != ratio) words_ = WordImages(PageWords(), ratio);
+    if (words_.Ratio() != ratio) words_ = WordImages(PageWords(), ratio);
     words_.Draw(painter, pressedCommand_);
 }
 
